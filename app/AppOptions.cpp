@@ -1,0 +1,60 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+
+namespace App {
+
+const char* Usage() {
+    return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
+           "               [--data-dir DIR] [--content DIR]\n";
+}
+
+AppOptions ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    auto value = [&](size_t& i) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            o.error = args[i] + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--fast") {
+            o.fast = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (auto v = value(i)) {
+                char* end = nullptr;
+                long long n = std::strtoll(v->c_str(), &end, 10);
+                if (!end || *end || n < 0)
+                    o.error = "--frames takes a whole number";
+                else
+                    o.frames = n;
+            }
+        } else if (a == "--seconds") {
+            if (auto v = value(i)) {
+                char* end = nullptr;
+                double s = std::strtod(v->c_str(), &end);
+                if (!end || *end || s < 0)
+                    o.error = "--seconds takes a number of seconds";
+                else
+                    o.seconds = s;
+            }
+        } else if (a == "--data-dir") {
+            if (auto v = value(i)) o.dataDir = *v;
+        } else if (a == "--content") {
+            if (auto v = value(i)) o.contentDir = *v;
+        } else {
+            o.error = "unknown argument: " + a;
+        }
+    }
+    return o;
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct AppOptions {
+    bool headless = false;
+    bool autoplay = false;
+    bool fast = false;  // virtual clock, no sleeping
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::string contentDir;
+    std::string error;  // set when the arguments were not understood
+    bool help = false;
+};
+
+AppOptions ParseOptions(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace App

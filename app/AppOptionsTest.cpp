@@ -1,0 +1,26 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppOptions, ReadsEveryFlag) {
+    auto o = App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300",
+                                "--seconds", "2.5", "--data-dir", "/tmp/d", "--content", "c"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_TRUE(o.fast);
+    EXPECT_EQ(o.frames, 300);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.contentDir, "c");
+}
+
+TEST(AppOptions, RejectsBadInput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "x"}, {"--bogus"}};
+    for (const auto& args : cases) EXPECT_FALSE(App::ParseOptions(args).error.empty()) << args[0];
+}
+
+}  // namespace

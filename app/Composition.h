@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "app/AppOptions.h"
+
+namespace App {
+
+// The composition root: every module's Register...Hooks call and the content's scene
+// and template registrations, in one place.
+void Compose(const AppOptions& options);
+std::string FirstScene();
+// Window and input events, once a frame before the engine frame (nothing when headless).
+void PumpPlatform();
+void Teardown();
+
+}  // namespace App

@@ -1,0 +1,31 @@
+# bowling_module(<name> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...])
+#
+# One static library per folder: every .cpp below the folder except *Test.cpp. The
+# *Test.cpp files form <name>_tests, discovered by CTest.
+set(BOWLING_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+
+function(bowling_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(sources "")
+  set(tests "")
+  foreach(f ${all_sources})
+    if(f MATCHES "Test\\.cpp$")
+      list(APPEND tests ${f})
+    else()
+      list(APPEND sources ${f})
+    endif()
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
+  target_compile_options(${name} PRIVATE ${BOWLING_WARNINGS})
+  if(BOWLING_BUILD_TESTS AND tests)
+    add_executable(${name}_tests ${tests})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} engine_testing
+                          GTest::gtest_main GTest::gmock)
+    target_compile_options(${name}_tests PRIVATE ${BOWLING_WARNINGS})
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT "BOWLING_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  endif()
+endfunction()

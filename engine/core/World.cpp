@@ -1,0 +1,444 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+namespace {
+struct PendingDestroy {
+    Object* object;
+    std::shared_ptr<const bool> life;
+    double due;
+};
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Component*> behaviours;  // creation order; null where destroyed
+    std::vector<Component*> pendingStart;
+    std::vector<Component*> deferredActivation;
+    std::vector<std::shared_ptr<const bool>> deferredLife;
+    std::vector<PendingDestroy> pendingDestroy;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    int buildDepth = 0;
+    int activeSceneId = 1;
+    bool objectsDirty = false;
+};
+WorldState& W() {
+    static WorldState w;
+    return w;
+}
+
+template <class F>
+void Guarded(Component* c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogException(e, c);
+    } catch (...) {
+        Debug::LogError("Unknown exception in a component callback", c);
+    }
+}
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+// ---- GameObject ----
+
+GameObject::GameObject() = default;
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(const std::string& name) {
+    std::unique_ptr<GameObject> go(new GameObject());
+    go->name = name;
+    go->sceneId_ = World::activeSceneId();
+    auto t = std::make_unique<Transform>();
+    t->gameObject_ = go.get();
+    t->awoken_ = true;
+    t->started_ = true;
+    go->transform_ = t.get();
+    go->components_.push_back(std::move(t));
+    GameObject* raw = go.get();
+    World::Register(std::move(go));
+    return raw;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner cloner) {
+    Component* c = component.get();
+    c->gameObject_ = this;
+    c->cloner_ = cloner;
+    c->name = name;
+    components_.push_back(std::move(component));
+    World::OnComponentAdded(c);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value) return;
+    activeSelf_ = value;
+    World::PropagateActive(this);
+}
+
+std::vector<Component*> GameObject::GetAllComponents() const {
+    std::vector<Component*> out;
+    for (const auto& c : components_)
+        if (!c->destroying_) out.push_back(c.get());
+    return out;
+}
+
+GameObject* GameObject::Find(const std::string& name) {
+    size_t slash = name.find('/');
+    std::string head = name.substr(0, slash);
+    for (const auto& go : World::objects()) {
+        if (!go->IsAlive() || go->destroying_ || !go->activeInHierarchy_) continue;
+        if (slash == std::string::npos) {
+            if (go->name == name) return go.get();
+        } else if (!go->transform_->parent() && go->name == head) {
+            Transform* t = go->transform_->Find(name.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy_) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    for (const auto& go : World::objects())
+        if (go->IsAlive() && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag)
+            return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    for (const auto& go : World::objects())
+        if (go->IsAlive() && !go->destroying_ && go->activeInHierarchy_ && go->tag == tag)
+            out.push_back(go.get());
+    return out;
+}
+
+// ---- Component ----
+
+Component::Component() = default;
+Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+Component::~Component() = default;
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!gameObject_ || destroying_) return;
+    if (value)
+        World::ActivateComponent(this);
+    else
+        World::DeactivateComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+
+const std::string& Component::tag() const {
+    static const std::string none;
+    return gameObject_ ? gameObject_->tag : none;
+}
+bool Component::CompareTag(const std::string& t) const { return tag() == t; }
+
+std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine) {
+    if (!isActiveAndEnabled()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" + name +
+                            "' is inactive or the component is disabled",
+                        this);
+        return nullptr;
+    }
+    return CoroutineScheduler::Start(this, std::move(routine));
+}
+void Component::StopCoroutine(const std::shared_ptr<Coroutine>& c) { CoroutineScheduler::Stop(c); }
+void Component::StopAllCoroutines() { CoroutineScheduler::StopAll(this); }
+
+// ---- World ----
+
+const std::vector<std::unique_ptr<GameObject>>& World::objects() { return W().objects; }
+
+World::BuildScope::BuildScope() { ++W().buildDepth; }
+World::BuildScope::~BuildScope() {
+    WorldState& w = W();
+    if (--w.buildDepth > 0) return;
+    // Activation may build again (a component instantiating a template in Awake).
+    while (!w.deferredActivation.empty()) {
+        auto list = std::move(w.deferredActivation);
+        auto lives = std::move(w.deferredLife);
+        w.deferredActivation.clear();
+        w.deferredLife.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (*lives[i]) ActivateComponent(list[i]);
+    }
+}
+bool World::InBuildScope() { return W().buildDepth > 0; }
+
+void World::Register(std::unique_ptr<GameObject> go) { W().objects.push_back(std::move(go)); }
+
+void World::OnComponentAdded(Component* c) {
+    WorldState& w = W();
+    if (c->IsBehaviour()) w.behaviours.push_back(c);
+    if (w.buildDepth > 0) {
+        w.deferredActivation.push_back(c);
+        w.deferredLife.push_back(c->LifeToken());
+        return;
+    }
+    ActivateComponent(c);
+}
+
+void World::ActivateComponent(Component* c) {
+    GameObject* go = c->gameObject_;
+    if (!go || c->destroying_ || !go->activeInHierarchy() || !c->IsBehaviour()) return;
+    if (W().buildDepth > 0 && !c->awoken_) return;  // the scope activates it when it closes
+    auto life = c->LifeToken();
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        Guarded(c, [c] { c->Awake(); });
+        if (!*life || c->destroying_ || !go->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->enabledCalled_) {
+        c->enabledCalled_ = true;
+        Guarded(c, [c] { c->OnEnable(); });
+        if (*life && !c->started_) W().pendingStart.push_back(c);
+    }
+}
+
+void World::DeactivateComponent(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    CoroutineScheduler::StopAll(c);
+    Guarded(c, [c] { c->OnDisable(); });
+}
+
+void World::PropagateActive(GameObject* go) {
+    Transform* parent = go->transform_->parent();
+    bool now = go->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (now == go->activeInHierarchy_) return;
+    go->activeInHierarchy_ = now;
+    auto life = go->LifeToken();
+    std::vector<Component*> comps;
+    for (const auto& c : go->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        if (!*life) return;
+        if (now)
+            ActivateComponent(c);
+        else
+            DeactivateComponent(c);
+    }
+    auto kids = go->transform_->children();
+    for (Transform* child : kids)
+        if (*life && child->IsAlive()) PropagateActive(child->gameObject());
+}
+
+void World::RunPendingStarts() {
+    WorldState& w = W();
+    for (int pass = 0; pass < 8 && !w.pendingStart.empty(); ++pass) {
+        auto list = std::move(w.pendingStart);
+        w.pendingStart.clear();
+        std::vector<std::shared_ptr<const bool>> lives;
+        lives.reserve(list.size());
+        for (Component* c : list) lives.push_back(c->LifeToken());
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i];
+            if (!*lives[i] || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            Guarded(c, [c] { c->Start(); });
+        }
+    }
+}
+
+#define ENGINE_RUN_PASS(Method)                                              \
+    do {                                                                     \
+        auto& list = W().behaviours;                                         \
+        const size_t n = list.size();                                        \
+        for (size_t i = 0; i < n; ++i) {                                     \
+            Component* c = list[i];                                          \
+            if (!c || !c->started_ || !c->enabledCalled_ || c->destroying_) \
+                continue;                                                    \
+            try {                                                            \
+                c->Method();                                                 \
+            } catch (const std::exception& e) {                              \
+                Debug::LogException(e, c);                                   \
+            }                                                                \
+        }                                                                    \
+    } while (0)
+
+void World::RunFixedUpdate() { ENGINE_RUN_PASS(FixedUpdate); }
+void World::RunUpdate() { ENGINE_RUN_PASS(Update); }
+void World::RunLateUpdate() { ENGINE_RUN_PASS(LateUpdate); }
+
+#undef ENGINE_RUN_PASS
+
+void World::Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    W().pendingDestroy.push_back(
+        {object, object->LifeToken(), Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    WorldState& w = W();
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        std::vector<GameObject*> subtree;
+        CollectSubtree(go, subtree);
+        for (GameObject* g : subtree) g->destroying_ = true;
+        for (GameObject* g : subtree)
+            for (const auto& c : g->components_) DeactivateComponent(c.get());
+        for (GameObject* g : subtree) {
+            for (const auto& cp : g->components_) {
+                Component* c = cp.get();
+                if (c->destroying_) continue;
+                c->destroying_ = true;
+                CoroutineScheduler::StopAll(c);
+                if (c->awoken_ && c->IsBehaviour()) Guarded(c, [c] { c->OnDestroy(); });
+            }
+        }
+        if (go->transform_->parent()) {
+            auto& siblings = go->transform_->parent()->children_;
+            std::erase(siblings, go->transform_);
+            go->transform_->parent_ = nullptr;
+        }
+        for (GameObject* g : subtree) {
+            for (const auto& c : g->components_) {
+                c->MarkDestroyed();
+                std::replace(w.behaviours.begin(), w.behaviours.end(), c.get(),
+                             static_cast<Component*>(nullptr));
+            }
+            g->MarkDestroyed();
+        }
+        w.objectsDirty = true;
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) return;
+        if (!c->IsBehaviour()) {
+            Debug::LogError("A transform can't be destroyed on its own; destroy its game object");
+            return;
+        }
+        GameObject* go = c->gameObject_;
+        DeactivateComponent(c);
+        c->destroying_ = true;
+        CoroutineScheduler::StopAll(c);
+        if (c->awoken_) Guarded(c, [c] { c->OnDestroy(); });
+        c->MarkDestroyed();
+        std::replace(w.behaviours.begin(), w.behaviours.end(), c, static_cast<Component*>(nullptr));
+        if (go) {
+            auto& comps = go->components_;
+            for (auto it = comps.begin(); it != comps.end(); ++it)
+                if (it->get() == c) {
+                    w.graveyard.push_back(std::move(*it));
+                    comps.erase(it);
+                    break;
+                }
+        }
+        return;
+    }
+    object->DestroyNow();
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    if (!go) return;
+    if (go->transform_->parent()) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(go, subtree);
+    for (GameObject* g : subtree) g->sceneId_ = -1;
+}
+
+void World::ProcessDestroys() {
+    WorldState& w = W();
+    const double now = Time::timeAsDouble();
+    // A destroy may queue more (OnDestroy destroying others): loop until settled.
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : w.pendingDestroy) (p.due <= now + 1e-9 ? due : later).push_back(p);
+        if (due.empty()) break;
+        w.pendingDestroy = std::move(later);
+        for (auto& p : due)
+            if (*p.life) DestroyImmediate(p.object);
+    }
+    if (w.objectsDirty) {
+        w.objectsDirty = false;
+        auto& objs = w.objects;
+        for (auto& go : objs)
+            if (!go->IsAlive()) w.graveyard.push_back(std::move(go));
+        std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
+    }
+    std::erase(w.behaviours, nullptr);
+    w.graveyard.clear();
+}
+
+void World::DestroySceneObjects() {
+    std::vector<GameObject*> roots;
+    for (const auto& go : W().objects)
+        if (go->IsAlive() && !go->transform_->parent() && go->sceneId_ >= 0) roots.push_back(go.get());
+    for (GameObject* go : roots)
+        if (go->IsAlive()) DestroyImmediate(go);
+    std::erase_if(W().pendingDestroy, [](const PendingDestroy& p) { return !*p.life; });
+    ProcessDestroysNoTimers();
+}
+
+void World::DestroyAll() {
+    std::vector<GameObject*> roots;
+    for (const auto& go : W().objects)
+        if (go->IsAlive() && !go->transform_->parent()) roots.push_back(go.get());
+    for (GameObject* go : roots)
+        if (go->IsAlive()) DestroyImmediate(go);
+    WorldState& w = W();
+    w.pendingDestroy.clear();
+    w.pendingStart.clear();
+    w.deferredActivation.clear();
+    w.deferredLife.clear();
+    ProcessDestroysNoTimers();
+}
+
+void World::ProcessDestroysNoTimers() {
+    WorldState& w = W();
+    auto& objs = w.objects;
+    for (auto& go : objs)
+        if (go && !go->IsAlive()) w.graveyard.push_back(std::move(go));
+    std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
+    std::erase(w.behaviours, nullptr);
+    w.objectsDirty = false;
+    w.graveyard.clear();
+}
+
+template <class F>
+static void Broadcast(F&& f) {
+    std::vector<Component*> snapshot = W().behaviours;
+    std::vector<std::shared_ptr<const bool>> lives;
+    for (Component* c : snapshot) lives.push_back(c ? c->LifeToken() : nullptr);
+    for (size_t i = 0; i < snapshot.size(); ++i) {
+        Component* c = snapshot[i];
+        if (!c || !*lives[i] || !c->isActiveAndEnabled()) continue;
+        Guarded(c, [&] { f(c); });
+    }
+}
+
+void World::BroadcastFocus(bool focused) {
+    Broadcast([focused](Component* c) { c->OnApplicationFocus(focused); });
+}
+void World::BroadcastPause(bool paused) {
+    Broadcast([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+void World::BroadcastQuit() {
+    Broadcast([](Component* c) { c->OnApplicationQuit(); });
+}
+
+int World::activeSceneId() { return W().activeSceneId; }
+void World::SetActiveSceneId(int id) { W().activeSceneId = id; }
+
+}  // namespace Engine
