@@ -9,7 +9,9 @@ void Compose(const AppOptions& options) {
     Engine::Debug::Log(std::string("Bowling starting") + (options.headless ? " (headless)" : ""));
 }
 
-std::string FirstScene() { return "Game"; }
+std::string FirstScene() {
+    return "Game";
+}
 
 void PumpPlatform() {}
 

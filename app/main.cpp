@@ -10,7 +10,9 @@
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void OnSignal(int) { interrupted = 1; }
+void OnSignal(int) {
+    interrupted = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,7 +30,8 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) Engine::Application::SetPersistentDataPath(options.dataDir);
     if (!options.contentDir.empty())
-        Engine::Resources::SetRoot((std::filesystem::path(options.contentDir) / "resources").string());
+        Engine::Resources::SetRoot(
+            (std::filesystem::path(options.contentDir) / "resources").string());
 
     std::shared_ptr<Engine::IClock> clock;
     std::shared_ptr<Engine::VirtualClock> virtualClock;
@@ -47,7 +50,8 @@ int main(int argc, char** argv) {
     double nextFrameAt = 0;
     while (!Engine::Application::quitRequested() && !interrupted) {
         if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options.seconds) break;
+        if (options.seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options.seconds)
+            break;
         const int target = Engine::Application::targetFrameRate() > 0
                                ? Engine::Application::targetFrameRate()
                                : 60;

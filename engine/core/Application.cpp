@@ -51,11 +51,21 @@ std::string DefaultDataPath() {
 }
 }  // namespace
 
-bool Application::isPlaying() { return A().playing; }
-std::string Application::identifier() { return A().identifier; }
-std::string Application::version() { return A().version; }
-std::string Application::productName() { return A().productName; }
-std::string Application::companyName() { return A().companyName; }
+bool Application::isPlaying() {
+    return A().playing;
+}
+std::string Application::identifier() {
+    return A().identifier;
+}
+std::string Application::version() {
+    return A().version;
+}
+std::string Application::productName() {
+    return A().productName;
+}
+std::string Application::companyName() {
+    return A().companyName;
+}
 
 void Application::SetIdentity(const std::string& identifier, const std::string& version,
                               const std::string& productName, const std::string& companyName) {
@@ -72,7 +82,9 @@ std::string Application::persistentDataPath() {
     return A().persistentDataPath;
 }
 
-void Application::SetPersistentDataPath(const std::string& path) { A().persistentDataPath = path; }
+void Application::SetPersistentDataPath(const std::string& path) {
+    A().persistentDataPath = path;
+}
 
 std::string Application::temporaryCachePath() {
     fs::path p = fs::path(persistentDataPath()) / "cache";
@@ -81,10 +93,18 @@ std::string Application::temporaryCachePath() {
     return p.string();
 }
 
-int Application::targetFrameRate() { return A().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
-bool Application::isFocused() { return A().focused; }
-bool Application::isPaused() { return A().paused; }
+int Application::targetFrameRate() {
+    return A().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFrameRate = fps;
+}
+bool Application::isFocused() {
+    return A().focused;
+}
+bool Application::isPaused() {
+    return A().paused;
+}
 
 NetworkReachability Application::internetReachability() {
     if (A().reachabilityOverride) return *A().reachabilityOverride;
@@ -123,17 +143,27 @@ void Application::Quit(int exitCode) {
     A().quitRequested = true;
     A().exitCode = exitCode;
 }
-bool Application::quitRequested() { return A().quitRequested; }
-int Application::exitCode() { return A().exitCode; }
+bool Application::quitRequested() {
+    return A().quitRequested;
+}
+int Application::exitCode() {
+    return A().exitCode;
+}
 void Application::ResetQuit() {
     A().quitRequested = false;
     A().exitCode = 0;
 }
 
-void Application::OpenURL(const std::string& url) { Debug::Log("Application.OpenURL: " + url); }
+void Application::OpenURL(const std::string& url) {
+    Debug::Log("Application.OpenURL: " + url);
+}
 
-Event<>& Application::quitting() { return A().quitting; }
-Event<bool>& Application::focusChanged() { return A().focusChanged; }
+Event<>& Application::quitting() {
+    return A().quitting;
+}
+Event<bool>& Application::focusChanged() {
+    return A().focusChanged;
+}
 Event<const std::string&, const std::string&, LogType>& Application::logMessageReceived() {
     return A().logMessageReceived;
 }
@@ -158,8 +188,7 @@ void Application::NotifyLogMessage(const std::string& message, const std::string
     }
     if (!IsMainThread() || a.inLogRaise) return;  // a line logged by a listener is not re-raised
     a.inLogRaise = true;
-    a.logMessageReceived.InvokeGuardedWith([](const std::exception*) {}, message, stackTrace,
-                                           type);
+    a.logMessageReceived.InvokeGuardedWith([](const std::exception*) {}, message, stackTrace, type);
     a.inLogRaise = false;
 }
 
@@ -176,13 +205,21 @@ void Application::FlushQueuedLogMessages() {
     a.inLogRaise = false;
 }
 
-void Application::MarkMainThread() { A().mainThread = std::this_thread::get_id(); }
-bool Application::IsMainThread() { return std::this_thread::get_id() == A().mainThread; }
-void Application::SetPlaying(bool playing) { A().playing = playing; }
+void Application::MarkMainThread() {
+    A().mainThread = std::this_thread::get_id();
+}
+bool Application::IsMainThread() {
+    return std::this_thread::get_id() == A().mainThread;
+}
+void Application::SetPlaying(bool playing) {
+    A().playing = playing;
+}
 
 void Application::SetFocusState(bool focused) {
     A().focused = focused;
 }
-void Application::SetPauseState(bool paused) { A().paused = paused; }
+void Application::SetPauseState(bool paused) {
+    A().paused = paused;
+}
 
 }  // namespace Engine

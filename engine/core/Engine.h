@@ -30,7 +30,13 @@ template <class T>
 std::vector<T*> FindObjectsByType(bool includeInactive = false) {
     return World::FindObjectsByType<T>(includeInactive);
 }
-inline void Destroy(Object* object, float delay = 0.0f) { World::Destroy(object, delay); }
-inline void DestroyImmediate(Object* object) { World::DestroyImmediate(object); }
-inline void DontDestroyOnLoad(Object* object) { World::DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, float delay = 0.0f) {
+    World::Destroy(object, delay);
+}
+inline void DestroyImmediate(Object* object) {
+    World::DestroyImmediate(object);
+}
+inline void DontDestroyOnLoad(Object* object) {
+    World::DontDestroyOnLoad(object);
+}
 }  // namespace Engine

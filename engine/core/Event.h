@@ -35,14 +35,12 @@ public:
     Delegate() = default;
 
     // A free function.
-    Delegate(R (*fn)(A...)) : fn_(fn), kind_(Kind::Free) {
-        std::memcpy(method_, &fn, sizeof(fn));
-    }
+    Delegate(R (*fn)(A...)) : fn_(fn), kind_(Kind::Free) { std::memcpy(method_, &fn, sizeof(fn)); }
 
     // An anonymous lambda: equal only to its own copies.
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, Delegate> &&
                                                 std::is_invocable_r_v<R, F&, A...> &&
-                                                !std::is_convertible_v<F, R (*)(A...)>>>
+                                                !std::is_pointer_v<std::decay_t<F>>>>
     Delegate(F&& f)
         : fn_(std::forward<F>(f)), kind_(Kind::Keyed), key_(detail::NextLambdaKey()++) {}
 
@@ -93,10 +91,14 @@ public:
     bool operator==(const Delegate& o) const {
         if (kind_ != o.kind_) return false;
         switch (kind_) {
-            case Kind::Empty: return true;
-            case Kind::Free: return std::memcmp(method_, o.method_, sizeof(R(*)(A...))) == 0;
-            case Kind::Keyed: return key_ == o.key_;
-            case Kind::Owner: return target_ == o.target_;
+            case Kind::Empty:
+                return true;
+            case Kind::Free:
+                return std::memcmp(method_, o.method_, sizeof(R(*)(A...))) == 0;
+            case Kind::Keyed:
+                return key_ == o.key_;
+            case Kind::Owner:
+                return target_ == o.target_;
             case Kind::Member:
                 return target_ == o.target_ && type_ && o.type_ && *type_ == *o.type_ &&
                        std::memcmp(method_, o.method_, sizeof(method_)) == 0;

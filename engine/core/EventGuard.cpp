@@ -3,7 +3,11 @@
 
 namespace Engine::detail {
 
-void LogGuardedException(const std::exception& e) { Debug::LogException(e); }
-void LogGuardedUnknown() { Debug::LogError("Unknown exception in an event handler"); }
+void LogGuardedException(const std::exception& e) {
+    Debug::LogException(e);
+}
+void LogGuardedUnknown() {
+    Debug::LogError("Unknown exception in an event handler");
+}
 
 }  // namespace Engine::detail

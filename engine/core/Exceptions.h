@@ -11,10 +11,10 @@ public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
-#define ENGINE_EXCEPTION(Name, Base)                                    \
-    class Name : public Base {                                          \
-    public:                                                             \
-        explicit Name(const std::string& message) : Base(message) {}    \
+#define ENGINE_EXCEPTION(Name, Base)                                 \
+    class Name : public Base {                                       \
+    public:                                                          \
+        explicit Name(const std::string& message) : Base(message) {} \
     }
 
 ENGINE_EXCEPTION(ArgumentException, Exception);

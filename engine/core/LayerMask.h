@@ -7,7 +7,7 @@ namespace Engine {
 
 // Layer names by index (0..31); the content defines the game's own.
 struct LayerMask {
-    int value = -1;  // every layer
+    int value = -1;                                   // every layer
     static int NameToLayer(const std::string& name);  // -1 when unknown
     static std::string LayerToName(int layer);
     static int GetMask(std::initializer_list<std::string> names);

@@ -46,7 +46,9 @@ void LoadStages::RunBeforeFirstScene() {
     Run(LoadStage::BeforeFirstScene);
 }
 
-void LoadStages::Clear() { Hooks().clear(); }
+void LoadStages::Clear() {
+    Hooks().clear();
+}
 
 bool LoadStages::Has(const std::string& name) {
     for (const auto& h : Hooks())

@@ -84,7 +84,9 @@ struct Vector2 {
     }
     static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 };
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -156,15 +158,15 @@ struct Vector3 {
         return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
     }
 };
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-    bool operator==(const Vector4& o) const {
-        return x == o.x && y == o.y && z == o.z && w == o.w;
-    }
+    bool operator==(const Vector4& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
 };
 
 struct Vector2Int {
@@ -228,14 +230,13 @@ struct Quaternion {
             d = -d;
         }
         if (d > 0.9995f)
-            return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                              a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+            return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                              a.w + (b.w - a.w) * t}
                 .normalized();
         float th = std::acos(d);
         float s = std::sin(th);
         float wa = std::sin((1 - t) * th) / s, wb = std::sin(t * th) / s;
-        return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb,
-                a.w * wa + b.w * wb};
+        return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
     }
     static Quaternion Lerp(Quaternion a, Quaternion b, float t) { return Slerp(a, b, t); }
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -283,7 +284,9 @@ struct Rect {
     Vector2 center() const { return {x + width / 2, y + height / 2}; }
     Vector2 size() const { return {width, height}; }
     Vector2 position() const { return {x, y}; }
-    bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     bool operator==(const Rect& o) const {
         return x == o.x && y == o.y && width == o.width && height == o.height;
     }

@@ -7,7 +7,12 @@
 
 namespace Engine {
 
-enum class HideFlags : uint32_t { None = 0, HideInHierarchy = 1, DontSave = 52, HideAndDontSave = 61 };
+enum class HideFlags : uint32_t {
+    None = 0,
+    HideInHierarchy = 1,
+    DontSave = 52,
+    HideAndDontSave = 61
+};
 
 // Base of everything the engine owns by identity: game objects, components, assets.
 // An object carries a liveness token shared with every Ref to it; destroying the object

@@ -62,7 +62,9 @@ bool PlayerLoop::HasSystem(const std::string& name) {
     return false;
 }
 
-int PlayerLoop::fixedStepsLastFrame() { return L().fixedStepsLastFrame; }
+int PlayerLoop::fixedStepsLastFrame() {
+    return L().fixedStepsLastFrame;
+}
 
 void PlayerLoop::ResetTiming() {
     L().fixedAccumulator = 0;

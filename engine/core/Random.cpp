@@ -16,7 +16,9 @@ Random::State Seeded(int32_t seed) {
 // Seeded at start-up from a fixed value; the game reseeds where it needs to.
 Random::State Random::state_ = Seeded(0x5EED);
 
-void Random::InitState(int32_t seed) { state_ = Seeded(seed); }
+void Random::InitState(int32_t seed) {
+    state_ = Seeded(seed);
+}
 
 uint32_t Random::NextUInt() {
     State& s = state_;
@@ -38,13 +40,19 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive - static_cast<int64_t>(NextUInt() % span));
 }
 
-float Random::value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+float Random::value() {
+    return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f;
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
 
-Random::State Random::state() { return state_; }
-void Random::SetState(const State& s) { state_ = s; }
+Random::State Random::state() {
+    return state_;
+}
+void Random::SetState(const State& s) {
+    state_ = s;
+}
 
 }  // namespace Engine

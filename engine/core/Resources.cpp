@@ -36,7 +36,9 @@ void Resources::SetRoot(const std::string& folder) {
     Root() = folder;
     ClearCache();
 }
-std::string Resources::root() { return Root(); }
+std::string Resources::root() {
+    return Root();
+}
 
 std::optional<std::string> Resources::FindPath(const std::string& name) {
     if (!SafeName(name)) return std::nullopt;
@@ -66,7 +68,9 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
     return ss.str();
 }
 
-void Resources::ClearCache() { Cache().clear(); }
+void Resources::ClearCache() {
+    Cache().clear();
+}
 
 std::map<std::type_index, Resources::ErasedLoader>& Resources::Loaders() {
     static std::map<std::type_index, ErasedLoader> m;

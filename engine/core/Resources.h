@@ -32,7 +32,8 @@ public:
     static bool Exists(const std::string& name) { return FindPath(name).has_value(); }
 
     template <class T>
-    using Loader = std::function<std::shared_ptr<T>(const std::string& name, const std::string& text)>;
+    using Loader =
+        std::function<std::shared_ptr<T>(const std::string& name, const std::string& text)>;
 
     template <class T>
     static void RegisterLoader(Loader<T> loader) {
@@ -46,7 +47,8 @@ public:
     static std::shared_ptr<T> Load(const std::string& name) {
         auto key = std::make_pair(std::type_index(typeid(T)), name);
         auto& cache = Cache();
-        if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+        if (auto it = cache.find(key); it != cache.end())
+            return std::static_pointer_cast<T>(it->second);
         std::shared_ptr<void> result;
         auto lit = Loaders().find(std::type_index(typeid(T)));
         if (lit != Loaders().end())

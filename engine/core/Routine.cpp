@@ -144,8 +144,8 @@ void CoroutineScheduler::Resume(const std::shared_ptr<Coroutine>& c) {
         }
         const YieldWait& w = h.promise().wait;
         if (w.kind == YieldWait::Kind::Child) {
-            c->stack_.push_back(std::coroutine_handle<Routine::promise_type>::from_address(
-                w.child.address()));
+            c->stack_.push_back(
+                std::coroutine_handle<Routine::promise_type>::from_address(w.child.address()));
             continue;  // a nested routine starts at once
         }
         return;
@@ -155,8 +155,10 @@ void CoroutineScheduler::Resume(const std::shared_ptr<Coroutine>& c) {
 bool CoroutineScheduler::Ready(const YieldWait& w, RoutinePhase phase) {
     const int frame = Time::frameCount();
     switch (w.kind) {
-        case YieldWait::Kind::None: return phase == RoutinePhase::Update;
-        case YieldWait::Kind::NextFrame: return phase == RoutinePhase::Update && frame > w.frame;
+        case YieldWait::Kind::None:
+            return phase == RoutinePhase::Update;
+        case YieldWait::Kind::NextFrame:
+            return phase == RoutinePhase::Update && frame > w.frame;
         case YieldWait::Kind::Seconds:
             // A wait of 0 s still lasts until a later frame.
             return phase == RoutinePhase::Update && frame > w.frame &&
@@ -170,7 +172,8 @@ bool CoroutineScheduler::Ready(const YieldWait& w, RoutinePhase phase) {
             return phase == RoutinePhase::EndOfFrame && (frame > w.frame || !w.inEndOfFrame);
         case YieldWait::Kind::FixedUpdate:
             return phase == RoutinePhase::FixedUpdate && S().fixedSteps > w.fixedStep;
-        case YieldWait::Kind::Child: return false;
+        case YieldWait::Kind::Child:
+            return false;
     }
     return false;
 }
@@ -205,7 +208,11 @@ size_t CoroutineScheduler::Count() {
                          [](const auto& c) { return !c->finished_; });
 }
 
-long long CoroutineScheduler::FixedStepCount() { return S().fixedSteps; }
-void CoroutineScheduler::CountFixedStep() { ++S().fixedSteps; }
+long long CoroutineScheduler::FixedStepCount() {
+    return S().fixedSteps;
+}
+void CoroutineScheduler::CountFixedStep() {
+    ++S().fixedSteps;
+}
 
 }  // namespace Engine

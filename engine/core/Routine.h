@@ -14,7 +14,16 @@ class Component;
 // What a suspended routine is waiting for. The scheduler polls it in the frame phase
 // that can satisfy it.
 struct YieldWait {
-    enum class Kind { None, NextFrame, Seconds, SecondsRealtime, Until, EndOfFrame, FixedUpdate, Child };
+    enum class Kind {
+        None,
+        NextFrame,
+        Seconds,
+        SecondsRealtime,
+        Until,
+        EndOfFrame,
+        FixedUpdate,
+        Child
+    };
     Kind kind = Kind::None;
     double until = 0;            // Seconds / SecondsRealtime: deadline on that time base
     int frame = 0;               // frame in which the wait began
@@ -88,14 +97,11 @@ public:
             return await_transform(WaitUntil([&t] { return !static_cast<bool>(t.KeepWaiting()); }));
         }
         template <KeepWaitingAwaitable T>
-            requires(!std::is_lvalue_reference_v<T>)
-        Suspend await_transform(T&& t) {
+        requires(!std::is_lvalue_reference_v<T>) Suspend await_transform(T&& t) {
             return await_transform(static_cast<T&>(t));
         }
         template <class T>
-        Suspend await_transform(const std::shared_ptr<T>& p)
-            requires KeepWaitingAwaitable<T>
-        {
+        Suspend await_transform(const std::shared_ptr<T>& p) requires KeepWaitingAwaitable<T> {
             return await_transform(WaitUntil([p] { return !static_cast<bool>(p->KeepWaiting()); }));
         }
     };

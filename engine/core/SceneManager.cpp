@@ -68,8 +68,12 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) {
         S().scenes.push_back({name, std::move(builder)});
 }
 
-bool SceneManager::HasScene(const std::string& name) { return IndexOf(name) >= 0; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().scenes.size()); }
+bool SceneManager::HasScene(const std::string& name) {
+    return IndexOf(name) >= 0;
+}
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(S().scenes.size());
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name,
                                                              LoadSceneMode mode) {
@@ -95,9 +99,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
     return op;
 }
 
-Scene SceneManager::GetActiveScene() { return S().active; }
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return S().loaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return S().unloaded; }
+Scene SceneManager::GetActiveScene() {
+    return S().active;
+}
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return S().loaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return S().unloaded;
+}
 
 void SceneManager::ProcessPendingLoad() {
     SceneState& s = S();

@@ -45,10 +45,10 @@ public:
     static bool HasScene(const std::string& name);
     static int sceneCountInBuildSettings();
 
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(
+        int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     // Also completes on the next frame, like the usual engine.
     static void LoadScene(const std::string& name) { LoadSceneAsync(name); }
     static void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }

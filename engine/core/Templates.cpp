@@ -43,8 +43,12 @@ GameObject* Templates::CloneTree(const GameObject* src, Transform* parent) {
 void Templates::Register(const std::string& name, Builder builder) {
     Registry()[name] = std::move(builder);
 }
-bool Templates::Has(const std::string& name) { return Registry().count(name) > 0; }
-void Templates::Clear() { Registry().clear(); }
+bool Templates::Has(const std::string& name) {
+    return Registry().count(name) > 0;
+}
+void Templates::Clear() {
+    Registry().clear();
+}
 
 GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
     auto it = Registry().find(name);

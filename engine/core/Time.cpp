@@ -28,23 +28,51 @@ State& S() {
 }
 }  // namespace
 
-float Time::deltaTime() { return S().inFixed ? S().fixedDeltaTime : S().deltaTime; }
-float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
-float Time::time() { return S().inFixed ? S().fixedTime : static_cast<float>(S().time); }
-float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
-double Time::timeAsDouble() { return S().time; }
-double Time::unscaledTimeAsDouble() { return S().unscaledTime; }
-float Time::fixedTime() { return S().fixedTime; }
-float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
+float Time::deltaTime() {
+    return S().inFixed ? S().fixedDeltaTime : S().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return S().unscaledDeltaTime;
+}
+float Time::time() {
+    return S().inFixed ? S().fixedTime : static_cast<float>(S().time);
+}
+float Time::unscaledTime() {
+    return static_cast<float>(S().unscaledTime);
+}
+double Time::timeAsDouble() {
+    return S().time;
+}
+double Time::unscaledTimeAsDouble() {
+    return S().unscaledTime;
+}
+float Time::fixedTime() {
+    return S().fixedTime;
+}
+float Time::fixedDeltaTime() {
+    return S().fixedDeltaTime;
+}
 float Time::fixedUnscaledDeltaTime() {
     return S().timeScale > 0 ? S().fixedDeltaTime / S().timeScale : S().fixedDeltaTime;
 }
-float Time::maximumDeltaTime() { return S().maximumDeltaTime; }
-float Time::timeScale() { return S().timeScale; }
-int Time::frameCount() { return S().frameCount; }
-bool Time::inFixedTimeStep() { return S().inFixed; }
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
-double Time::realtimeSinceStartupAsDouble() { return S().clock->Now() - S().origin; }
+float Time::maximumDeltaTime() {
+    return S().maximumDeltaTime;
+}
+float Time::timeScale() {
+    return S().timeScale;
+}
+int Time::frameCount() {
+    return S().frameCount;
+}
+bool Time::inFixedTimeStep() {
+    return S().inFixed;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return S().clock->Now() - S().origin;
+}
 
 void Time::SetTimeScale(float scale) {
     if (scale < 0) throw ArgumentException("Time scale can't be negative");
@@ -65,7 +93,9 @@ void Time::Reset(std::shared_ptr<IClock> clock) {
     S() = fresh;
 }
 
-IClock& Time::clock() { return *S().clock; }
+IClock& Time::clock() {
+    return *S().clock;
+}
 
 float Time::Internal::BeginFrame() {
     State& s = S();
@@ -86,6 +116,8 @@ void Time::Internal::EnterFixedStep(float fixedTime) {
     S().inFixed = true;
     S().fixedTime = fixedTime;
 }
-void Time::Internal::LeaveFixedStep() { S().inFixed = false; }
+void Time::Internal::LeaveFixedStep() {
+    S().inFixed = false;
+}
 
 }  // namespace Engine

@@ -44,7 +44,9 @@ public:
     Vector3 InverseTransformDirection(Vector3 d) const {
         return Quaternion::Inverse(rotation()) * d;
     }
-    Vector3 TransformVector(Vector3 v) const { return rotation() * Vector3::Scale(lossyScale(), v); }
+    Vector3 TransformVector(Vector3 v) const {
+        return rotation() * Vector3::Scale(lossyScale(), v);
+    }
     Matrix4x4 localToWorldMatrix() const;
 
     void Translate(Vector3 delta, bool worldSpace = false);

@@ -126,7 +126,9 @@ Component::Component() = default;
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -146,7 +148,9 @@ const std::string& Component::tag() const {
     static const std::string none;
     return gameObject_ ? gameObject_->tag : none;
 }
-bool Component::CompareTag(const std::string& t) const { return tag() == t; }
+bool Component::CompareTag(const std::string& t) const {
+    return tag() == t;
+}
 
 std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine) {
     if (!isActiveAndEnabled()) {
@@ -157,14 +161,22 @@ std::shared_ptr<Coroutine> Component::StartCoroutine(Routine routine) {
     }
     return CoroutineScheduler::Start(this, std::move(routine));
 }
-void Component::StopCoroutine(const std::shared_ptr<Coroutine>& c) { CoroutineScheduler::Stop(c); }
-void Component::StopAllCoroutines() { CoroutineScheduler::StopAll(this); }
+void Component::StopCoroutine(const std::shared_ptr<Coroutine>& c) {
+    CoroutineScheduler::Stop(c);
+}
+void Component::StopAllCoroutines() {
+    CoroutineScheduler::StopAll(this);
+}
 
 // ---- World ----
 
-const std::vector<std::unique_ptr<GameObject>>& World::objects() { return W().objects; }
+const std::vector<std::unique_ptr<GameObject>>& World::objects() {
+    return W().objects;
+}
 
-World::BuildScope::BuildScope() { ++W().buildDepth; }
+World::BuildScope::BuildScope() {
+    ++W().buildDepth;
+}
 World::BuildScope::~BuildScope() {
     WorldState& w = W();
     if (--w.buildDepth > 0) return;
@@ -178,9 +190,13 @@ World::BuildScope::~BuildScope() {
             if (*lives[i]) ActivateComponent(list[i]);
     }
 }
-bool World::InBuildScope() { return W().buildDepth > 0; }
+bool World::InBuildScope() {
+    return W().buildDepth > 0;
+}
 
-void World::Register(std::unique_ptr<GameObject> go) { W().objects.push_back(std::move(go)); }
+void World::Register(std::unique_ptr<GameObject> go) {
+    W().objects.push_back(std::move(go));
+}
 
 void World::OnComponentAdded(Component* c) {
     WorldState& w = W();
@@ -254,25 +270,30 @@ void World::RunPendingStarts() {
     }
 }
 
-#define ENGINE_RUN_PASS(Method)                                              \
-    do {                                                                     \
-        auto& list = W().behaviours;                                         \
-        const size_t n = list.size();                                        \
-        for (size_t i = 0; i < n; ++i) {                                     \
-            Component* c = list[i];                                          \
-            if (!c || !c->started_ || !c->enabledCalled_ || c->destroying_) \
-                continue;                                                    \
-            try {                                                            \
-                c->Method();                                                 \
-            } catch (const std::exception& e) {                              \
-                Debug::LogException(e, c);                                   \
-            }                                                                \
-        }                                                                    \
+#define ENGINE_RUN_PASS(Method)                                                       \
+    do {                                                                              \
+        auto& list = W().behaviours;                                                  \
+        const size_t n = list.size();                                                 \
+        for (size_t i = 0; i < n; ++i) {                                              \
+            Component* c = list[i];                                                   \
+            if (!c || !c->started_ || !c->enabledCalled_ || c->destroying_) continue; \
+            try {                                                                     \
+                c->Method();                                                          \
+            } catch (const std::exception& e) {                                       \
+                Debug::LogException(e, c);                                            \
+            }                                                                         \
+        }                                                                             \
     } while (0)
 
-void World::RunFixedUpdate() { ENGINE_RUN_PASS(FixedUpdate); }
-void World::RunUpdate() { ENGINE_RUN_PASS(Update); }
-void World::RunLateUpdate() { ENGINE_RUN_PASS(LateUpdate); }
+void World::RunFixedUpdate() {
+    ENGINE_RUN_PASS(FixedUpdate);
+}
+void World::RunUpdate() {
+    ENGINE_RUN_PASS(Update);
+}
+void World::RunLateUpdate() {
+    ENGINE_RUN_PASS(LateUpdate);
+}
 
 #undef ENGINE_RUN_PASS
 
@@ -349,7 +370,8 @@ void World::DontDestroyOnLoad(Object* object) {
     if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
     if (!go) return;
     if (go->transform_->parent()) {
-        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     std::vector<GameObject*> subtree;
@@ -384,7 +406,8 @@ void World::ProcessDestroys() {
 void World::DestroySceneObjects() {
     std::vector<GameObject*> roots;
     for (const auto& go : W().objects)
-        if (go->IsAlive() && !go->transform_->parent() && go->sceneId_ >= 0) roots.push_back(go.get());
+        if (go->IsAlive() && !go->transform_->parent() && go->sceneId_ >= 0)
+            roots.push_back(go.get());
     for (GameObject* go : roots)
         if (go->IsAlive()) DestroyImmediate(go);
     std::erase_if(W().pendingDestroy, [](const PendingDestroy& p) { return !*p.life; });
@@ -438,7 +461,11 @@ void World::BroadcastQuit() {
     Broadcast([](Component* c) { c->OnApplicationQuit(); });
 }
 
-int World::activeSceneId() { return W().activeSceneId; }
-void World::SetActiveSceneId(int id) { W().activeSceneId = id; }
+int World::activeSceneId() {
+    return W().activeSceneId;
+}
+void World::SetActiveSceneId(int id) {
+    W().activeSceneId = id;
+}
 
 }  // namespace Engine
