@@ -17,7 +17,7 @@ struct PendingDestroy {
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Component*> behaviours;  // creation order; null where destroyed
-    std::vector<Component*> pendingStart;
+    std::vector<std::pair<Component*, std::shared_ptr<const bool>>> pendingStart;
     std::vector<Component*> deferredActivation;
     std::vector<std::shared_ptr<const bool>> deferredLife;
     std::vector<PendingDestroy> pendingDestroy;
@@ -222,7 +222,7 @@ void World::ActivateComponent(Component* c) {
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
         Guarded(c, [c] { c->OnEnable(); });
-        if (*life && !c->started_) W().pendingStart.push_back(c);
+        if (*life && !c->started_) W().pendingStart.emplace_back(c, life);
     }
 }
 
@@ -258,14 +258,10 @@ void World::RunPendingStarts() {
     for (int pass = 0; pass < 8 && !w.pendingStart.empty(); ++pass) {
         auto list = std::move(w.pendingStart);
         w.pendingStart.clear();
-        std::vector<std::shared_ptr<const bool>> lives;
-        lives.reserve(list.size());
-        for (Component* c : list) lives.push_back(c->LifeToken());
-        for (size_t i = 0; i < list.size(); ++i) {
-            Component* c = list[i];
-            if (!*lives[i] || c->started_ || !c->isActiveAndEnabled()) continue;
+        for (auto& [c, life] : list) {
+            if (!*life || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            Guarded(c, [c] { c->Start(); });
+            Guarded(c, [c = c] { c->Start(); });
         }
     }
 }
