@@ -1,10 +1,19 @@
 #include "app/Composition.h"
 
+#include "engine/android/AndroidRuntime.h"
+#include "engine/android/AndroidSettings.h"
 #include "engine/core/Engine.h"
+#include "vendor/android-plugins/AndroidPlugins.h"
 
 namespace App {
 
 void Compose(const AppOptions& options) {
+    // The Android runtime and the publisher's plug-ins stand in for the device's.
+    Engine::Android::RegisterAndroidRuntime();
+    Vendor::RegisterAndroidPlugins();
+    Engine::Android::AndroidSettings::SetApplicationInfo(
+        Engine::Android::AndroidSettings::FLAG_ALLOW_BACKUP,
+        "com.zantry.identity.StickyIdBackupAgent");
     Engine::SceneManager::RegisterScene("Game", [] {});
     Engine::Debug::Log(std::string("Bowling starting") + (options.headless ? " (headless)" : ""));
 }

@@ -1,0 +1,15 @@
+#include "vendor/android-plugins/AndroidPlugins.h"
+
+#include "vendor/android-plugins/DeviceToolsPlugins.h"
+#include "vendor/android-plugins/KeychainPlugin.h"
+#include "vendor/android-plugins/NetworkMonitor.h"
+
+namespace Vendor {
+
+void RegisterAndroidPlugins() {
+    AndroidPlugins::KeychainPlugin::Register();
+    AndroidPlugins::NetworkMonitor::Register();
+    AndroidPlugins::DeviceToolsPlugins::Register();
+}
+
+}  // namespace Vendor
