@@ -3,11 +3,13 @@
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
 namespace App {
 
 void Compose(const AppOptions& options) {
+    Engine::RegisterPhysicsHooks();
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();
     Vendor::RegisterAndroidPlugins();
