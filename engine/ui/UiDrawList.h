@@ -10,6 +10,11 @@ namespace Engine::UI {
 // What the UI toolkit asks the renderer to draw, back to front, in screen pixels with the
 // origin at the bottom-left. The toolkit fills the list each frame; the renderer (or
 // nothing, headless) draws it.
+//
+// Read it with Engine::UI::Canvas::CurrentDrawList() (engine/ui/Canvas.h): every active
+// root canvas, lowest sorting order first, each in hierarchy order. It is built by the
+// first call after the frame's Update phase (so a renderer system in PostLateUpdate may
+// run before or after the UI hooks' own system, which builds it when nobody asked yet).
 struct UiDrawCommand {
     enum class Kind { Rect, Image, Text };
     enum class FillMethod { None, Horizontal, Vertical, Radial360 };
@@ -31,6 +36,9 @@ struct UiDrawCommand {
     TextAlign align = TextAlign::MiddleCenter;
     Color outline = Color::clear();  // outline colour, clear for none
     int sortOrder = 0;         // the canvas's sort order (already applied to the order)
+    // Text: this run follows the previous Text command in the same flow (rich text splits
+    // one label into runs of different colour, size or weight); same rect and alignment.
+    bool continuation = false;
 };
 
 using UiDrawList = std::vector<UiDrawCommand>;
