@@ -12,6 +12,8 @@ void Compose(const AppOptions& options);
 std::string FirstScene();
 // Window and input events, once a frame before the engine frame (nothing when headless).
 void PumpPlatform();
+// True when a window opened (the display's refresh may then pace the loop).
+bool IsWindowed();
 void Teardown();
 
 }  // namespace App

@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <thread>
 
 #include "app/AppOptions.h"
 #include "app/Composition.h"
 #include "engine/core/Engine.h"
+#include "engine/render/FramePacer.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
@@ -45,24 +45,19 @@ int main(int argc, char** argv) {
     App::Compose(options);
     Engine::Player::Boot(App::FirstScene(), clock);
 
-    const Engine::RealClock wall;
+    Engine::FramePacer pacer;
     long long frame = 0;
-    double nextFrameAt = 0;
     while (!Engine::Application::quitRequested() && !interrupted) {
         if (options.frames && frame >= *options.frames) break;
         if (options.seconds && Engine::Time::realtimeSinceStartupAsDouble() >= *options.seconds)
             break;
-        const int target = Engine::Application::targetFrameRate() > 0
-                               ? Engine::Application::targetFrameRate()
-                               : 60;
-        const double frameTime = 1.0 / target;
         if (virtualClock) {
-            virtualClock->Advance(frameTime);
+            const int target = Engine::Application::targetFrameRate() > 0
+                                   ? Engine::Application::targetFrameRate()
+                                   : 60;
+            virtualClock->Advance(1.0 / target);
         } else {
-            double now = wall.Now();
-            if (now < nextFrameAt)
-                std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - now));
-            nextFrameAt = std::max(nextFrameAt + frameTime, wall.Now());
+            pacer.Wait();
         }
         App::PumpPlatform();
         Engine::PlayerLoop::Frame();
