@@ -1,0 +1,10 @@
+#include "engine/ui/Button.h"
+
+namespace Engine::UI {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (!IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace Engine::UI
