@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,6 @@ struct AppState {
     bool quitRequested = false;
     int exitCode = 0;
     std::optional<NetworkReachability> reachabilityOverride;
-    std::thread::id mainThread = std::this_thread::get_id();
     Event<> quitting;
     Event<bool> focusChanged;
     Event<const std::string&, const std::string&, LogType> logMessageReceived;
@@ -42,6 +42,10 @@ AppState& A() {
     static AppState s;
     return s;
 }
+
+// Set during static initialisation, which runs on the thread that starts the program;
+// the frame loop marks it again explicitly. Read from any thread.
+std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
 
 std::string DefaultDataPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -206,10 +210,10 @@ void Application::FlushQueuedLogMessages() {
 }
 
 void Application::MarkMainThread() {
-    A().mainThread = std::this_thread::get_id();
+    mainThread.store(std::this_thread::get_id());
 }
 bool Application::IsMainThread() {
-    return std::this_thread::get_id() == A().mainThread;
+    return std::this_thread::get_id() == mainThread.load();
 }
 void Application::SetPlaying(bool playing) {
     A().playing = playing;

@@ -191,7 +191,16 @@ void CoroutineScheduler::Step(RoutinePhase phase) {
             continue;
         }
         if (c->stack_.empty()) continue;
-        if (Ready(c->stack_.back().promise().wait, phase)) Resume(c);
+        bool ready = false;
+        try {
+            ready = Ready(c->stack_.back().promise().wait, phase);
+        } catch (const std::exception& e) {
+            // A wait condition that throws ends its routine, not the frame.
+            Debug::LogException(e, c->owner());
+            Finish(*c, true);
+            continue;
+        }
+        if (ready) Resume(c);
     }
     s.inEndOfFrame = false;
     std::erase_if(s.running, [](const std::shared_ptr<Coroutine>& c) { return c->finished_; });

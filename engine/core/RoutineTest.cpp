@@ -212,3 +212,23 @@ TEST_F(Routines, InactiveComponentCannotStartOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Routines, AThrowingWaitConditionEndsOnlyItsRoutine) {
+    int other = 0;
+    auto bad = []() -> Routine {
+        co_await WaitUntil([]() -> bool { throw std::runtime_error("condition failed"); });
+    };
+    auto good = [](int& n) -> Routine {
+        co_await NextFrame{};
+        ++n;
+    };
+    auto b = host->StartCoroutine(bad());
+    host->StartCoroutine(good(other));
+    world.Step();
+    EXPECT_TRUE(b->WasStopped());
+    EXPECT_EQ(other, 1);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpError.h"
+
+namespace Engine::Http::detail {
+
+// The one I/O thread behind every Client: a curl multi handle driving all transfers.
+class CurlTransport {
+public:
+    static CurlTransport& Shared();
+    Task<Response> Start(Request request, const ClientOptions& options, uint64_t clientId);
+    void CancelClient(uint64_t clientId);
+
+    ~CurlTransport();
+
+private:
+    CurlTransport();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// How a libcurl result code reads as an error kind.
+ErrorKind ErrorKindFromCurlCode(int code);
+
+}  // namespace Engine::Http::detail

@@ -1,0 +1,461 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <brotli/encode.h>
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/net/CurlTransport.h"
+#include "engine/sys/CancellationTokenSource.h"
+#include "engine/testing/LoopbackServer.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::Http;
+using Engine::Testing::LoopbackServer;
+using namespace std::chrono_literals;
+
+constexpr auto kLong = 20s;  // bound for waits that should end much sooner
+
+std::string Zlib(const std::string& data, int windowBits) {
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, data.size()) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    return out;
+}
+
+std::string Brotli(const std::string& data) {
+    std::string out(BrotliEncoderMaxCompressedSize(data.size()) + 16, '\0');
+    size_t size = out.size();
+    BrotliEncoderCompress(5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_TEXT, data.size(),
+                          reinterpret_cast<const uint8_t*>(data.data()), &size,
+                          reinterpret_cast<uint8_t*>(out.data()));
+    out.resize(size);
+    return out;
+}
+
+std::string Sample() {
+    std::string s;
+    for (int i = 0; i < 500; ++i) s += "{\"entry\":" + std::to_string(i) + "},";
+    return s;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    Response Send(Request request) {
+        auto task = client.SendAsync(std::move(request));
+        if (!task.Wait(kLong)) {
+            ADD_FAILURE() << "no answer within the test's bound";
+            return Response{ErrorKind::Network, "no answer"};
+        }
+        return task.Result();
+    }
+    Response Get(const std::string& path) {
+        Request r;
+        r.url = server.Url(path);
+        return Send(std::move(r));
+    }
+
+    LoopbackServer server;
+    Client client;
+};
+
+TEST_F(HttpClientTest, EntityTagsGive200Then304) {
+    server.On("/settings", [](const LoopbackServer::Seen& seen) {
+        if (seen.Header("If-None-Match") == "\"v1\"") {
+            LoopbackServer::Reply r;
+            r.status = 304;
+            return r;
+        }
+        return LoopbackServer::Reply::Text("{\"a\":1}").Header("ETag", "\"v1\"");
+    });
+    Response first = Get("/settings");
+    ASSERT_TRUE(first.succeeded()) << first.errorMessage;
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.reasonPhrase, "OK");
+    EXPECT_EQ(first.body, "{\"a\":1}");
+    ASSERT_TRUE(first.ETag());
+    EXPECT_EQ(first.ETag()->tag, "\"v1\"");
+    EXPECT_FALSE(first.ETag()->isWeak);
+
+    Request again;
+    again.url = server.Url("/settings");
+    again.headers.Add("If-None-Match", first.ETag()->ToString());
+    Response second = Send(again);
+    ASSERT_TRUE(second.succeeded());
+    EXPECT_EQ(second.status, 304);
+    EXPECT_EQ(second.reasonPhrase, "Not Modified");
+    EXPECT_TRUE(second.body.empty());
+
+    // A weak stored tag goes out exactly as stored.
+    Request weak;
+    weak.url = server.Url("/settings");
+    weak.headers.Add("If-None-Match", "W/\"abc\"");
+    Send(weak);
+    EXPECT_EQ(server.Requests().back().Header("If-None-Match"), "W/\"abc\"");
+}
+
+TEST_F(HttpClientTest, EncodedBodiesAreDecodedWhenAsked) {
+    const std::string data = Sample();
+    struct Case {
+        const char* path;
+        const char* encoding;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"/gzip", "gzip", Zlib(data, 15 + 16)},
+        {"/xgzip", "x-gzip", Zlib(data, 15 + 16)},
+        {"/br", "br", Brotli(data)},
+        {"/deflate", "deflate", Zlib(data, -15)},      // raw, as the remote service sends
+        {"/deflate-zlib", "deflate", Zlib(data, 15)},  // the wrapped form of the standard
+        {"/first-wins", "gzip, br", Zlib(data, 15 + 16)},
+        {"/identity", "identity", data},
+    };
+    for (const auto& c : cases)
+        server.On(c.path, LoopbackServer::Reply::Encoded(c.encoding, c.body));
+    for (const auto& c : cases) {
+        Request r;
+        r.url = server.Url(c.path);
+        r.decompress = true;
+        Response decoded = Send(r);
+        ASSERT_TRUE(decoded.succeeded()) << c.path << ": " << decoded.errorMessage;
+        EXPECT_EQ(decoded.body, data) << c.path;
+        EXPECT_EQ(decoded.headers.Get("Content-Encoding"), c.encoding) << c.path;
+        EXPECT_EQ(server.Requests().back().Header("Accept-Encoding"), "br, gzip, deflate");
+
+        r.decompress = false;
+        EXPECT_EQ(Send(r).body, c.body) << c.path;  // untouched unless asked
+    }
+
+    server.On("/broken", LoopbackServer::Reply::Encoded("gzip", "not gzip at all"));
+    Request broken;
+    broken.url = server.Url("/broken");
+    broken.decompress = true;
+    EXPECT_EQ(Send(broken).error, ErrorKind::Decoding);
+}
+
+TEST_F(HttpClientTest, TimeOutAgainstAServerThatNeverAnswers) {
+    LoopbackServer::Reply hang;
+    hang.hang = true;
+    server.On("/hang", hang);
+    Request r;
+    r.url = server.Url("/hang");
+    r.timeout = 200ms;
+    Response response = Send(r);
+    EXPECT_EQ(response.error, ErrorKind::Timeout);
+    EXPECT_FALSE(response.errorMessage.empty());
+}
+
+TEST_F(HttpClientTest, RefusedConnectionFailsAsRefusedNotByTimeOut) {
+    // A bound socket that does not listen: the port is ours and every connect is refused.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    Request r;
+    r.url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+    r.timeout = 30s;  // far longer than the test runs: a refusal must not wait for it
+    Response response = Send(r);
+    ::close(fd);
+    EXPECT_EQ(response.error, ErrorKind::ConnectionRefused);
+}
+
+TEST_F(HttpClientTest, HeadersFirstCompletesBeforeASlowBody) {
+    LoopbackServer::Reply slow = LoopbackServer::Reply::Text(Sample());
+    slow.bodyDelay = 60s;  // held until released below
+    server.On("/slow", slow);
+    Request r;
+    r.url = server.Url("/slow");
+    r.completion = Completion::HeadersRead;
+    Response head = Send(r);
+    ASSERT_TRUE(head.succeeded()) << head.errorMessage;
+    EXPECT_EQ(head.status, 200);
+    ASSERT_TRUE(head.content);
+    EXPECT_FALSE(head.content->IsComplete());
+    EXPECT_EQ(head.content->bytesReceived(), 0u);
+    auto rest = head.content->ReadToEndAsync();
+    EXPECT_FALSE(rest.IsCompleted());
+    server.ReleaseAll();
+    ASSERT_TRUE(rest.Wait(kLong));
+    EXPECT_TRUE(rest.Result().succeeded());
+    EXPECT_EQ(rest.Result().data, Sample());
+}
+
+TEST_F(HttpClientTest, CancelInTheMiddleOfABody) {
+    LoopbackServer::Reply trickle = LoopbackServer::Reply::Text(std::string(4000, 'b'));
+    trickle.chunkSize = 100;
+    trickle.chunkDelay = 50ms;
+    server.On("/trickle", trickle);
+    CancellationTokenSource cts;
+    Request r;
+    r.url = server.Url("/trickle");
+    r.completion = Completion::HeadersRead;
+    r.cancellation = cts.Token();
+    Response head = Send(r);
+    ASSERT_TRUE(head.succeeded());
+    auto first = head.content->ReadAsync();
+    ASSERT_TRUE(first.Wait(kLong));
+    EXPECT_FALSE(first.Result().data.empty());
+    EXPECT_FALSE(first.Result().end);
+    auto rest = head.content->ReadToEndAsync();
+    cts.Cancel();
+    ASSERT_TRUE(rest.Wait(kLong));
+    EXPECT_EQ(rest.Result().error, ErrorKind::Cancelled);
+    EXPECT_LT(first.Result().data.size() + rest.Result().data.size(), 4000u);
+
+    // Aborting the body itself does the same.
+    Request again = r;
+    again.cancellation = {};
+    Response head2 = Send(again);
+    ASSERT_TRUE(head2.succeeded());
+    auto pending = head2.content->ReadToEndAsync();
+    head2.content->Abort();
+    ASSERT_TRUE(pending.Wait(kLong));
+    EXPECT_EQ(pending.Result().error, ErrorKind::Cancelled);
+}
+
+TEST_F(HttpClientTest, CancelBeforeTheHeadersAndWhenTheClientGoesAway) {
+    LoopbackServer::Reply hang;
+    hang.hang = true;
+    server.On("/hang", hang);
+    CancellationTokenSource cts;
+    Request r;
+    r.url = server.Url("/hang");
+    r.cancellation = cts.Token();
+    auto task = client.SendAsync(r);
+    cts.CancelAfter(20ms);
+    ASSERT_TRUE(task.Wait(kLong));
+    EXPECT_EQ(task.Result().error, ErrorKind::Cancelled);
+
+    Request plain;
+    plain.url = server.Url("/hang");
+    Task<Response> orphan;
+    {
+        Client shortLived;
+        orphan = shortLived.SendAsync(plain);
+    }
+    ASSERT_TRUE(orphan.Wait(kLong));
+    EXPECT_EQ(orphan.Result().error, ErrorKind::Cancelled);
+
+    cts.Cancel();
+    auto already = client.SendAsync(r);  // token already cancelled: never sent
+    ASSERT_TRUE(already.Wait(kLong));
+    EXPECT_EQ(already.Result().error, ErrorKind::Cancelled);
+}
+
+TEST_F(HttpClientTest, BodiesOverTheBoundAreRefused) {
+    server.On("/big", LoopbackServer::Reply::Text(std::string(5000, 'x')));
+    server.On("/bomb",
+              LoopbackServer::Reply::Encoded("gzip", Zlib(std::string(4u << 20, '\0'), 15 + 16)));
+    Request big;
+    big.url = server.Url("/big");
+    big.maxResponseBytes = 1000;
+    EXPECT_EQ(Send(big).error, ErrorKind::TooLarge);
+
+    Request bomb;
+    bomb.url = server.Url("/bomb");
+    bomb.decompress = true;
+    bomb.maxResponseBytes = 64 * 1024;  // the compressed body fits, its decoding does not
+    Response r = Send(bomb);
+    EXPECT_EQ(r.error, ErrorKind::TooLarge);
+    EXPECT_TRUE(r.body.empty());
+
+    big.maxResponseBytes = 5000;  // exactly the size: fine
+    EXPECT_TRUE(Send(big).succeeded());
+}
+
+TEST_F(HttpClientTest, BodyCutHalfwayIsALostConnection) {
+    LoopbackServer::Reply cut = LoopbackServer::Reply::Text(std::string(10000, 'c'));
+    cut.cutHalfway = true;
+    server.On("/cut", cut);
+    Response whole = Get("/cut");
+    EXPECT_EQ(whole.error, ErrorKind::ConnectionLost);
+    EXPECT_TRUE(whole.body.empty());
+
+    Request r;
+    r.url = server.Url("/cut");
+    r.completion = Completion::HeadersRead;
+    Response head = Send(r);
+    ASSERT_TRUE(head.succeeded());
+    auto rest = head.content->ReadToEndAsync();
+    ASSERT_TRUE(rest.Wait(kLong));
+    EXPECT_EQ(rest.Result().error, ErrorKind::ConnectionLost);
+    EXPECT_EQ(rest.Result().data.size(), 5000u);  // what did arrive is still handed out
+}
+
+TEST_F(HttpClientTest, MethodsHeadersAndBodiesGoOutAsGiven) {
+    server.On("*", [](const LoopbackServer::Seen& seen) {
+        return LoopbackServer::Reply::Text(seen.method + " " + seen.body);
+    });
+    Request post;
+    post.method = "POST";
+    post.url = server.Url("/push-analytics-v2");
+    post.body = std::string(5000, 'p');  // large enough that curl would ask for 100-continue
+    post.headers.Add("Content-Type", "application/json");
+    post.headers.Add("Authorization", "Basic a2V5Og==");
+    Response r = Send(post);
+    ASSERT_TRUE(r.succeeded());
+    EXPECT_EQ(r.body, "POST " + post.body);
+    const auto seen = server.Requests().back();
+    EXPECT_EQ(seen.Header("Authorization"), "Basic a2V5Og==");
+    EXPECT_EQ(seen.Header("Content-Type"), "application/json");
+    EXPECT_FALSE(seen.Header("Expect"));
+
+    Request head;
+    head.method = "HEAD";
+    head.url = server.Url("/time");
+    Response h = Send(head);
+    ASSERT_TRUE(h.succeeded());
+    EXPECT_EQ(h.status, 200);
+    EXPECT_TRUE(h.body.empty());
+    EXPECT_EQ(server.Requests().back().method, "HEAD");
+
+    Request put = post;
+    put.method = "PUT";
+    EXPECT_EQ(Send(put).body, "PUT " + post.body);
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalAnswer) {
+    server.On("/old", [this](const LoopbackServer::Seen&) {
+        LoopbackServer::Reply r;
+        r.status = 302;
+        r.Header("Location", server.Url("/new"));
+        return r;
+    });
+    server.On("/new", LoopbackServer::Reply::Text("moved here").Header("ETag", "\"n\""));
+    Request r;
+    r.url = server.Url("/old");
+    r.completion = Completion::HeadersRead;
+    Response head = Send(r);
+    ASSERT_TRUE(head.succeeded());
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.headers.Get("ETag"), "\"n\"");
+    EXPECT_FALSE(head.headers.Contains("Location"));
+    auto body = head.content->ReadToEndAsync();
+    ASSERT_TRUE(body.Wait(kLong));
+    EXPECT_EQ(body.Result().data, "moved here");
+}
+
+TEST_F(HttpClientTest, TlsIsRequiredForHttps) {
+    // The loopback server speaks plain HTTP: a TLS handshake with it must fail, not
+    // fall back.
+    server.On("/x", LoopbackServer::Reply::Text("plain"));
+    Request r;
+    r.url = "https://127.0.0.1:" + std::to_string(server.port()) + "/x";
+    r.timeout = 10s;
+    EXPECT_EQ(Send(r).error, ErrorKind::Tls);
+}
+
+TEST_F(HttpClientTest, ProxySettingSendsEverythingThroughTheProxy) {
+    // The loopback server plays the proxy: the request names a host that is never resolved.
+    server.On("*", LoopbackServer::Reply::Text("via proxy"));
+    ClientOptions options;
+    options.proxy = server.Url("");
+    Client proxied(options);
+    Request r;
+    r.url = "http://analytics.example.test/push";
+    auto task = proxied.SendAsync(r);
+    ASSERT_TRUE(task.Wait(kLong));
+    ASSERT_TRUE(task.Result().succeeded()) << task.Result().errorMessage;
+    EXPECT_EQ(task.Result().body, "via proxy");
+    const auto seen = server.Requests().back();
+    EXPECT_EQ(seen.target, "http://analytics.example.test/push");
+    EXPECT_EQ(seen.Header("Host"), "analytics.example.test");
+}
+
+TEST_F(HttpClientTest, ManyRequestsAtOnceOnTheOneIoThread) {
+    LoopbackServer::Reply slow = LoopbackServer::Reply::Text("slow");
+    slow.delay = 100ms;
+    server.On("/slow", slow);
+    server.On("/fast", LoopbackServer::Reply::Text("fast"));
+    std::vector<Task<Response>> tasks;
+    for (int i = 0; i < 12; ++i) {
+        Request r;
+        r.url = server.Url(i % 2 ? "/slow" : "/fast");
+        tasks.push_back(client.SendAsync(r));
+    }
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        ASSERT_TRUE(tasks[i].Wait(kLong));
+        EXPECT_EQ(tasks[i].Result().body, i % 2 ? "slow" : "fast");
+    }
+}
+
+TEST_F(HttpClientTest, UnsupportedSchemesAreRejected) {
+    Request r;
+    r.url = "file:///etc/passwd";
+    EXPECT_EQ(Send(r).error, ErrorKind::InvalidRequest);
+    r.url = "not a url";
+    EXPECT_NE(Send(r).error, ErrorKind::None);
+}
+
+TEST(HttpErrors, CurlCodesMapToKinds) {
+    using Engine::Http::detail::ErrorKindFromCurlCode;
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_OK), ErrorKind::None);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_OPERATION_TIMEDOUT), ErrorKind::Timeout);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_COULDNT_CONNECT), ErrorKind::ConnectionRefused);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_COULDNT_RESOLVE_HOST), ErrorKind::NameNotResolved);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_COULDNT_RESOLVE_PROXY), ErrorKind::NameNotResolved);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_PEER_FAILED_VERIFICATION), ErrorKind::Tls);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_SSL_CONNECT_ERROR), ErrorKind::Tls);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_PARTIAL_FILE), ErrorKind::ConnectionLost);
+    EXPECT_EQ(ErrorKindFromCurlCode(CURLE_TOO_MANY_REDIRECTS), ErrorKind::Network);
+}
+
+TEST(EntityTag, ParsesStrongAndWeakTagsOnly) {
+    struct Case {
+        const char* raw;
+        bool valid;
+        const char* tag;
+        bool weak;
+    };
+    for (const Case& c :
+         {Case{"\"abc\"", true, "\"abc\"", false}, Case{" W/\"abc\" ", true, "\"abc\"", true},
+          Case{"\"\"", true, "\"\"", false}, Case{"abc", false, "", false},
+          Case{"W/abc", false, "", false}, Case{"\"a\"b\"", false, "", false},
+          Case{"", false, "", false}}) {
+        auto parsed = EntityTag::Parse(c.raw);
+        ASSERT_EQ(parsed.has_value(), c.valid) << c.raw;
+        if (!parsed) continue;
+        EXPECT_EQ(parsed->tag, c.tag);
+        EXPECT_EQ(parsed->isWeak, c.weak);
+    }
+    EXPECT_EQ((EntityTag{"\"x\"", true}).ToString(), "W/\"x\"");
+}
+
+TEST(HttpHeaders, CaseInsensitiveLookupKeepsOrderAndValues) {
+    Headers h;
+    h.Add("Content-Encoding", "gzip");
+    h.Add("content-encoding", "br");
+    h.Add("X-Odd", "  spaced  ");
+    EXPECT_EQ(h.Get("CONTENT-ENCODING"), "gzip");
+    EXPECT_EQ(h.GetAll("Content-Encoding"), (std::vector<std::string>{"gzip", "br"}));
+    EXPECT_EQ(h.Get("x-odd"), "  spaced  ");
+    h.Set("Content-Encoding", "deflate");
+    EXPECT_EQ(h.GetAll("content-encoding"), (std::vector<std::string>{"deflate"}));
+    h.Remove("X-ODD");
+    EXPECT_FALSE(h.Contains("X-Odd"));
+}
+
+}  // namespace

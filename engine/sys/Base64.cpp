@@ -1,0 +1,99 @@
+#include "engine/sys/Base64.h"
+
+#include "engine/core/Exceptions.h"
+
+namespace Engine {
+
+namespace {
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int Value(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+}  // namespace
+
+std::string Base64::Encode(std::span<const uint8_t> data) {
+    std::string out;
+    out.reserve((data.size() + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 3 <= data.size(); i += 3) {
+        const uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += kAlphabet[v & 63];
+    }
+    const size_t rest = data.size() - i;
+    if (rest == 1) {
+        const uint32_t v = data[i] << 16;
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += "==";
+    } else if (rest == 2) {
+        const uint32_t v = (data[i] << 16) | (data[i + 1] << 8);
+        out += kAlphabet[(v >> 18) & 63];
+        out += kAlphabet[(v >> 12) & 63];
+        out += kAlphabet[(v >> 6) & 63];
+        out += '=';
+    }
+    return out;
+}
+
+std::string Base64::Encode(std::string_view text) {
+    return Encode(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+bool Base64::TryDecode(std::string_view text, std::vector<uint8_t>& out) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (!IsSpace(c)) clean += c;
+    if (clean.size() % 4 != 0) return false;
+    size_t padding = 0;
+    if (!clean.empty() && clean.back() == '=') ++padding;
+    if (clean.size() >= 2 && clean[clean.size() - 2] == '=') ++padding;
+    std::vector<uint8_t> result;
+    result.reserve(clean.size() / 4 * 3);
+    for (size_t i = 0; i < clean.size(); i += 4) {
+        const bool last = i + 4 == clean.size();
+        uint32_t v = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const char c = clean[i + k];
+            int d;
+            if (c == '=') {
+                if (!last || k < 4 - padding) return false;
+                d = 0;
+            } else {
+                d = Value(c);
+                if (d < 0) return false;
+            }
+            v = (v << 6) | static_cast<uint32_t>(d);
+        }
+        result.push_back(static_cast<uint8_t>(v >> 16));
+        if (!last || padding < 2) result.push_back(static_cast<uint8_t>(v >> 8));
+        if (!last || padding < 1) result.push_back(static_cast<uint8_t>(v));
+    }
+    out = std::move(result);
+    return true;
+}
+
+std::vector<uint8_t> Base64::Decode(std::string_view text) {
+    std::vector<uint8_t> out;
+    if (!TryDecode(text, out))
+        throw FormatException(
+            "The input is not a valid Base-64 string: it has a non-base 64 character, more "
+            "than two padding characters, or a wrong length.");
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/sys/ThreadPool.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Debug.h"
+
+namespace Engine {
+
+namespace {
+thread_local bool onPoolThread = false;
+}
+
+ThreadPool::ThreadPool(size_t threadCount) {
+    threadCount = std::max<size_t>(1, threadCount);
+    workers_.reserve(threadCount);
+    for (size_t i = 0; i < threadCount; ++i) workers_.emplace_back([this] { Run(); });
+}
+
+ThreadPool::~ThreadPool() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        dropped.swap(queue_);
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+}
+
+ThreadPool& ThreadPool::Shared() {
+    static ThreadPool pool(std::max(2u, std::thread::hardware_concurrency()));
+    return pool;
+}
+
+bool ThreadPool::IsPoolThread() {
+    return onPoolThread;
+}
+
+void ThreadPool::Post(std::function<void()> work) {
+    if (!work) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return;
+        queue_.push_back(std::move(work));
+    }
+    wake_.notify_one();
+}
+
+void ThreadPool::Run() {
+    onPoolThread = true;
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        } catch (...) {
+            Debug::LogError("A pool work item ended with an unknown exception");
+        }
+    }
+}
+
+}  // namespace Engine
