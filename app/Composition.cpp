@@ -4,10 +4,17 @@
 #include "engine/android/AndroidSettings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/InputHooks.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/sys/SysHooks.h"
+#include "engine/tween/TweenHooks.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiHooks.h"
+#include "sdk/core/packages/CoreHooks.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
 namespace App {
@@ -17,9 +24,15 @@ bool windowed = false;
 }
 
 void Compose(const AppOptions& options) {
+    Engine::RegisterSysHooks();
+    Engine::RegisterInputHooks();
     Engine::RegisterPhysicsHooks();
+    Engine::RegisterUiHooks();
+    Engine::RegisterTweenHooks();
     Engine::RegisterRenderHooks();
     Engine::RegisterAudioHooks();
+    Engine::Render::SetUiProvider(
+        []() -> const Engine::UI::UiDrawList& { return Engine::UI::Canvas::CurrentDrawList(); });
 
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();
@@ -27,6 +40,9 @@ void Compose(const AppOptions& options) {
     Engine::Android::AndroidSettings::SetApplicationInfo(
         Engine::Android::AndroidSettings::FLAG_ALLOW_BACKUP,
         "com.zantry.identity.StickyIdBackupAgent");
+
+    // The SDK's load-time bootstrap.
+    Zantry::Moxel::Core::RegisterCoreHooks();
 
     Engine::RegisterRenderTestScene("EngineTestScene");
 
@@ -50,7 +66,27 @@ bool IsWindowed() {
 
 void PumpPlatform() {
     if (!windowed) return;
-    for (const auto& e : Engine::Render::PollWindowEvents()) Engine::Render::ApplyToPlayer(e);
+    using Type = Engine::WindowEvent::Type;
+    for (const auto& e : Engine::Render::PollWindowEvents()) {
+        switch (e.type) {
+            case Type::PointerDown:
+                Engine::Input::InputFeed::PointerDown(e.pointerId, e.position);
+                break;
+            case Type::PointerMove:
+                Engine::Input::InputFeed::PointerMove(e.pointerId, e.position);
+                break;
+            case Type::PointerUp:
+                Engine::Input::InputFeed::PointerUp(e.pointerId, e.position);
+                break;
+            case Type::FocusLost:
+            case Type::Minimized:
+                Engine::Input::InputFeed::CancelAll();
+                break;
+            default:
+                break;
+        }
+        Engine::Render::ApplyToPlayer(e);
+    }
 }
 
 void Teardown() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sdk/core/diagnostics/LogCategory.h"
+#include "sdk/core/diagnostics/LogContext.h"
+
+namespace Zantry::Moxel::Core::Diagnostics {
+
+// The categories of the Blackboard store.
+class BlackboardLogger {
+public:
+    static LogContext& Context();
+    static LogCategory& Main();
+};
+
+}  // namespace Zantry::Moxel::Core::Diagnostics

@@ -1,0 +1,31 @@
+#include "sdk/core/settings/CoreSettings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Zantry::Moxel::Core::Settings {
+
+namespace {
+template <class V>
+void Read(const nlohmann::json& j, const char* key, V& field) {
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) field = it->get<V>();
+}
+}  // namespace
+
+std::shared_ptr<CoreSettings> CoreSettings::FromJson(const std::string& text) {
+    const nlohmann::json j = nlohmann::json::parse(text);
+    if (!j.is_object()) throw std::runtime_error("the settings file is not a JSON object");
+    auto s = std::make_shared<CoreSettings>();
+    Read(j, "VersionCode", s->VersionCode);
+    Read(j, "EnableConnectivityService", s->EnableConnectivityService);
+    Read(j, "UseNetworkMonitorOnIos", s->UseNetworkMonitorOnIos);
+    Read(j, "UseNetworkMonitorOnAndroid", s->UseNetworkMonitorOnAndroid);
+    Read(j, "PollingIntervalMs", s->PollingIntervalMs);
+    Read(j, "RequestTimeoutSeconds", s->RequestTimeoutSeconds);
+    Read(j, "ConnectivityProbeUrl", s->ConnectivityProbeUrl);
+    Read(j, "ConnectivityProbeExpectedResponse", s->ConnectivityProbeExpectedResponse);
+    Read(j, "AutoStartNetworkMonitor", s->AutoStartNetworkMonitor);
+    Read(j, "EnableConnectivityPollingInEditor", s->EnableConnectivityPollingInEditor);
+    return s;
+}
+
+}  // namespace Zantry::Moxel::Core::Settings
