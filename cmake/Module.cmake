@@ -1,12 +1,19 @@
 # bowling_module(<name> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...])
 #
-# One static library per folder: every .cpp below the folder except *Test.cpp. The
+# One static library per folder: every .cpp below the folder except *Test.cpp and those of
+# sub-folders that are modules of their own. The
 # *Test.cpp files form <name>_tests, discovered by CTest.
 set(BOWLING_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
 
 function(bowling_module name)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A sub-folder with a CMakeLists.txt of its own is a module of its own.
+  file(GLOB_RECURSE nested_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(lists ${nested_lists})
+    get_filename_component(nested_dir ${lists} DIRECTORY)
+    list(FILTER all_sources EXCLUDE REGEX "^${nested_dir}/")
+  endforeach()
   set(sources "")
   set(tests "")
   foreach(f ${all_sources})

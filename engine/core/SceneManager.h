@@ -26,7 +26,7 @@ public:
     float progress() const { return done_ ? 1.0f : 0.9f; }
     bool allowSceneActivation = true;
     bool KeepWaiting() const { return !done_; }
-    // Raised once when done; a handler added after that runs on the next frame.
+    // Raised once when done; check isDone() before subscribing late.
     Event<AsyncOperation*> completed;
 
 private:
