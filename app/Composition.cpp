@@ -1,5 +1,6 @@
 #include "app/Composition.h"
 
+#include "content/GameScene.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
 #include "engine/audio/AudioDevice.h"
@@ -14,7 +15,9 @@
 #include "engine/tween/TweenHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
+#include "game/shell/ShellHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
+#include "sdk/startup/ZantryMoxel.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
 namespace App {
@@ -44,7 +47,13 @@ void Compose(const AppOptions& options) {
     // The SDK's load-time bootstrap.
     Zantry::Moxel::Core::RegisterCoreHooks();
 
+    RegisterGameShellHooks();
+    Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
+    // Until the SDK host runs its start-up, init finishes right after the first scene with
+    // remote configuration off and no consent given.
+    Engine::LoadStages::Register(Engine::LoadStage::AfterFirstScene, "App.FinishSdkInit",
+                                 [] { Zantry::Moxel::ZantryMoxel::Internal::FinishInit({}); });
 
     if (!options.headless) {
         windowed = Engine::Render::OpenWindow();

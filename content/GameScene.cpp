@@ -1,0 +1,267 @@
+#include "content/GameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/round/CameraMovement.h"
+#include "game/match/round/LeagueSelectUI.h"
+#include "game/match/round/PvpDuelController.h"
+#include "game/match/round/RoundManager.h"
+#include "game/match/round/TutorialManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/CharacterCreation.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameSession.h"
+#include "game/shell/GameUIManager.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/Localizer.h"
+#include "game/shell/MainMenuUI.h"
+#include "game/shell/PlayerInfos.h"
+#include "game/shell/SafeAreaSetter.h"
+#include "game/shell/VibrationManager.h"
+
+namespace Content {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+using Engine::UI::Button;
+using Engine::UI::CanvasGroup;
+using Engine::UI::Image;
+using Engine::UI::Label;
+using Engine::UI::RectTransform;
+
+constexpr Color kMenuBlue{0.11f, 0.16f, 0.33f, 1};
+constexpr Color kDark{0.02f, 0.03f, 0.08f, 0.85f};
+constexpr Color kAccent{0.98f, 0.62f, 0.11f, 1};
+constexpr Color kPanel{0.16f, 0.22f, 0.45f, 0.95f};
+
+RectTransform* Stretched(const std::string& name, Transform* parent) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
+RectTransform* Box(const std::string& name, Transform* parent, Vector2 size, Vector2 position,
+                   Color color) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    rt->gameObject()->AddComponent<Image>()->color = color;
+    return rt;
+}
+
+Label* Text(const std::string& name, Transform* parent, const std::string& text, float fontSize) {
+    RectTransform* rt = Stretched(name, parent);
+    Label* label = rt->gameObject()->AddComponent<Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+// A full-screen background whose opacity the menu shell fades.
+CanvasGroup* Background(const std::string& name, Transform* parent, Color color, bool shown) {
+    RectTransform* rt = Stretched(name, parent);
+    rt->gameObject()->AddComponent<Image>()->color = color;
+    CanvasGroup* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    rt->gameObject()->SetActive(shown);
+    return group;
+}
+
+Button* TextButton(const std::string& name, Transform* parent, const std::string& text,
+                   Vector2 size, Vector2 position) {
+    RectTransform* rt = Box(name, parent, size, position, kAccent);
+    Button* button = rt->gameObject()->AddComponent<Button>();
+    button->targetGraphic = rt->gameObject()->GetComponent<Image>();
+    Text("Label", rt->transform(), text, 56)->bold = true;
+    return button;
+}
+
+// A box that the shell grows from height 0 (tutorial message, step-done notice, tips).
+GameObject* MessageBox(const std::string& name, Transform* parent, const std::string& text,
+                       float y) {
+    RectTransform* rt = Box(name, parent, {900, 220}, {0, y}, kPanel);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Text("Text", rt->transform(), text, 40);
+    rt->gameObject()->SetActive(false);
+    return rt->gameObject();
+}
+
+std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
+    return Engine::AudioClip::Load("Audio/" + name);
+}
+
+}  // namespace
+
+void RegisterGameScene() {
+    Engine::SceneManager::RegisterScene(kGameScene, BuildGameScene);
+}
+
+void BuildGameScene() {
+    // The hub first: its creation shows the start loading panel and subscribes the
+    // remote-setting fillers before any other object of the scene runs.
+    GameManager* hub = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The player state next: components read its fields from their own creation on.
+    hub->playerInfos = GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();
+
+    // ---- menu shell ----
+    RectTransform* canvasRect = RectTransform::Create("GameCanvas");
+    GameObject* canvasObject = canvasRect->gameObject();
+    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
+    auto* ui = canvasObject->AddComponent<GameUIManager>();
+    auto* loading = canvasObject->AddComponent<LoadingScreen>();
+    auto* creation = canvasObject->AddComponent<CharacterCreation>();
+    auto* leagueSelect = canvasObject->AddComponent<LeagueSelectUI>();
+    hub->uiManager = ui;
+    hub->loadingScreen = loading;
+    hub->characterCreation = creation;
+    hub->leagueSelectUI = leagueSelect;
+
+    RectTransform* safe = Stretched("SafeArea", canvasRect->transform());
+    safe->gameObject()->AddComponent<SafeAreaSetter>()->canvas = canvas;
+    Transform* root = safe->transform();
+
+    ui->menuBackground = Background("MenuBackground", root, kMenuBlue, true);
+    ui->darkMenuBackground = Background("DarkMenuBackground", root, kDark, false);
+
+    // Menu root with the home screen.
+    RectTransform* menu = Stretched("Menu", root);
+    ui->menuObject = menu->gameObject();
+    auto* mainMenu = menu->gameObject()->AddComponent<MainMenuUI>();
+    hub->mainMenuUI = mainMenu;
+    RectTransform* home = Stretched("Home", menu->transform());
+    mainMenu->hud.push_back(home->gameObject());
+    Text("Title", home->transform(), "BOWLING LEAGUE", 96)->bold = true;
+    Button* play = TextButton("PlayButton", home->transform(), "PLAY", {600, 180}, {0, -600});
+    play->onClick.AddListener(Engine::Delegate<void()>::Bind(hub, &GameManager::PressPlayButton));
+    ui->playButtons.push_back(play->gameObject());
+    Button* tutorial =
+        TextButton("TutorialButton", home->transform(), "PLAY", {600, 180}, {0, -600});
+    tutorial->onClick.AddListener(Engine::Delegate<void()>::Bind(hub, &GameManager::LoadTutorial));
+    tutorial->gameObject()->SetActive(false);
+    ui->tutoButton = tutorial->gameObject();
+
+    RectTransform* hud = Stretched("HUD", root);
+    hud->gameObject()->SetActive(false);
+    ui->hudObject = hud->gameObject();
+
+    // Character creation (its appearance choices come with the appearance screens).
+    RectTransform* creationBackground =
+        Box("CharacterCreationBackground", root, {0, 0}, {0, 0}, kDark);
+    creationBackground->SetAnchors({0, 0}, {1, 1});
+    creationBackground->gameObject()->SetActive(false);
+    creation->sceneBackground = creationBackground->gameObject();
+    RectTransform* creationUi = Stretched("CharacterCreationUI", root);
+    Text("Title", creationUi->transform(), "CREATE YOUR PLAYER", 72)->bold = true;
+    creation->confirmButton =
+        TextButton("ConfirmButton", creationUi->transform(), "CONFIRM", {600, 180}, {0, -700});
+    creationUi->gameObject()->SetActive(false);
+    creation->characterCreationUI = creationUi->gameObject();
+
+    // League selection (its carousel comes with the leagues).
+    RectTransform* leagueBackground = Box("LeagueSelectBackground", root, {0, 0}, {0, 0}, kDark);
+    leagueBackground->SetAnchors({0, 0}, {1, 1});
+    leagueBackground->gameObject()->SetActive(false);
+    leagueSelect->background = leagueBackground->gameObject();
+    RectTransform* leagueScreen = Stretched("LeagueSelect", root);
+    Text("Title", leagueScreen->transform(), "LEAGUES", 72)->bold = true;
+    leagueScreen->gameObject()->SetActive(false);
+    leagueSelect->screen = leagueScreen->gameObject();
+
+    // One banner per phase of a match.
+    for (int phase = 0; phase < 3; ++phase) {
+        RectTransform* banner =
+            Box("PhaseBanner" + std::to_string(phase + 1), root, {900, 200}, {0, 300}, kPanel);
+        Text("Text", banner->transform(), "PHASE " + std::to_string(phase + 1), 80)->bold = true;
+        ui->phaseTransitions.push_back(banner->gameObject()->AddComponent<CanvasGroup>());
+        banner->gameObject()->SetActive(false);
+    }
+
+    ui->tutorialMessage = MessageBox("TutorialMessage", root, "", 0);
+    ui->tutorialValidStep = MessageBox("TutorialValidStep", root, "Well done!", 0);
+    ui->proTips.push_back(
+        MessageBox("ProTip1", root, "Swipe straight up for a centred throw.", 500));
+    ui->proTips.push_back(
+        MessageBox("ProTip2", root, "Curve your swipe to hook the ball into the pocket.", 500));
+    ui->proTips.push_back(
+        MessageBox("ProTip3", root, "Upgrade your balls to hit the pins harder.", 500));
+
+    ui->background = Background("BlackScreen", root, Color::black(), false);
+
+    // The loading wipe rests on screen at its authored position and slides in from the left.
+    RectTransform* wipe = Box("LoadingWipe", root, {0, 0}, {0, 0}, kMenuBlue);
+    wipe->SetAnchors({0, 0}, {1, 1});
+    Text("Text", wipe->transform(), "LOADING", 72)->bold = true;
+    wipe->gameObject()->SetActive(false);
+    ui->loadingScreen = wipe->gameObject();
+
+    // The start loading panel covers everything until the SDK has initialised.
+    RectTransform* startPanel =
+        Box("StartLoadingPanel", canvasRect->transform(), {0, 0}, {0, 0}, kMenuBlue);
+    startPanel->SetAnchors({0, 0}, {1, 1});
+    loading->loadingScreen = startPanel->gameObject();
+    loading->loadingText = Text("LoadingText", startPanel->transform(), "LOADING", 72);
+
+    // ---- services ----
+    GameObject* audioObject = GameObject::Create("AudioManager");
+    auto* audio = audioObject->AddComponent<AudioManager>();
+    audio->audioSource = audioObject->AddComponent<Engine::AudioSource>();
+    audio->musicAudioSource = audioObject->AddComponent<Engine::AudioSource>();
+    audio->knockSounds = {Clip("knock1"), Clip("knock2"), Clip("knock3")};
+    audio->whooshSounds = {Clip("whoosh1"), Clip("whoosh2")};
+    audio->ballImpactSound = Clip("ballImpact");
+    audio->ballRollingSound = Clip("ballRolling");
+    audio->strikeSound = Clip("strike");
+    audio->spareSound = Clip("spare");
+    audio->ambientSound = Clip("ambient");
+    audio->selectorClicSound = Clip("selectorClic");
+    audio->openingLootBoxSound = Clip("openingLootBox");
+    audio->menuClicButtonSound = Clip("menuClicButton");
+    audio->startGameSound = Clip("startGame");
+    audio->matchmakingSound = Clip("matchmaking");
+    audio->matchmakingDoneSound = Clip("matchmakingDone");
+
+    GameObject::Create("VibrationManager")->AddComponent<VibrationManager>()->gameManager = hub;
+    GameObject::Create("Localizer")->AddComponent<Localizer>()->stringTable = "Game";
+    GameObject::Create("GameSession")->AddComponent<GameSession>();
+
+    // ---- the match side the shell calls into ----
+    hub->roundManager = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
+    hub->tutorialManager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
+
+    GameObject* mainCamera = GameObject::Create("Main Camera");
+    mainCamera->tag = "MainCamera";
+    mainCamera->transform()->SetPosition({0, 3, -8});
+    mainCamera->AddComponent<Engine::Camera>();
+    hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
+
+    GameObject* skinCamera = GameObject::Create("SkinCamera");
+    auto* skinView = skinCamera->AddComponent<Engine::Camera>();
+    skinView->depth = 1;
+    skinView->clearFlags = Engine::CameraClearFlags::Depth;
+    hub->SkinCamera = skinCamera;
+
+    GameObject* eventSystem = GameObject::Create("EventSystem");
+    eventSystem->AddComponent<Engine::UI::EventSystem>();
+    hub->eventSystem = eventSystem;
+}
+
+}  // namespace Content

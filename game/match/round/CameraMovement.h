@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The scene camera's mover, shared by the match and the menus.
+class CameraMovement : public Engine::Component {
+public:
+    // Shakes the camera for `duration` seconds. The camera rig is not built yet, so the
+    // request is only logged.
+    virtual void Shake(float duration, float magnitude);
+};

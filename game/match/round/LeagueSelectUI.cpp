@@ -1,0 +1,6 @@
+#include "game/match/round/LeagueSelectUI.h"
+
+void LeagueSelectUI::Show(bool value) {
+    if (screen) screen->SetActive(value);
+    if (background) background->SetActive(value);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace Zantry::Moxel {
+struct ZantryMoxelInitCallbackResult;
+}
+class CameraMovement;
+class CharacterCreation;
+class GameUIManager;
+class LeagueSelectUI;
+class LoadingScreen;
+class MainMenuUI;
+class PlayerInfos;
+class RoundManager;
+class TutorialManager;
+
+// The game's scene hub: the one object through which the game's components reach the
+// scene's managers and screens, the game side of start-up, and the place where the single
+// scene (build index 0) is reloaded. Lives for one scene load.
+class GameManager : public Engine::Component {
+public:
+    // The cached instance, else the first one found in the scene.
+    static GameManager* Instance();
+
+    Engine::Ref<PlayerInfos> playerInfos;
+    Engine::Ref<CameraMovement> cameraMovement;
+    Engine::Ref<RoundManager> roundManager;
+    Engine::Ref<TutorialManager> tutorialManager;
+    Engine::Ref<GameUIManager> uiManager;
+    Engine::Ref<LoadingScreen> loadingScreen;
+    Engine::Ref<MainMenuUI> mainMenuUI;
+    Engine::Ref<LeagueSelectUI> leagueSelectUI;
+    Engine::Ref<CharacterCreation> characterCreation;
+    // The camera that renders the menu character; off while a league match runs.
+    Engine::Ref<Engine::GameObject> SkinCamera;
+    // The scene's own UI event-system object.
+    Engine::Ref<Engine::GameObject> eventSystem;
+
+    // Process-wide: the replay consent was checked once, and the replay library was
+    // configured with consent that has not been withdrawn since.
+    static inline bool ostrimConsentChecked = false;
+    static inline bool ostrimEnabled = false;
+
+    // Build settings (resource "GameBuildSettings").
+    static std::string OstrimApiKey();
+    static std::string OstrimVendorId();
+
+    // What the replay consent and user id are read from beyond the SDK's facade: the
+    // consent platform's GDPR record and the analytics user id. Unset, there is no record
+    // (the analytics consent decides) and the user id is empty.
+    struct ReplaySources {
+        // The vendor grants of a GDPR record that carries its consents: vendor id ->
+        // granted (none for an empty entry); none for a record without a grant map.
+        using VendorGrants = std::map<std::string, std::optional<bool>>;
+        struct GdprConsents {
+            std::optional<VendorGrants> vendorGrants;
+        };
+        // None when the platform holds no current consents, no GDPR record or one
+        // without consents.
+        std::function<std::optional<GdprConsents>()> gdprConsents;
+        std::function<std::string()> analyticsUserId;
+    };
+    static ReplaySources& replaySources();
+
+    // Frame settings, the start loading panel, and the fillers of the remote-setting
+    // records, which come before every other init-finished subscription of the scene.
+    void Awake() override;
+    // Event-system clean-up and the init-finished subscription (runs at once after a
+    // scene reload).
+    void Start() override;
+    void OnDestroy() override;
+
+    // Cancels every delayed call, then reloads the scene.
+    void LoadNextLevel();
+    // Reloads the scene; delayed calls are left to the reload.
+    void RestartLevel();
+    // Cancels every delayed call, plays the first half of the wipe and reloads 0.5 s later.
+    void LoadMenuSequence();
+    void LoadTutorial();
+    // The menu's play button: the duel may take the press, else the league selection opens.
+    void PressPlayButton();
+    void OpenDiscord();
+    void DebugInputAction();
+    void PauseGame();
+    void ResumeGame();
+
+    static bool HasOstrimConsent();
+    // The privacy screen closed: a withdrawn consent disables the replay library for the
+    // rest of the process.
+    static void OnOstrimPrivacyClosed();
+
+private:
+    void OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackResult& result);
+    PlayerInfos* Infos() const;
+    static void LoadScene();
+    static void ConfigureReplayOnce();
+};
