@@ -16,8 +16,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
 #include "game/shell/ShellHooks.h"
+#include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
+#include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
+#include "sdk/startup/logging/LogSettingsHooks.h"
+#include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
 namespace App {
@@ -46,6 +50,10 @@ void Compose(const AppOptions& options) {
 
     // The SDK's load-time bootstrap.
     Zantry::Moxel::Core::RegisterCoreHooks();
+    Zantry::Moxel::Common::RegisterBlackboardHooks();
+    Zantry::Moxel::Internal::RegisterLogSettingsHooks();
+    Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+    Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
 
     RegisterGameShellHooks();
     Content::RegisterGameScene();  // build index 0

@@ -14,6 +14,22 @@ ContextList& Contexts() {
     static ContextList list;
     return list;
 }
+
+// Category switches by full name, kept for categories made after they were set.
+struct SwitchTable {
+    std::mutex mutex;
+    std::unordered_map<std::string, bool> enabled;
+};
+SwitchTable& Switches() {
+    static SwitchTable table;
+    return table;
+}
+void ApplySwitch(LogCategory& category) {
+    SwitchTable& table = Switches();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    const auto it = table.enabled.find(category.Name());
+    if (it != table.enabled.end()) category.SetEnabled(it->second);
+}
 }  // namespace
 
 LogContext::LogContext(std::string name) : name_(std::move(name)) {
@@ -41,7 +57,9 @@ std::shared_ptr<Threading::LazyRef<LogCategory>> LogContext::GetOrCreateCategory
     const std::string contextName = name_;
     auto lazy = std::make_shared<Threading::LazyRef<LogCategory>>(
         [contextName, name, channelType] {
-            return std::make_shared<LogCategory>(contextName, name, channelType);
+            auto category = std::make_shared<LogCategory>(contextName, name, channelType);
+            ApplySwitch(*category);
+            return category;
         },
         Threading::LazyThreadSafetyMode::ExecutionAndPublication);
     categories_.emplace(name, lazy);
@@ -60,6 +78,44 @@ void LogContext::ResetServiceCaches() {
         }
     }
     for (auto& category : categories) category->ResetServiceCache();
+}
+
+void LogContext::SetCategoryEnabled(const std::string& fullName, bool enabled) {
+    {
+        SwitchTable& table = Switches();
+        std::lock_guard<std::mutex> lock(table.mutex);
+        table.enabled[fullName] = enabled;
+    }
+    std::vector<std::shared_ptr<Threading::LazyRef<LogCategory>>> matches;
+    {
+        ContextList& list = Contexts();
+        std::lock_guard<std::mutex> lock(list.mutex);
+        for (LogContext* context : list.contexts) {
+            std::lock_guard<std::mutex> inner(context->mutex_);
+            for (auto& [name, lazy] : context->categories_)
+                if (context->name_ + "." + name == fullName) matches.push_back(lazy);
+        }
+    }
+    // Made here if need be: a category whose creation read the old switch while it was
+    // being set still ends with the new one.
+    for (auto& lazy : matches) lazy->Reference()->SetEnabled(enabled);
+}
+
+bool LogContext::IsCategoryEnabled(const std::string& fullName) {
+    {
+        ContextList& list = Contexts();
+        std::lock_guard<std::mutex> lock(list.mutex);
+        for (LogContext* context : list.contexts) {
+            std::lock_guard<std::mutex> inner(context->mutex_);
+            for (auto& [name, lazy] : context->categories_)
+                if (lazy->IsValueCreated() && context->name_ + "." + name == fullName)
+                    return lazy->Reference()->Enabled();
+        }
+    }
+    SwitchTable& table = Switches();
+    std::lock_guard<std::mutex> lock(table.mutex);
+    const auto it = table.enabled.find(fullName);
+    return it == table.enabled.end() || it->second;
 }
 
 }  // namespace Zantry::Moxel::Core::Diagnostics

@@ -31,6 +31,14 @@ public:
     // next line (the process-wide service was replaced, as tests do).
     static void ResetServiceCaches();
 
+    // Turns the Debug, Info and Warn lines of the category with this full name
+    // ("AdsLogger.Main") on or off: in every live context now, and in a category made
+    // later at its creation. Settings can so reach the categories of modules not loaded yet.
+    static void SetCategoryEnabled(const std::string& fullName, bool enabled);
+    // The switch of the category with this full name: a made one's, else the one set
+    // above, else on.
+    static bool IsCategoryEnabled(const std::string& fullName);
+
 private:
     std::string name_;
     mutable std::mutex mutex_;

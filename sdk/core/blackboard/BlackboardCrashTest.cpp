@@ -1,0 +1,111 @@
+// The Blackboard's file must survive the process being killed at any moment of a save: a
+// child process saves in a loop and is killed at varying moments; each time, the next load
+// must find a whole table.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/testing/TestWorld.h"
+#include "sdk/core/blackboard/PersistentData.h"
+#include "sdk/core/testing/SdkCoreTestEnvironment.h"
+
+extern char** environ;
+
+namespace Zantry::Moxel::Common {
+namespace {
+
+using namespace std::chrono_literals;
+constexpr const char* kFolderVariable = "ZANTRY_BLACKBOARD_CRASH_FOLDER";
+
+// Runs only inside the child the test below starts: saves until it is killed, and stops
+// by itself after a while if nobody does.
+TEST(BlackboardCrashChild, DISABLED_SavesUntilKilled) {
+    const char* folder = std::getenv(kFolderVariable);
+    if (!folder) GTEST_SKIP() << "started by BlackboardCrashTest only";
+    auto data = std::make_shared<PersistentData>(
+        std::make_shared<FileIO>(std::string(folder) + "/" + FileIO::FileName));
+    // Every table ever saved holds all three keys, so any whole file has them.
+    const std::string payload = "\"" + std::string(16 * 1024, 'x') + "\"";
+    data->Store("fixed", "\"kept\"");
+    data->Store("counter", "0");
+    data->Store("payload", payload);
+    data->RequestSave();
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
+        data->Set("counter", std::to_string(i));
+        data->Set("payload", payload);
+        std::this_thread::sleep_for(50us);
+    }
+}
+
+pid_t StartChild(const std::string& folder) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kFolderVariable) + "=" + folder);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::string exe = "/proc/self/exe";
+    std::string filter = "--gtest_filter=BlackboardCrashChild.DISABLED_SavesUntilKilled";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<char*> argv = {exe.data(), filter.data(), disabled.data(), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+TEST(BlackboardCrashTest, KillingTheProcessDuringSavesNeverLosesTheFile) {
+    Core::Testing::SdkCoreTestEnvironment env;
+    Engine::Testing::TestWorld world;
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string folder = world.dataPath() + "/round" + std::to_string(round);
+        std::filesystem::create_directories(folder);
+        const std::string file = folder + "/" + FileIO::FileName;
+
+        const pid_t child = StartChild(folder);
+        ASSERT_GT(child, 0);
+        // Once a first save is in place, the file must never again be missing or torn.
+        const auto limit = std::chrono::steady_clock::now() + 60s;
+        while (!std::filesystem::exists(file) && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(1ms);
+        const bool saved = std::filesystem::exists(file);
+        if (saved) std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(saved) << "the child never saved";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+
+        env.engineLog->Clear();
+        auto table = FileIO(file).Load();
+        EXPECT_EQ(table["fixed"], "\"kept\"");
+        EXPECT_EQ(table["payload"].size(), 16u * 1024 + 2);
+        EXPECT_FALSE(table["counter"].empty());
+        EXPECT_EQ(env.engineLog->Count("Blackboard/FileIO"), 0u) << "the load had to say why";
+    }
+}
+
+}  // namespace
+}  // namespace Zantry::Moxel::Common

@@ -1,0 +1,19 @@
+#include "sdk/debugger/DebuggerModule.h"
+
+#include <memory>
+
+#include "engine/core/LoadStages.h"
+#include "sdk/startup/settings/DebuggerModuleLocator.h"
+
+namespace Zantry::Moxel::Debugger {
+
+void DebuggerModule::Register() {
+    DebuggerModuleLocator::Register(std::make_shared<DebuggerModule>());
+}
+
+void RegisterDebuggerHooks() {
+    Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene,
+                                 "ZantryMoxel.Debugger.Register", &DebuggerModule::Register);
+}
+
+}  // namespace Zantry::Moxel::Debugger

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Templates.h"
+#include "sdk/startup/settings/IDebuggerModule.h"
+
+namespace Zantry::Moxel::Debugger {
+
+// The debugger's entry in the SDK's debugger slot. The debugger's screens are not part of
+// this build yet, so every call is accepted and does nothing; the SDK relies on no effect.
+class DebuggerModule final : public IDebuggerModule {
+public:
+    // Load-time registration (before the first scene): fills the SDK's debugger slot.
+    static void Register();
+
+    void TryOpen() override {}
+    void TryClose() override {}
+    void InitializePerformanceDisplay(const Engine::Template&) override {}
+    void AttachAccessButton(const Engine::Template& accessButton) override {
+        accessButtonTemplate_ = accessButton;
+    }
+    void DetachAccessButton() override {}
+    void OnZantryOrvelStarting() override {}
+
+    const Engine::Template& AccessButtonTemplate() const { return accessButtonTemplate_; }
+
+private:
+    Engine::Template accessButtonTemplate_;
+};
+
+// Registers the debugger's load-time hook with the engine. The app calls it once, before
+// the player boots.
+void RegisterDebuggerHooks();
+
+}  // namespace Zantry::Moxel::Debugger

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vendor/firebase/FirebaseApp.h"
+
+namespace Vendor::Firebase {
+
+// One call received by the stand-ins. `call` is the operation's name ("CheckAndFixDependencies",
+// "SetCrashlyticsCollectionEnabled", "Log", "LogException", "SetUserId", "SetCustomKey");
+// `key` holds the custom key or the exception's type, `value` the text passed (the status
+// name, "true"/"false" for the switch); `collectionEnabled` is the switch at that moment.
+struct FirebaseRecord {
+    std::string call;
+    std::string key;
+    std::string value;
+    bool collectionEnabled = false;
+
+    bool operator==(const FirebaseRecord&) const = default;
+};
+
+// The scripting and the record of the Firebase stand-ins. Each record is also appended, as
+// one JSON line, to RecordFilePath() under the persistent data folder (written in order on
+// a pool thread, so a caller never waits on the disk). Thread-safe.
+class FirebaseStandIn {
+public:
+    static constexpr const char* kRecordFileName = "firebase-standin.jsonl";
+
+    // Back to a fresh process: no default app, collection on, no latency, Available, no
+    // records in memory; the record file is left as it is. Waits for pending writes first.
+    static void Reset();
+
+    // What the next dependency checks answer.
+    static void SetDependencyStatus(DependencyStatus status);
+    // The next checks fail with this error instead of answering (none: they answer).
+    static void SetCheckError(std::optional<std::string> message);
+    // How long a check takes before it answers.
+    static void SetLatency(std::chrono::milliseconds latency);
+
+    // The calls received in this process, in order.
+    static std::vector<FirebaseRecord> Records();
+    static std::vector<FirebaseRecord> RecordsOf(const std::string& call);
+
+    // The record file of the current persistent data folder, and its lines read back (also
+    // those of earlier processes). Wait for the pending writes with Flush first.
+    static std::string RecordFilePath();
+    static std::vector<FirebaseRecord> ReadRecordFile();
+    static void Flush();
+
+    // Used by the stand-ins.
+    struct Internal {
+        static void Record(FirebaseRecord record);
+        static std::chrono::milliseconds Latency();
+        static DependencyStatus Status();
+        static std::optional<std::string> CheckError();
+        static void SetDefaultAppCreated();
+        static bool DefaultAppCreated();
+        static bool CollectionEnabled();
+        static void SetCollectionEnabled(bool enabled);
+    };
+};
+
+}  // namespace Vendor::Firebase
