@@ -1,0 +1,11 @@
+#include "sdk/analytics/qel/ZantryAnalyticsPrivacy.h"
+
+#include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
+
+namespace Zantry::Moxel::Internal::Analytics {
+
+std::string ZantryAnalyticsPrivacy::PrivacyPolicyUrl() {
+    return ZantryAnalyticsConfig::GetBindings().privacyPolicyUrl;
+}
+
+}  // namespace Zantry::Moxel::Internal::Analytics
