@@ -21,6 +21,7 @@
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/logging/LogSettingsHooks.h"
+#include "sdk/startup/privacy/sourcepoint/PrivacyPackage.h"
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
@@ -52,6 +53,7 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Core::RegisterCoreHooks();
     Zantry::Moxel::Common::RegisterBlackboardHooks();
     Zantry::Moxel::Internal::RegisterLogSettingsHooks();
+    Zantry::Moxel::Privacy::RegisterPrivacyHooks();
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
 
