@@ -265,8 +265,9 @@ std::shared_ptr<EconomyAssets> EconomyAssets::Load(const TextReader& read) {
                 continue;
             }
             if (!names.insert(j.name).second) {
-                problem(where + ": the name is used twice (it keys the progress counter); left "
-                                "out");
+                problem(where +
+                        ": the name is used twice (it keys the progress counter); left "
+                        "out");
                 continue;
             }
             auto bag = std::make_shared<LootBoxItem>();

@@ -83,12 +83,12 @@ void Inventory::Build() {
     UnlockItem(kStartingShoesId);
 
     // 4. The equipment as saved now.
-    if (auto saved = infos->LoadObject<InventoryState>(kInventoryStateKey))
-        inventoryState = *saved;
+    if (auto saved = infos->LoadObject<InventoryState>(kInventoryStateKey)) inventoryState = *saved;
     for (const std::string& id : inventoryState.equippedBallIds) SetEquipped(id, true);
     SetEquipped(inventoryState.equippedShirtId, true);
     SetEquipped(inventoryState.equippedShoesId, true);
-    if (!inventoryState.equippedGlovesId.empty()) SetEquipped(inventoryState.equippedGlovesId, true);
+    if (!inventoryState.equippedGlovesId.empty())
+        SetEquipped(inventoryState.equippedGlovesId, true);
 }
 
 void Inventory::SetEquipped(const std::string& id, bool equipped) {
@@ -190,10 +190,9 @@ void Inventory::PurchaseItemUpgrade(const ItemSummary& itemSummary) {
     PlayerInfos* infos = Infos();
     if (!infos || !itemSummary.item) return;
     ItemSummary summary = itemSummary;
-    const float discount =
-        infos->GetSkillLevel(Engine::EnumToString(SkillType::Discount)) > 0
-            ? UpgradeProgression::kDiscountFactor
-            : 1.0f;
+    const float discount = infos->GetSkillLevel(Engine::EnumToString(SkillType::Discount)) > 0
+                               ? UpgradeProgression::kDiscountFactor
+                               : 1.0f;
     const int cost =
         UpgradeProgression::GetLevelCost(summary.values.level, summary.values.rarity, discount);
     if (infos->Coins() >= cost) {
@@ -275,7 +274,8 @@ const ItemSummary* Inventory::GetBestBallItem() const {
 std::shared_ptr<const BallItem> Inventory::GetEquippedBallItem() const {
     const auto& ids = inventoryState.equippedBallIds;
     if (ids.empty()) return nullptr;
-    return FindBall(ids[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(ids.size())))]);
+    return FindBall(
+        ids[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(ids.size())))]);
 }
 
 std::shared_ptr<const BallItem> Inventory::GetRandomBallItem() const {

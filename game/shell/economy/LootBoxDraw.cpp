@@ -48,7 +48,8 @@ std::shared_ptr<const Item> LootBoxDraw::PickForValue(float v) const {
 std::shared_ptr<const Item> LootBoxDraw::PickFrom(
     const std::vector<std::shared_ptr<const Item>>& bucket, Rarity rarity) const {
     if (!bucket.empty())
-        return bucket[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(bucket.size())))];
+        return bucket[static_cast<size_t>(
+            Engine::Random::Range(0, static_cast<int>(bucket.size())))];
     if (content_.empty()) {
         Engine::Debug::LogError("LootBoxManager: the bag " + (bag_ ? bag_->name : std::string()) +
                                 " holds no item");
@@ -56,7 +57,8 @@ std::shared_ptr<const Item> LootBoxDraw::PickFrom(
     }
     Engine::Debug::LogError("LootBoxManager: the bag " + bag_->name + " holds no " +
                             Engine::EnumToString(rarity) + " item; drawing from all its items");
-    return content_[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(content_.size())))];
+    return content_[static_cast<size_t>(
+        Engine::Random::Range(0, static_cast<int>(content_.size())))];
 }
 
 std::vector<std::shared_ptr<const Item>> LootBoxDraw::FillReel(

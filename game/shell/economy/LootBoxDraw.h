@@ -30,8 +30,8 @@ public:
 
     // The reel's cards: a fresh draw at obtainedIndex - 1, the prize at obtainedIndex, else
     // the shuffled content in turn.
-    std::vector<std::shared_ptr<const Item>> FillReel(int itemCount, int obtainedIndex,
-                                                      const std::shared_ptr<const Item>& prize) const;
+    std::vector<std::shared_ptr<const Item>> FillReel(
+        int itemCount, int obtainedIndex, const std::shared_ptr<const Item>& prize) const;
 
 private:
     std::shared_ptr<const Item> PickFrom(const std::vector<std::shared_ptr<const Item>>& bucket,

@@ -12,9 +12,9 @@
 struct LootBoxItem {
     std::string id;
     std::string name;
-    int price = 0;        // not read by the game
-    std::string icon;     // 2D bag sprite
-    std::string icon3d;   // the 3D bag's sprite in the menus
+    int price = 0;       // not read by the game
+    std::string icon;    // 2D bag sprite
+    std::string icon3d;  // the 3D bag's sprite in the menus
     Engine::Color color = Engine::Color::white();
     std::string modelTexture;
     float commonProbability = 0.75f;

@@ -83,17 +83,17 @@ public:
     Engine::Ref<Engine::UI::Button> bonusRVButton;
     Engine::Ref<Engine::UI::Image> bonusButtonBagImage;
 
-    int lootBoxItemCount = 30;         // cards on the reel
+    int lootBoxItemCount = 30;          // cards on the reel
     int lootBoxObtainedItemIndex = 24;  // the card that holds the prize
-    float lootBoxDuration = 5;         // seconds of reel spin
+    float lootBoxDuration = 5;          // seconds of reel spin
 
     // Binds the bonus button.
     void Start() override;
 
     // Opens an earned bag. `showFSOnOpen` asks for an interstitial before the reel (2D
     // opening only); `showFinalPlayed` shows the final-played mark on the open screen.
-    void OpenLootBoxSequence(std::shared_ptr<const LootBoxItem> lootbox,
-                             bool isBonusLootboxEnabled, bool showFSOnOpen, bool showFinalPlayed);
+    void OpenLootBoxSequence(std::shared_ptr<const LootBoxItem> lootbox, bool isBonusLootboxEnabled,
+                             bool showFSOnOpen, bool showFinalPlayed);
     // Opens a bag bought in the shop: no bonus, no interstitial, no final-played mark.
     void OpenLootboxShop(std::shared_ptr<const LootBoxItem> lootbox);
     // What the prize screen's next and skip buttons do (every caller sets it before

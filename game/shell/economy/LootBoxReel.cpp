@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 
 LootBoxReel::LootBoxReel(int bagItemCount) {
-    const float b = bagItemCount > 5 ? 1.0f / static_cast<float>(2 * bagItemCount - 10)
-                                     : kFallbackClickStep;
+    const float b =
+        bagItemCount > 5 ? 1.0f / static_cast<float>(2 * bagItemCount - 10) : kFallbackClickStep;
     soundDelay_ = 2 * b;
     nextValueForClickSound_ = 1 - b;
 }
