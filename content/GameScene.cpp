@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "content/match/MatchContent.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/PvpDuelController.h"
@@ -111,6 +112,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 }  // namespace
 
 void RegisterGameScene() {
+    Content::Match::RegisterMatchContent();
     Engine::SceneManager::RegisterScene(kGameScene, BuildGameScene);
 }
 
@@ -243,7 +245,7 @@ void BuildGameScene() {
     GameObject::Create("GameSession")->AddComponent<GameSession>();
 
     // ---- the match side the shell calls into ----
-    hub->roundManager = GameObject::Create("RoundManager")->AddComponent<RoundManager>();
+    Content::Match::BuildMatch(hub, ui, root);
     hub->tutorialManager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 

@@ -10,3 +10,8 @@ void CameraMovement::Shake(float duration, float magnitude) {
     std::snprintf(text, sizeof text, "CameraMovement: Shake(%g, %g)", duration, magnitude);
     Engine::Debug::Log(text);
 }
+
+void CameraMovement::SetTravellingMode(bool active, bool podium) {
+    Engine::Debug::Log(std::string("CameraMovement: SetTravellingMode(") +
+                       (active ? "True" : "False") + ", " + (podium ? "True" : "False") + ")");
+}

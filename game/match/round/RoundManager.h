@@ -1,12 +1,152 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
-// The round of a league match: matchmaking, phases, eliminations. The hub starts one
-// through TransitionToGame.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "game/match/modes/MapPack.h"
+#include "game/match/round/OnlinePlayer.h"
+
+class CameraMovement;
+class EquippedBallNotif;
+class GameTimer;
+class GameUIManager;
+class IBall;
+class ILaneDriver;
+class ISkillPicker;
+class LeagueManager;
+class Lobby;
+class MapSelector;
+class Multiplayer;
+class Player;
+class PlayerLevel;
+class RoundNotif;
+class RoundResultUI;
+class Score;
+
+// One match, from the play button to the end of its last phase: the loading wipe, the lobby
+// and its staged matchmaking, the map-pack pick, the lanes side by side, the game-start
+// report to the SDK facade, then phases of two frames with the three lowest totals among
+// those still in eliminated after every phase but the last. Every pause between two steps
+// is a delayed call in scaled game time filed under this object; a match ends with a scene
+// reload, so a round manager runs at most one match. The league match seats nine; the duel
+// two in one phase on the classic map. Main thread only.
 class RoundManager : public Engine::Component {
 public:
-    // Starts a league match (or the classic mode); a negative aiDifficultyLevel takes the
-    // selected league's. The match itself is not built yet, so the start is only logged.
+    using PlayerList = std::vector<std::shared_ptr<OnlinePlayer>>;
+    using PackList = std::vector<std::shared_ptr<const MapPack>>;
+
+    // ---- authored ----
+    Engine::Template classicMap;                         // the duel's single map
+    std::shared_ptr<const MapPack> finalMapPack;         // two of its maps make the final
+    std::shared_ptr<const MapPack> finalClassicMapPack;  // the classic final, all in order
+    Engine::Template lanePrefab;                         // one lane object
+    Engine::Ref<Engine::Transform> laneFirstPosition;
+    float laneWidth = 0;  // distance between neighbouring lanes along the scene's right axis
+    std::vector<Engine::Ref<Engine::Transform>> podiumPositions;
+    Engine::Ref<Engine::Transform> defeatPosition;
+    Engine::Ref<ISkillPicker> skillPicker;  // may be unset
+    Engine::Ref<LeagueManager> leagueManager;
+    Engine::Ref<Engine::GameObject> menuMap;
+    // Frames never complete a phase while set (read by frame scoring).
+    bool isTutorial = false;
+
+    // ---- state ----
+    int numberOfPlayers = 9;  // still in; lowered by 3 at each elimination
+    int numberOfPhase = 3;
+    float findingPlayerDuration = 5;
+    bool isClassicMode = true;
+    bool isTournamentMode = false;
+    bool isDuelMode = false;
+    int currentPhase = 0;
+    int playerCompletedCurrentPhaseCount = 0;
+    bool playerFinishedPhase = false;
+    std::vector<Engine::Ref<ILaneDriver>> lanes;  // creation order
+    std::vector<Engine::Template> currentMaps;    // one per frame
+    std::shared_ptr<const MapPack> currentMapPack;
+    std::optional<PackList> authorizedMapPacks;  // the tournament's
+    Engine::Ref<IBall> playerBall;
+
+    // ---- collaborators: on this object, on the UI root's object and in the scene; found
+    // at creation when not set ----
+    Engine::Ref<Multiplayer> multiplayer;
+    Engine::Ref<Lobby> lobby;
+    Engine::Ref<MapSelector> mapSelector;
+    Engine::Ref<PlayerLevel> playerLevel;
+    Engine::Ref<GameTimer> gameTimer;
+    Engine::Ref<Player> player;
+    Engine::Ref<GameUIManager> uiManager;
+    Engine::Ref<RoundResultUI> roundResultUI;
+    Engine::Ref<EquippedBallNotif> equippedBallNotif;
+    Engine::Ref<RoundNotif> roundNotif;
+    Engine::Ref<Score> score;
+    Engine::Ref<CameraMovement> cameraMovement;
+
+    // ---- events, raised in subscription order ----
+    // At the start of every phase after the first, and when the final maps are set.
+    Engine::Event<> onMapSelection;
+    // At the start of every phase.
+    Engine::Event<> onStartPhase;
+    // At the end of a tournament match.
+    Engine::Event<PlayerList> onGameEnd;
+    Engine::Event<> onDuelMatchmaking;
+    // The duel runs the action (which starts play) after its countdown.
+    Engine::Event<std::function<void()>> onDuelReadyToPlay;
+    // At the end of a duel, winner first.
+    Engine::Event<PlayerList> onDuelEnd;
+
+    bool IsFinalPhase() const { return currentPhase == numberOfPhase; }
+    bool IsDuelMode() const { return isDuelMode; }
+    bool IsTutorial() const { return isTutorial; }
+
+    void Awake() override;
+
+    // Starts a match; a negative aiDifficultyLevel takes the selected league's.
     virtual void TransitionToGame(bool isClassicMode, int aiDifficultyLevel);
+    void TransitionToTournamentGame(int aiDifficultyLevel, PackList tournamentAuthorizedMapPacks);
+    void TransitionToDuel(float matchmakingDuration);
+    // Begins play after the optional skill choice.
+    void PlayGame();
+    // Frame scoring reports that a participant finished its frames of the phase.
+    void PlayerCompletedPhase(int playerId);
+    // The packs of every league up to the selected one, less those the tournament does not
+    // allow.
+    PackList GetPlayableMapPacks() const;
+    std::vector<Engine::Template> SelectRandomFinalMaps() const;
+    void StartPhase();
+    void EndPhase();
+    void SkillPicking();
+
+    // The end of the match with the participants still in (best first); final is false for
+    // a local player eliminated before the last phase.
+    virtual void EndRound(PlayerList players, bool final);
+    virtual void EndTournamentRound(PlayerList players, bool final);
+
+    // Sorts by total, highest first. Ties: two entries and three entries are ordered by
+    // compare-and-exchange steps on (1, 2) and on (1, 2), (1, 3), (2, 3), each exchanging
+    // only when the later total is strictly higher; longer lists keep roster order.
+    static void SortByTotal(PlayerList& players);
+
+private:
+    void FindCollaborators();
+    void StartMatchmakingStep(int aiDifficultyLevel);
+    void MapStep();
+    void UseClassicMap();
+    void LaneStep();
+    void GameStart();
+    void FinalMapsStep();
+    void EndMatch(PlayerList players, bool final);
+    void OnLocalBallReset();
+    void OnLocalBallThrow();
+    void OnTurnTimeout();
+    int SelectedLeagueDifficulty() const;
+
+    bool laneTemplateWarned_ = false;
 };

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/match/MatchContent.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/match/modes/LeagueAssets.h"
+#include "game/match/round/RoundTestSupport.h"
+#include "game/shell/economy/EconomyAssets.h"
+
+namespace {
+
+using namespace RoundTesting;
+
+TEST(MatchContentDataTest, TheLeagueLadderAndItsPacksLoadCleanly) {
+    Engine::Testing::TestWorld world;
+    LeagueAssets::SetDefault(nullptr);
+    auto assets = LeagueAssets::Default();
+    ASSERT_NE(assets, nullptr);
+    EXPECT_TRUE(assets->problems.empty()) << assets->problems.front();
+    ASSERT_EQ(assets->leagues.size(), 13u) << "the remote power list has 13 entries";
+    EXPECT_EQ(assets->leagues.front()->name, "Junior");
+    EXPECT_EQ(assets->leagues.front()->requiredTrophies, 0);
+    std::set<std::string> keys;
+    for (size_t i = 0; i < assets->leagues.size(); ++i) {
+        const LeagueItem& league = *assets->leagues[i];
+        SCOPED_TRACE(league.name);
+        EXPECT_EQ(league.rank, static_cast<int>(i));
+        if (i > 0) {
+            EXPECT_GT(league.requiredTrophies, assets->leagues[i - 1]->requiredTrophies);
+        }
+        EXPECT_NE(league.lootBox, nullptr);
+        EXPECT_GE(league.aiDifficultyLevel, 0);
+        EXPECT_LE(league.aiDifficultyLevel, 6);
+        EXPECT_GT(league.trophiesWon, 0);
+        EXPECT_LE(league.trophiesLost, 0);
+        EXPECT_GE(league.coinsReward, 1);
+        EXPECT_GE(league.xpReward, 1);
+        ASSERT_FALSE(league.mapPacks.empty());
+        for (const auto& pack : league.mapPacks) {
+            EXPECT_TRUE(keys.insert(pack->nameLocalizationKey).second) << pack->name;
+            EXPECT_GE(pack->maps.size(), 4u) << "two phases of two frames";
+        }
+    }
+    auto final = assets->FindMapPack(Content::Match::kFinalMapPack);
+    ASSERT_NE(final, nullptr);
+    EXPECT_GE(final->maps.size(), 2u);
+    EXPECT_NE(assets->FindMapPack(Content::Match::kFinalClassicMapPack), nullptr);
+}
+
+TEST(MatchContentDataTest, BrokenRecordsAreReportedAndLeftOut) {
+    Engine::Testing::TestWorld world;
+    const std::string packs = R"({"mapPacks": [
+        {"name": "A", "nameLocalizationKey": "K.A", "maps": ["M1"]},
+        {"name": "A", "nameLocalizationKey": "K.A2", "maps": ["M1"]},
+        {"name": "B", "nameLocalizationKey": "K.A", "maps": ["M1"]},
+        {"name": "C", "nameLocalizationKey": "K.C", "maps": []}]})";
+    const std::string leagues = R"({"leagues": [
+        {"name": "One", "rank": 0, "lootBox": "bag", "mapPacks": ["A", "Nope"]},
+        {"name": "Two", "rank": 0, "lootBox": "bag"},
+        {"name": "Three", "rank": 1, "lootBox": "missing", "mapPacks": ["A"]}]})";
+    auto lootBag = std::make_shared<LootBoxItem>();
+    auto assets = LeagueAssets::Load(
+        [&](const std::string& name) -> std::optional<std::string> {
+            if (name == LeagueAssets::kMapPacksFile) return packs;
+            if (name == LeagueAssets::kLeaguesFile) return leagues;
+            return std::nullopt;
+        },
+        [&](const std::string& id) -> std::shared_ptr<const LootBoxItem> {
+            return id == "bag" ? lootBag : nullptr;
+        });
+    ASSERT_EQ(assets->mapPacks.size(), 1u);
+    ASSERT_EQ(assets->leagues.size(), 2u);
+    EXPECT_EQ(assets->leagues[0]->mapPacks.size(), 1u);
+    EXPECT_EQ(assets->leagues[1]->lootBox, nullptr);
+    // Twice the name, a shared key, no maps, an unknown pack, a repeated rank, a missing
+    // bag, a pack listed by two leagues.
+    EXPECT_EQ(assets->problems.size(), 7u);
+
+    auto none = LeagueAssets::Load([](const std::string&) { return std::nullopt; }, nullptr);
+    EXPECT_TRUE(none->leagues.empty());
+    EXPECT_EQ(none->problems.size(), 2u);
+}
+
+// The match side as the game scene builds it, with scripted lanes and balls standing in for
+// the lane and ball content.
+class MatchContentTest : public RoundTest {
+protected:
+    void Build(int completedGames, int trophies) {
+        if (completedGames > 0) Engine::PlayerPrefs::SetInt("SavedLevelId", completedGames);
+        Engine::PlayerPrefs::SetInt("SavedTrophies", trophies);
+        Content::Match::RegisterMatchContent();
+        Engine::Templates::Register(Content::Match::kLaneTemplate, [] {
+            GameObject* go = GameObject::Create("Lane");
+            go->AddComponent<ScriptedLane>();
+            return go;
+        });
+        Engine::Templates::Register(Content::Match::kParticipant, [] {
+            GameObject* go = GameObject::Create("Participant");
+            GameObject* ball = GameObject::Create("Ball");
+            ball->transform()->SetParent(go->transform());
+            ball->AddComponent<ScriptedBall>();
+            return go;
+        });
+        {
+            Engine::World::BuildScope scope;
+            infos = GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();
+            GameObject::Create("Localizer")->AddComponent<Localizer>();
+            auto* canvasRect = Engine::UI::RectTransform::Create("GameCanvas");
+            ui = canvasRect->gameObject()->AddComponent<GameUIManager>();
+            Transform* root =
+                Engine::UI::RectTransform::Create("SafeArea", canvasRect->transform())->transform();
+            GameObject* hud = Engine::UI::RectTransform::Create("HUD", root)->gameObject();
+            hud->SetActive(false);
+            ui->hudObject = hud;
+            GameObject* black =
+                Engine::UI::RectTransform::Create("BlackScreen", root)->gameObject();
+            ui->background = black->AddComponent<Engine::UI::CanvasGroup>();
+            black->SetActive(false);
+            ui->loadingScreen =
+                Engine::UI::RectTransform::Create("LoadingWipe", root)->gameObject();
+            ui->loadingScreen->SetActive(false);
+            match = Content::Match::BuildMatch(nullptr, ui, root);
+        }
+        world.Step();
+    }
+    PlayerInfos* infos = nullptr;
+    GameUIManager* ui = nullptr;
+    Content::Match::MatchObjects match;
+};
+
+TEST_F(MatchContentTest, TheTrophiesChooseTheLeagueOfTheRealLadder) {
+    const std::pair<int, const char*> cases[] = {{0, "Junior"},      {59, "Junior"},
+                                                 {60, "Rookie"},     {600, "Gold"},
+                                                 {2699, "Champion"}, {5000, "Legend"}};
+    for (const auto& [trophies, name] : cases) {
+        Engine::World::DestroySceneObjects();
+        world.Step();
+        Build(3, trophies);
+        ASSERT_NE(match.leagueManager->SelectedLeague(), nullptr);
+        EXPECT_EQ(match.leagueManager->SelectedLeague()->name, name) << trophies;
+        EXPECT_EQ(match.leagueManager->SelectedLeague()->powerLevel, 2) << "the remote default";
+    }
+}
+
+TEST_F(MatchContentTest, TheBuiltSceneRunsAWholeMatchWithScriptedLanes) {
+    Build(3, 700);  // Gold: packs of the first six leagues
+    RoundManager* round = match.round;
+    Transform* root = ui->hudObject->transform()->parent();
+    // Above the black screen, below the wipe.
+    const int black = ui->background->transform()->GetSiblingIndex();
+    EXPECT_EQ(root->Find("Lobby")->GetSiblingIndex(), black + 1);
+    EXPECT_GT(ui->loadingScreen->transform()->GetSiblingIndex(),
+              root->Find("RoundResult")->GetSiblingIndex());
+
+    round->TransitionToGame(false, -1);
+    ASSERT_GE(TimeUntil([&] { return !facade.calls.empty(); }), 0);
+    // The lobby filled every slot with a name; the reel stopped on the chosen pack.
+    Lobby* lobby = round->GetComponent<Lobby>();
+    for (auto& slot : lobby->connectedPlayersCopy) {
+        EXPECT_TRUE(slot->activeSelf());
+        EXPECT_FALSE(slot->transform()
+                         ->Find("NameTxt")
+                         ->gameObject()
+                         ->GetComponent<Engine::UI::Label>()
+                         ->text.empty());
+    }
+    EXPECT_EQ(lobby->onProgressText->text, "Done");
+    MapSelector* selector = round->GetComponent<MapSelector>();
+    ASSERT_EQ(selector->content->childCount(), 30);
+    ASSERT_NE(round->currentMapPack, nullptr);
+    EXPECT_EQ(selector->mapPacks.size(), 6u);
+    EXPECT_EQ(selector->mapPacks[selector->selectedMapPackIndex], round->currentMapPack);
+    EXPECT_FALSE(selector->mapSelectorUI->activeSelf());
+    EXPECT_TRUE(infos->HasTriggered(round->currentMapPack->nameLocalizationKey));
+    EXPECT_EQ(facade.calls.front().what,
+              "OnGameStarted(3; player_level=3, player_league=Gold, game_mappack=" +
+                  round->currentMapPack->name + ")");
+    for (const auto& p : round->GetComponent<Multiplayer>()->GetPlayers())
+        EXPECT_EQ(p->AiDifficultyLevel, p->id == 0 ? 0 : 3);
+
+    // Every participant knocks 5 + 5 pins a phase: the local player, first of the roster,
+    // stays in on the ties and reaches the end of the final.
+    ASSERT_GE(
+        TimeUntil([&] { return LogIndex("RoundManager: EndRound(3 players, final True)") >= 0; }),
+        0);
+    EXPECT_EQ(round->currentPhase, 3);
+    EXPECT_EQ(round->numberOfPlayers, 3);
+    EXPECT_FALSE(round->GetComponent<Multiplayer>()->IsLocalPlayerEliminated());
+    EXPECT_EQ(match.score->PlayerScore(), 30);
+    EXPECT_EQ(match.score->totalScoreText->text, "30");
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+}  // namespace
