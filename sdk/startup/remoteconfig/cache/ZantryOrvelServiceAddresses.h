@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "sdk/startup/remoteconfig/cache/ZantryOrvelServerType.h"
+
+namespace Zantry::Moxel::Internal::ZantryOrvel {
+
+// The configuration service's address for each server ("https://tech.config.example"),
+// indexed by ZantryOrvelServerType. A deployment sets them; an empty address makes every
+// request fail at once, so start-up goes on with what is cached.
+struct ZantryOrvelServiceAddresses {
+    std::array<std::string, 3> byServer;
+
+    const std::string& For(ZantryOrvelServerType server) const {
+        static const std::string none;
+        const auto index = static_cast<size_t>(server);
+        return index < byServer.size() ? byServer[index] : none;
+    }
+};
+
+}  // namespace Zantry::Moxel::Internal::ZantryOrvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "sdk/startup/remoteconfig/gate/RemoteConfigSettings.h"
+
+namespace Zantry::Moxel::Internal::ZantryOrvel {
+
+// The SDK host's way into remote configuration at start-up.
+class RemoteConfigGate {
+public:
+    // With remote configuration on in the settings, fetches under the UI time-out and calls
+    // onDone exactly once, on the main thread: right after a fresh configuration was made
+    // live, or at the time-out with the configuration loaded at load time. Without settings,
+    // or with remote configuration off, onDone runs at once. Main thread.
+    static void Run(const std::optional<RemoteConfigSettings>& settings,
+                    std::function<void()> onDone);
+};
+
+// Makes ZantryMoxel::GetItemOrDefault<T> read T from the live configuration (through the
+// read-before-init guard). Only types registered in the engine's type registry are found.
+void InstallZantryOrvelItemReader();
+
+// Registers the client's load-time hook: at subsystem registration it takes the settings
+// from `settings` (when given), registers the client's record types, loads the local
+// configuration, warms the HTTP stack up and installs the facade's item reader. The app
+// calls it once, after connecting the persistent store.
+void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>()> settings = {});
+
+}  // namespace Zantry::Moxel::Internal::ZantryOrvel
