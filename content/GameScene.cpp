@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "content/lane/LaneContent.h"
 #include "content/match/MatchContent.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
@@ -113,6 +114,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 
 void RegisterGameScene() {
     Content::Match::RegisterMatchContent();
+    Content::Lane::RegisterLaneContent();
     Engine::SceneManager::RegisterScene(kGameScene, BuildGameScene);
 }
 

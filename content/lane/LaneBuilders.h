@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+class GameObject;
+class Material;
+class PhysicMaterial;
+class Transform;
+}  // namespace Engine
+
+namespace Content::Lane {
+
+// The builders behind the registered templates, and the small helpers they share.
+struct LaneBuilders {
+    static Engine::GameObject* BuildLane();
+    static Engine::GameObject* BuildPin();
+    static Engine::GameObject* BuildPinParticles();
+
+    struct MapSpec {
+        std::string name;
+        int pinType = 0;  // PinType
+        bool bumpers = false;
+        float approachHalfWidth = 0;  // 0: the regulation width
+        bool ramp = false;
+        bool slalom = false;
+        bool canPyramid = false;
+        bool pockets = false;
+    };
+    static Engine::GameObject* BuildMap(const MapSpec& spec);
+
+    // A lit material of one colour.
+    static std::shared_ptr<Engine::Material> Paint(Engine::Color colour);
+    static std::shared_ptr<Engine::PhysicMaterial> Surface(const std::string& name, float friction,
+                                                           float bounciness);
+    // A static box with its collider and look, centred at `center` (local to `parent`).
+    static Engine::GameObject* Block(const std::string& name, Engine::Transform* parent,
+                                     Engine::Vector3 center, Engine::Vector3 size,
+                                     const std::string& tag,
+                                     const std::shared_ptr<Engine::PhysicMaterial>& surface,
+                                     Engine::Color colour);
+};
+
+}  // namespace Content::Lane

@@ -1,0 +1,340 @@
+#include "content/lane/LaneContent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/lane/LaneGeometry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/match/lane/FrameManager.h"
+#include "game/match/lane/ILaneBall.h"
+#include "game/match/lane/Lane.h"
+#include "game/match/lane/Pin.h"
+#include "game/match/lane/PinListener.h"
+#include "game/match/round/IBall.h"
+#include "game/match/round/Multiplayer.h"
+#include "game/match/round/OnlinePlayer.h"
+#include "game/match/round/Round.h"
+#include "game/match/round/RoundManager.h"
+#include "game/match/round/Score.h"
+#include "game/nicknames/PlayerName.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/ShellTestSupport.h"
+
+namespace {
+
+using Content::Lane::LaneGeometry;
+using Engine::GameObject;
+using Engine::Rigidbody;
+using Engine::Transform;
+using Engine::Vector3;
+
+// The player's usual throw: a swipe of 450 px gives the force 870.6 on the ball of mass 18
+// (the throw's force range is 746.2 to 995.0), about 48 units per second.
+constexpr float kBallMass = 18;
+constexpr float kUsualForce = 870.6f;
+constexpr float kStep = 0.02f;  // one physics step per test frame
+
+// A participant's ball as the lane sees it: a heavy sphere the test throws and resets.
+class ThrowBall : public IBall, public ILaneBall {
+public:
+    Rigidbody* rb = nullptr;
+    Engine::Ref<Transform> spawn;
+
+    void InitPlayer(const std::shared_ptr<OnlinePlayer>&) override {}
+    void SetInteractable(bool) override {}
+    void SetEnabled(bool, bool) override {}
+    void Reset(float, bool) override {}
+    void SetLane(::Lane*) override {}
+    void SetBallType(BallType) override {}
+    void SetSpawnpoint(Transform* t) override {
+        spawn = t;
+        Place();
+    }
+
+    // Thrown from `sideways` beside the spawn point, straight down the lane.
+    void Throw(float sideways, float force) {
+        transform()->SetPosition(spawn->position() + Vector3(sideways, 0, 0));
+        rb->SetIsKinematic(false);
+        rb->AddForce(Vector3(0, 0, force), Engine::ForceMode::Impulse);
+        onBallThrow.Invoke();
+    }
+    void EndThrow() {
+        onReset.Invoke();
+        Place();
+    }
+
+private:
+    void Place() {
+        if (!spawn) return;
+        if (rb->isKinematic()) rb->SetIsKinematic(false);
+        rb->SetVelocity(Vector3::zero());
+        rb->SetAngularVelocity(Vector3::zero());
+        rb->SetIsKinematic(true);
+        transform()->SetPosition(spawn->position());
+    }
+};
+
+ThrowBall* BuildBall() {
+    GameObject* go = GameObject::Create("Ball");
+    go->tag = "Ball";
+    auto* rb = go->AddComponent<Rigidbody>();
+    rb->SetMass(kBallMass);
+    rb->SetIsKinematic(true);
+    rb->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
+    GameObject* model = GameObject::Create("BallModel");
+    model->transform()->SetParent(go->transform(), false);
+    GameObject* leaf = GameObject::Create("BallCollider");
+    leaf->tag = "Ball";
+    leaf->transform()->SetParent(model->transform(), false);
+    auto* sphere = leaf->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(0.5f);
+    auto surface = std::make_shared<Engine::PhysicMaterial>("Ball");
+    surface->dynamicFriction = surface->staticFriction = 0.2f;
+    sphere->SetSharedMaterial(surface);
+    auto* ball = go->AddComponent<ThrowBall>();
+    ball->rb = rb;
+    return ball;
+}
+
+class LaneContentTest : public ShellTesting::ShellTest {
+protected:
+    LaneContentTest() {
+        Engine::RegisterPhysicsHooks();
+        PlayerName::Testing::SetLocalTicksSource([] { return int64_t{638400000000000000}; });
+        Content::Lane::RegisterLaneContent();
+        Engine::World::BuildScope scope;
+        GameObject* rm = GameObject::Create("RoundManager");
+        round = rm->AddComponent<RoundManager>();
+        multiplayer = rm->AddComponent<Multiplayer>();
+        score = GameObject::Create("ScorePanel")->AddComponent<Score>();
+        GameObject* sound = GameObject::Create("AudioManager");
+        audio = sound->AddComponent<AudioManager>();
+        audio->audioSource = sound->AddComponent<Engine::AudioSource>();
+        audio->knockSounds = {Engine::AudioClip::CreateTone("knock1", 320, 0.4f),
+                              Engine::AudioClip::CreateTone("knock2", 360, 0.4f)};
+    }
+    ~LaneContentTest() override { PlayerName::Testing::SetLocalTicksSource(nullptr); }
+
+    // The local player's lane on `map`, its rack settled and listening.
+    void SetUpLane(const std::string& map, Vector3 at = Vector3::zero()) {
+        ball = BuildBall();
+        player = std::make_shared<OnlinePlayer>();
+        player->playerName = "You";
+        player->isLocalPlayer = true;
+        player->connected = true;
+        player->ball = ball;
+        multiplayer->players = {player};
+        GameObject* go = Engine::Templates::Instantiate(Content::Lane::kLaneTemplate, at,
+                                                        Engine::Quaternion::identity());
+        lane = go->GetComponent<::Lane>();
+        frames = go->GetComponent<FrameManager>();
+        pins = go->GetComponent<PinListener>();
+        LaneSettings settings;
+        settings.player = player;
+        settings.maps = {{map}, {map}};
+        settings.isPlayerLane = true;
+        lane->Init(settings, nullptr, nullptr);
+        lane->StartPhase(2);
+        Steps(50);  // the rack settles and starts counting
+    }
+    void Steps(int n) { world.Step(n, kStep); }
+
+    // Pins of the rack that are down, judged from their pose alone: tipped past 45 degrees,
+    // or off their settled height.
+    int ToppledPins() const {
+        int n = 0;
+        for (Transform* child : pins->pinParent->children()) {
+            Pin* pin = child->gameObject()->GetComponent<Pin>();
+            const float tilt = Vector3::Dot(child->up(), Vector3::up());
+            const float y = child->position().y;
+            if (tilt < std::cos(45 * Engine::Mathf::Deg2Rad) || y > pin->spawnY + 0.04f ||
+                y < pin->spawnY - 0.05f)
+                ++n;
+        }
+        return n;
+    }
+    // Throws and lets the pins come to rest; the pins counted in the frame.
+    int Bowl(float sideways, float force = kUsualForce) {
+        ball->Throw(sideways, force);
+        Steps(200);
+        return pins->fallenPinCount;
+    }
+
+    RoundManager* round = nullptr;
+    Multiplayer* multiplayer = nullptr;
+    Score* score = nullptr;
+    AudioManager* audio = nullptr;
+    ThrowBall* ball = nullptr;
+    std::shared_ptr<OnlinePlayer> player;
+    ::Lane* lane = nullptr;
+    FrameManager* frames = nullptr;
+    PinListener* pins = nullptr;
+};
+
+TEST_F(LaneContentTest, ABallAtTheHeadPinTopplesPinsThatTheListenerCountsIntoTheFrame) {
+    SetUpLane(Content::Lane::kMapClassic);
+    ASSERT_EQ(pins->PinCount(), 10);
+    ASSERT_EQ(pins->fallenPinCount, 0);  // the rack settled without a count
+
+    ball->Throw(0, kUsualForce);
+    bool knocked = false;  // a knock sounded on this, the local player's, lane
+    for (int k = 0; k < 200; ++k) {
+        Steps(1);
+        for (const auto& pin : pins->pins)
+            if (pin && pin->audioSource->isPlaying()) knocked = true;
+        for (const auto& pin : pins->fallenPins)
+            if (pin && pin->audioSource->isPlaying()) knocked = true;
+    }
+    const int toppled = ToppledPins();
+    EXPECT_GT(toppled, 0);
+    EXPECT_EQ(pins->fallenPinCount, toppled);
+    EXPECT_EQ(pins->PinCount(), 10 - toppled);
+    EXPECT_EQ(frames->currentFrameFallenPinCount, toppled);
+    EXPECT_EQ(player->score, toppled);
+    EXPECT_EQ(score->PlayerScore(), toppled);
+    EXPECT_TRUE(knocked);
+
+    // The throw ends: the fallen pins are cleared, the standing ones wait for the second ball.
+    ball->EndThrow();
+    Steps(2);
+    EXPECT_EQ(pins->pinParent->childCount(), 10 - toppled);
+    EXPECT_EQ(frames->BallThrowIndex(), toppled == 10 ? 0 : 1);
+}
+
+TEST_F(LaneContentTest, AThrowIntoThePocketStrikesAndPoorThrowsLeavePins) {
+    struct Case {
+        const char* name;
+        std::vector<float> sideways;  // from the head pin's line
+        int minimum;                  // fewest pins any of them may knock
+        int maximum;
+        int strikes;  // strikes at least among them
+    };
+    const Case cases[] = {
+        {"into the pocket, either side", {0.3f, 0.35f, 0.4f, -0.35f, -0.4f}, 9, 10, 4},
+        {"head on: a split of the back pins stays", {0.0f}, 4, 9, 0},
+        {"on the rack's edge", {1.8f, -1.8f}, 1, 5, 0},
+        {"in the gutter", {2.9f, -2.9f}, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int strikes = 0;
+        for (float x : c.sideways) {
+            SCOPED_TRACE(x);
+            multiplayer->players.clear();
+            SetUpLane(Content::Lane::kMapClassic);
+            const int counted = Bowl(x);
+            EXPECT_EQ(counted, ToppledPins());
+            EXPECT_GE(counted, c.minimum);
+            EXPECT_LE(counted, c.maximum);
+            strikes += counted == 10 ? 1 : 0;
+            Engine::Destroy(lane->gameObject());
+            Engine::Destroy(ball->gameObject());
+            Steps(1);
+        }
+        EXPECT_GE(strikes, c.strikes);
+    }
+}
+
+TEST_F(LaneContentTest, AStrikeEndsTheFrameAndTheNextMapBringsAFullRack) {
+    SetUpLane(Content::Lane::kMapClassic);
+    ASSERT_EQ(Bowl(0.35f), 10);
+    ball->EndThrow();
+    EXPECT_EQ(player->score, 10);
+    EXPECT_TRUE(frames->previousFrameWasStrike);
+    // The second map of the phase slides in, then its rack stands and settles uncounted.
+    Steps(80);
+    EXPECT_EQ(pins->PinCount(), 10);
+    EXPECT_EQ(pins->fallenPinCount, 0);
+    EXPECT_EQ(lane->currentMap->transform()->position(), Vector3::zero());
+    Steps(100);
+    EXPECT_EQ(pins->fallenPinCount, 0);
+    EXPECT_EQ(frames->currentFrameFallenPinCount, 0);
+}
+
+TEST_F(LaneContentTest, EveryRackStandsStillUntilItIsHit) {
+    struct Case {
+        const char* map;
+        int pins;
+    };
+    const Case cases[] = {
+        {Content::Lane::kMapClassic, 10},    {Content::Lane::kMapBumpers, 10},
+        {Content::Lane::kMapNarrow, 10},     {Content::Lane::kMapRamp, 10},
+        {Content::Lane::kMapSlalom, 10},     {Content::Lane::kMapCans, 10},
+        {Content::Lane::kMapCanPyramid, 10}, {Content::Lane::kMapPoolRack, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        multiplayer->players.clear();
+        SetUpLane(c.map, {40, 0, 0});
+        EXPECT_EQ(pins->PinCount(), c.pins);
+        Steps(250);  // five seconds
+        EXPECT_EQ(pins->fallenPinCount, 0);
+        EXPECT_EQ(pins->PinCount(), c.pins);
+        Engine::Destroy(lane->gameObject());
+        Engine::Destroy(ball->gameObject());
+        Steps(1);
+    }
+}
+
+TEST_F(LaneContentTest, TheMapsCarryTheirSurfaces) {
+    using G = LaneGeometry;
+    struct Probe {
+        const char* map;
+        Vector3 from;  // straight down from here, lane at the origin
+        float height;
+        const char* tag;
+    };
+    const Probe probes[] = {
+        {Content::Lane::kMapClassic, {0, 5, 30}, 0, "Alley"},
+        {Content::Lane::kMapClassic, {3.0f, 5, 30}, -G::kGutterDepth, "Ground"},
+        {Content::Lane::kMapClassic, {0, 5, 80}, -G::kPitDepth, "Ground"},
+        {Content::Lane::kMapClassic, {0, 5, G::kHeadPinZ - 1}, 0, "Alley"},
+        {Content::Lane::kMapNarrow, {2.0f, 5, 30}, -G::kGutterDepth, "Ground"},
+        {Content::Lane::kMapNarrow, {2.0f, 5, 66}, 0, "Alley"},
+        {Content::Lane::kMapRamp, {0, 5, 32.5f}, 0.25f, "Alley"},
+        {Content::Lane::kMapRamp, {0, 5, 37}, 0.5f, "Alley"},
+        {Content::Lane::kMapRamp, {0, 5, 41.5f}, 0.25f, "Alley"},
+        {Content::Lane::kMapBumpers, {2.67f, 5, 30}, 0.5f, "Untagged"},
+        {Content::Lane::kMapSlalom, {1.35f, 5, 18}, 1.5f, "Untagged"},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.map) + " at z " + std::to_string(p.from.z));
+        GameObject* map = Engine::Templates::Instantiate(p.map);
+        Steps(1);
+        Engine::RaycastHit hit;
+        ASSERT_TRUE(Engine::Physics::Raycast(p.from, Vector3::down(), hit, 20));
+        EXPECT_NEAR(hit.point.y, p.height, 0.02f);
+        EXPECT_EQ(hit.collider->gameObject()->tag, p.tag);
+        Round* round = map->GetComponent<Round>();
+        ASSERT_NE(round, nullptr);
+        EXPECT_EQ(round->spawnPoint->position(), Vector3(0, G::kBallSpawnHeight, 0));
+        EXPECT_EQ(round->pinSpawnPoint->position(), Vector3(0, 0, G::kHeadPinZ));
+        Engine::Destroy(map);
+        Steps(1);
+    }
+}
+
+TEST_F(LaneContentTest, PoolBallsCountWhenTheyDropIntoThePit) {
+    SetUpLane(Content::Lane::kMapPoolRack);
+    const int counted = Bowl(0.2f);
+    int inPit = 0;
+    for (Transform* child : pins->pinParent->children())
+        if (child->position().y < -0.5f) ++inPit;
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(counted, inPit);
+    EXPECT_EQ(frames->currentFrameFallenPinCount, counted);
+}
+
+}  // namespace

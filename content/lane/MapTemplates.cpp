@@ -1,0 +1,176 @@
+#include <cmath>
+#include <string>
+
+#include "content/lane/LaneBuilders.h"
+#include "content/lane/LaneGeometry.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CylinderCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/match/lane/PinBasketTrigger.h"
+#include "game/match/round/Round.h"
+
+namespace Content::Lane {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector3;
+using G = LaneGeometry;
+
+namespace {
+
+const Color kWood{0.86f, 0.68f, 0.45f, 1};
+const Color kGutter{0.25f, 0.26f, 0.3f, 1};
+const Color kWall{0.15f, 0.17f, 0.24f, 1};
+const Color kPit{0.08f, 0.08f, 0.1f, 1};
+const Color kBumper{0.95f, 0.35f, 0.2f, 1};
+const Color kPost{0.2f, 0.6f, 0.95f, 1};
+
+Transform* Point(const std::string& name, Transform* parent, Vector3 local) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(local);
+    return go->transform();
+}
+
+// The lane between two z values, `halfWidth` wide, its gutters out to the outer edge and
+// the low walls beside them.
+void Alley(Transform* root, float z0, float z1, float halfWidth,
+           const std::shared_ptr<Engine::PhysicMaterial>& lane,
+           const std::shared_ptr<Engine::PhysicMaterial>& side, const std::string& suffix) {
+    const float length = z1 - z0;
+    const float mid = (z0 + z1) / 2;
+    LaneBuilders::Block("Lane" + suffix, root, {0, -0.5f, mid}, {2 * halfWidth, 1, length}, "Alley",
+                        lane, kWood);
+    const float gutter = G::kOuterEdge - halfWidth;
+    for (int s = -1; s <= 1; s += 2) {
+        const std::string side_name = s < 0 ? "Left" : "Right";
+        LaneBuilders::Block("Gutter" + side_name + suffix, root,
+                            {s * (halfWidth + gutter / 2), -G::kGutterDepth - 0.5f, mid},
+                            {gutter, 1, length}, "Ground", side, kGutter);
+    }
+}
+
+void SideWalls(Transform* root, float z0, float z1, float top,
+               const std::shared_ptr<Engine::PhysicMaterial>& surface, const std::string& name) {
+    const float bottom = -G::kPitDepth;
+    for (int s = -1; s <= 1; s += 2)
+        LaneBuilders::Block(
+            name + (s < 0 ? "Left" : "Right"), root,
+            {s * (G::kOuterEdge + G::kWallThickness / 2), (top + bottom) / 2, (z0 + z1) / 2},
+            {G::kWallThickness, top - bottom, z1 - z0}, "Ground", surface, kWall);
+}
+
+// A slope of the given rise over [z0, z1], the whole lane wide.
+void Slope(Transform* root, const std::string& name, float z0, float z1, float y0, float y1,
+           const std::shared_ptr<Engine::PhysicMaterial>& surface) {
+    const float run = z1 - z0;
+    const float rise = y1 - y0;
+    const float length = std::sqrt(run * run + rise * rise);
+    const float angle = std::atan2(rise, run) * Engine::Mathf::Rad2Deg;
+    constexpr float kThickness = 0.2f;
+    GameObject* slope =
+        LaneBuilders::Block(name, root, Vector3::zero(),
+                            {2 * G::kLaneHalfWidth, kThickness, length}, "Alley", surface, kWood);
+    // Turned so its top face runs from (z0, y0) to (z1, y1).
+    Transform* t = slope->transform();
+    t->SetLocalRotation(Engine::Quaternion::Euler({-angle, 0, 0}));
+    const Vector3 up = t->localRotation() * Vector3::up();
+    t->SetLocalPosition(Vector3(0, (y0 + y1) / 2, (z0 + z1) / 2) - up * (kThickness / 2));
+}
+
+}  // namespace
+
+GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
+    static const auto lane = Surface("Lane", G::kLaneFriction, 0);
+    static const auto side = Surface("Gutter", 0.3f, 0.1f);
+    static const auto kickback = Surface("Kickback", 0.2f, G::kKickbackBounciness);
+    static const auto cushion = Surface("Cushion", 0.6f, 0.05f);
+    static const auto bumper = Surface("Bumper", 0.1f, 0.5f);
+
+    GameObject* root = GameObject::Create(spec.name);
+    Transform* r = root->transform();
+    auto* round = root->AddComponent<Round>();
+    round->spawnPoint = Point("SpawnPoint", r, {0, G::kBallSpawnHeight, G::kSpawnZ});
+    round->pinSpawnPoint = Point("PinSpawnPoint", r, {0, 0, G::kHeadPinZ});
+    round->pinType = static_cast<PinType>(spec.pinType);
+
+    // The approach (narrower on some maps), then the pin deck at the regulation width.
+    const float approachHalf =
+        spec.approachHalfWidth > 0 ? spec.approachHalfWidth : G::kLaneHalfWidth;
+    Alley(r, G::kApproachStart, G::kKickbackStart, approachHalf, lane, side, "Approach");
+    if (spec.ramp) {
+        // Up 0.5 over 5, a plateau, down again: the ball rides over and rolls on.
+        Slope(r, "RampUp", 30, 35, 0, 0.5f, lane);
+        Slope(r, "RampTop", 35, 39, 0.5f, 0.5f, lane);
+        Slope(r, "RampDown", 39, 44, 0.5f, 0, lane);
+    }
+    Alley(r, G::kKickbackStart, G::kDeckEnd, G::kLaneHalfWidth, lane, side, "Deck");
+    SideWalls(r, G::kApproachStart, G::kKickbackStart, 0.4f, side, "Wall");
+    SideWalls(r, G::kKickbackStart, G::kPitEnd, G::kKickbackHeight, kickback, "Kickback");
+
+    const float pitWidth = 2 * (G::kOuterEdge + G::kWallThickness);
+    Block("Pit", r, {0, -G::kPitDepth - 0.5f, (G::kDeckEnd + G::kPitEnd) / 2},
+          {pitWidth, 1, G::kPitEnd - G::kDeckEnd}, "Ground", cushion, kPit);
+    Block("Cushion", r, {0, (G::kKickbackHeight - G::kPitDepth) / 2, G::kPitEnd + 0.25f},
+          {pitWidth, G::kKickbackHeight + G::kPitDepth, 0.5f}, "Ground", cushion, kPit);
+
+    if (spec.bumpers) {
+        // Rails over the gutters from the spawn point to the deck: no ball is lost.
+        const float length = G::kKickbackStart - G::kSpawnZ;
+        for (int s = -1; s <= 1; s += 2)
+            Block(s < 0 ? "BumperLeft" : "BumperRight", r,
+                  {s * (G::kLaneHalfWidth + 0.25f), 0.25f, G::kSpawnZ + length / 2},
+                  {0.3f, 0.5f, length}, "Untagged", bumper, kBumper);
+    }
+    if (spec.slalom) {
+        // Posts to either side of the middle, alternating: a straight throw passes.
+        static const auto postMesh = Engine::Mesh::CreateCylinder(0.25f, 1.5f);
+        const float zs[] = {18, 28, 38, 48, 58};
+        for (int i = 0; i < 5; ++i) {
+            GameObject* post = GameObject::Create("Post" + std::to_string(i + 1));
+            post->transform()->SetParent(r, false);
+            post->transform()->SetLocalPosition({(i % 2 ? -1.35f : 1.35f), 0.75f, zs[i]});
+            auto* cyl = post->AddComponent<Engine::CylinderCollider>();
+            cyl->SetRadius(0.25f);
+            cyl->SetHeight(1.5f);
+            cyl->SetSharedMaterial(bumper);
+            post->AddComponent<Engine::MeshFilter>()->sharedMesh = postMesh;
+            post->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Paint(kPost));
+        }
+    }
+    if (spec.canPyramid) {
+        // Four cans, three on them, two, one: a stack on the head pin's place.
+        Transform* pattern = Point("Pyramid", r, {0, 0, G::kHeadPinZ + 1.5f});
+        const float spacing = 2 * G::kCanRadius + 0.04f;
+        for (int row = 0; row < 4; ++row) {
+            const int count = 4 - row;
+            for (int k = 0; k < count; ++k) {
+                const float x =
+                    (static_cast<float>(k) - static_cast<float>(count - 1) / 2) * spacing;
+                round->pinPattern.emplace_back(
+                    Point("Can" + std::to_string(row) + std::to_string(k), pattern,
+                          {x, static_cast<float>(row) * G::kCanHeight, 0}));
+            }
+        }
+        round->hasPinPattern = true;
+    }
+    if (spec.pockets) {
+        // The pit catches the pool balls: each one rolling in counts once.
+        GameObject* pocket = GameObject::Create("Pocket");
+        pocket->transform()->SetParent(r, false);
+        pocket->transform()->SetLocalPosition(
+            {0, -G::kPitDepth + 0.6f, (G::kDeckEnd + G::kPitEnd) / 2});
+        auto* box = pocket->AddComponent<Engine::BoxCollider>();
+        box->SetSize({2 * G::kOuterEdge, 1.2f, G::kPitEnd - G::kDeckEnd});
+        box->SetIsTrigger(true);
+        pocket->AddComponent<PinBasketTrigger>();
+    }
+    return root;
+}
+
+}  // namespace Content::Lane
