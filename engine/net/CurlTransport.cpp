@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -368,6 +369,15 @@ CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
     impl_->thread = std::thread([this] { impl_->Run(); });
 }
 
+namespace {
+// Constant-initialised, so it stays readable during the whole of static destruction.
+constinit std::atomic<bool> transportShutDown{false};
+}  // namespace
+
+bool CurlTransport::IsShutDown() {
+    return transportShutDown.load(std::memory_order_acquire);
+}
+
 CurlTransport::~CurlTransport() {
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
@@ -376,6 +386,7 @@ CurlTransport::~CurlTransport() {
     curl_multi_wakeup(impl_->multi);
     impl_->thread.join();
     curl_multi_cleanup(impl_->multi);
+    transportShutDown.store(true, std::memory_order_release);
 }
 
 CurlTransport& CurlTransport::Shared() {

@@ -12,6 +12,9 @@ namespace Engine::Http::detail {
 class CurlTransport {
 public:
     static CurlTransport& Shared();
+    // True once the shared transport was destroyed at process exit: a client that outlives
+    // it (a static one destroyed later) must not reach it any more.
+    static bool IsShutDown();
     Task<Response> Start(Request request, const ClientOptions& options, uint64_t clientId);
     void CancelClient(uint64_t clientId);
 

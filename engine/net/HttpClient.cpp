@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/net/CurlTransport.h"
+#include "engine/sys/Tasks.h"
 
 namespace Engine::Http {
 
@@ -26,10 +27,17 @@ std::shared_ptr<Client> Client::Shared() {
 }
 
 Task<Response> Client::SendAsync(Request request) {
+    if (detail::CurlTransport::IsShutDown()) {
+        Response r;
+        r.error = ErrorKind::Cancelled;
+        r.errorMessage = "The HTTP transport has shut down.";
+        return Tasks::FromResult(std::move(r));
+    }
     return detail::CurlTransport::Shared().Start(std::move(request), options_, id_);
 }
 
 void Client::CancelPendingRequests() {
+    if (detail::CurlTransport::IsShutDown()) return;
     detail::CurlTransport::Shared().CancelClient(id_);
 }
 
