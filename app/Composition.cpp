@@ -22,6 +22,8 @@
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/logging/LogSettingsHooks.h"
 #include "sdk/startup/privacy/sourcepoint/PrivacyPackage.h"
+#include "sdk/startup/remoteconfig/gate/RemoteConfigGate.h"
+#include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 
@@ -29,7 +31,13 @@ namespace App {
 
 namespace {
 bool windowed = false;
+
+// The SDK's own lines are quiet outside development builds; the app says when init is done
+// and with which consent, so a headless run shows it.
+void LogSdkInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackResult& result) {
+    Engine::Debug::Log("SDK init finished: " + result.ToString());
 }
+}  // namespace
 
 void Compose(const AppOptions& options) {
     Engine::RegisterSysHooks();
@@ -56,14 +64,18 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
+    Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
+        return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
+            Zantry::Moxel::ZantrySettings::Get().get());
+    });
+
+    Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.LogSdkInitFinished", [] {
+        Zantry::Moxel::ZantryMoxel::SubscribeOnInitFinishedEvent(&LogSdkInitFinished);
+    });
 
     RegisterGameShellHooks();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
-    // Until the SDK host runs its start-up, init finishes right after the first scene with
-    // remote configuration off and no consent given.
-    Engine::LoadStages::Register(Engine::LoadStage::AfterFirstScene, "App.FinishSdkInit",
-                                 [] { Zantry::Moxel::ZantryMoxel::Internal::FinishInit({}); });
 
     if (!options.headless) {
         windowed = Engine::Render::OpenWindow();
@@ -76,7 +88,7 @@ void Compose(const AppOptions& options) {
 }
 
 std::string FirstScene() {
-    return "EngineTestScene";
+    return Content::kGameScene;
 }
 
 bool IsWindowed() {

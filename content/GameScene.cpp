@@ -32,6 +32,7 @@
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/SafeAreaSetter.h"
 #include "game/shell/VibrationManager.h"
+#include "sdk/startup/ZantryMoxelPrefab.h"
 
 namespace Content {
 
@@ -119,6 +120,9 @@ void RegisterGameScene() {
 }
 
 void BuildGameScene() {
+    // The SDK host at the scene root; it is kept across loads and a later copy removes itself.
+    Zantry::Moxel::ZantryMoxelPrefab::Create();
+
     // The hub first: its creation shows the start loading panel and subscribes the
     // remote-setting fillers before any other object of the scene runs.
     GameManager* hub = GameObject::Create("GameManager")->AddComponent<GameManager>();

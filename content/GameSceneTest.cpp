@@ -13,6 +13,8 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
+#include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/startup/testing/HeldStartUpServices.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ protected:
         Engine::LoadStages::Clear();
         RegisterGameShellHooks();
         Content::RegisterGameScene();
+        Zantry::Moxel::ZantryMoxelBehaviour::Internal::SetServices(
+            std::make_shared<Zantry::Moxel::Testing::HeldStartUpServices>());
     }
     ~GameSceneTest() override {
         Engine::LoadStages::Clear();

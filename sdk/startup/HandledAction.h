@@ -1,7 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,18 +9,22 @@
 
 namespace Zantry::Moxel {
 
-// A subscriber list that runs each subscriber in its own guard, over a snapshot, and
-// holds no duplicates. The init-finished event is one.
+namespace Detail {
+// Logs "Exception caught: {0}" at Error on the SDK's Main category with the list's tag and
+// hands the exception to crash reporting; null for a non-standard exception.
+void ReportHandledActionException(const std::string& tag, const std::exception* exception);
+}  // namespace Detail
+
+// A subscriber list that runs each subscriber in its own guard, over a snapshot, and holds
+// no duplicates. The init-finished event is one. Main thread.
 template <class T>
 class HandledAction {
 public:
     using Handler = Engine::Delegate<void(const T&)>;
-    // Called with the tag and the exception's text when a subscriber throws.
-    using ErrorSink = std::function<void(const std::string& tag, const std::string& text)>;
 
-    explicit HandledAction(std::string tag, ErrorSink onError = nullptr)
-        : tag_(std::move(tag)), onError_(std::move(onError)) {}
+    explicit HandledAction(std::string tag) : tag_(std::move(tag)) {}
 
+    // Appends unless the same handler is already in the list.
     void Add(Handler h) {
         for (const auto& a : actions_)
             if (a == h) return;
@@ -38,6 +41,7 @@ public:
     size_t Count() const { return actions_.size(); }
     const std::string& tag() const { return tag_; }
 
+    // Subscribers added or removed meanwhile do not change this pass.
     void Invoke(const T& value) {
         const std::vector<Handler> snapshot = actions_;
         for (const auto& h : snapshot) {
@@ -45,19 +49,15 @@ public:
             try {
                 h(value);
             } catch (const std::exception& e) {
-                Report(e.what());
+                Detail::ReportHandledActionException(tag_, &e);
             } catch (...) {
-                Report("unknown exception");
+                Detail::ReportHandledActionException(tag_, nullptr);
             }
         }
     }
 
 private:
-    void Report(const std::string& text) {
-        if (onError_) onError_(tag_, text);
-    }
     std::string tag_;
-    ErrorSink onError_;
     std::vector<Handler> actions_;
 };
 

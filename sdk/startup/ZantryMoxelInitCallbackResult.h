@@ -4,8 +4,9 @@
 
 namespace Zantry::Moxel {
 
-// What init-finished hands to every subscriber: the consent and how the consent-dependent
-// subsystems started.
+// What init-finished hands to every subscriber (read-only: handlers receive it by const
+// reference): the consent and how the consent-dependent subsystems started. A new one is
+// made at each consent hand-off and never changed afterwards.
 struct ZantryMoxelInitCallbackResult {
     bool AdsConsentGranted = false;
     bool AnalyticsConsentGranted = false;
@@ -13,6 +14,7 @@ struct ZantryMoxelInitCallbackResult {
     bool IsAnalyticsEnforcementEnabled = false;
     std::string CountryCode;
     bool AnalyticsProvidersInitializedSuccessfully = false;
+    // The ads start did not throw; a mediation failing later, asynchronously, is not seen.
     bool AdsInitializedSuccessfully = false;
 
     std::string ToString() const;

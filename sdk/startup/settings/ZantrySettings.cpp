@@ -197,6 +197,7 @@ std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) 
     r.Bool("UseAndroidRemoteConfig", s->UseAndroidRemoteConfig);
     r.Int("zantryOrvelInitTimeoutInMillisecondsWithoutCache",
           s->zantryOrvelInitTimeoutInMillisecondsWithoutCache);
+    r.Text("zantryOrvelServiceAddress", s->zantryOrvelServiceAddress);
 
     r.Text("AppleStoreId", s->AppleStoreId);
     r.Bool("AndroidAppRaterEnabled", s->AndroidAppRaterEnabled);

@@ -58,6 +58,9 @@ public:
     std::string Store;
     bool UseAndroidRemoteConfig = false;
     int32_t zantryOrvelInitTimeoutInMillisecondsWithoutCache = 3000;
+    // The configuration service's base address, set by a deployment; empty: no service, the
+    // fetch fails at once and start-up goes on with the cached configuration.
+    std::string zantryOrvelServiceAddress;
 
     // App rater.
     std::string AppleStoreId;

@@ -4,6 +4,8 @@
 #include "engine/storage/JsonUtility.h"
 #include "engine/storage/TypeRegistry.h"
 #include "sdk/startup/ZantryMoxel.h"
+#include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelStudioReader.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelTypes.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
@@ -18,6 +20,16 @@ void RemoteConfigGate::Run(const std::optional<RemoteConfigSettings>& settings,
         return;
     }
     ZantryOrvelManager::Initialize(std::move(onDone));
+}
+
+std::optional<RemoteConfigSettings> RemoteConfigSettingsFrom(const ZantrySettings* settings) {
+    if (!settings) return std::nullopt;
+    RemoteConfigSettings rc;
+    rc.useRemoteConfig = settings->UseRemoteConfig();
+    rc.zantryOrvelInitTimeoutInMillisecondsWithoutCache =
+        settings->zantryOrvelInitTimeoutInMillisecondsWithoutCache;
+    rc.serviceAddresses.byServer.fill(settings->zantryOrvelServiceAddress);
+    return rc;
 }
 
 void InstallZantryOrvelItemReader() {
@@ -43,6 +55,13 @@ void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>
                                        RegisterZantryOrvelTypes();
                                        ZantryOrvelManager::ResetAndPrewarm();
                                        InstallZantryOrvelItemReader();
+                                       ZantryMoxelBindings::Get().initZantryOrvel =
+                                           [](std::shared_ptr<const ZantrySettings> s,
+                                              std::function<void()> onDone) {
+                                               RemoteConfigGate::Run(
+                                                   RemoteConfigSettingsFrom(s.get()),
+                                                   std::move(onDone));
+                                           };
                                    });
 }
 

@@ -5,7 +5,14 @@
 
 #include "sdk/startup/remoteconfig/gate/RemoteConfigSettings.h"
 
+namespace Zantry::Moxel {
+class ZantrySettings;
+}
+
 namespace Zantry::Moxel::Internal::ZantryOrvel {
+
+// The client's part of the SDK settings asset (none without an asset).
+std::optional<RemoteConfigSettings> RemoteConfigSettingsFrom(const ZantrySettings* settings);
 
 // The SDK host's way into remote configuration at start-up.
 class RemoteConfigGate {
@@ -24,7 +31,8 @@ void InstallZantryOrvelItemReader();
 
 // Registers the client's load-time hook: at subsystem registration it takes the settings
 // from `settings` (when given), registers the client's record types, loads the local
-// configuration, warms the HTTP stack up and installs the facade's item reader. The app
+// configuration, warms the HTTP stack up, installs the facade's item reader and becomes the
+// SDK host's start-up gate. The app
 // calls it once, after connecting the persistent store.
 void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>()> settings = {});
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Zantry::Moxel {
+
+class ZantryMoxelBehaviour;
+
+// The SDK host's template as this build ships it: a root object "ZantryMoxel" holding the
+// host, whose privacy-canvas template is the privacy module's container. This build has no
+// app-rater, access-button or performance-display template, so those stay unset.
+class ZantryMoxelPrefab {
+public:
+    static constexpr const char* OBJECT_NAME = "ZantryMoxel";
+
+    // Creates the host object at the root of the scene being built (its start-up runs when
+    // the object is activated at the end of that build, or at once outside one).
+    static ZantryMoxelBehaviour* Create();
+};
+
+}  // namespace Zantry::Moxel
