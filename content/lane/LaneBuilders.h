@@ -20,7 +20,7 @@ struct LaneBuilders {
     static Engine::GameObject* BuildPin();
     static Engine::GameObject* BuildPinParticles();
 
-    struct MapSpec {
+    struct MapShape {
         std::string name;
         int pinType = 0;  // PinType
         bool bumpers = false;
@@ -30,7 +30,7 @@ struct LaneBuilders {
         bool canPyramid = false;
         bool pockets = false;
     };
-    static Engine::GameObject* BuildMap(const MapSpec& spec);
+    static Engine::GameObject* BuildMap(const MapShape& shape);
 
     // A lit material of one colour.
     static std::shared_ptr<Engine::Material> Paint(Engine::Color colour);

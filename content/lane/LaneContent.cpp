@@ -136,9 +136,9 @@ void RegisterLaneContent() {
     Engine::Templates::Register(kPinTemplate, &LaneBuilders::BuildPin);
     Engine::Templates::Register(kPinParticles, &LaneBuilders::BuildPinParticles);
 
-    using Spec = LaneBuilders::MapSpec;
+    using Shape = LaneBuilders::MapShape;
     const int pin = static_cast<int>(PinType::Pin);
-    const Spec maps[] = {
+    const Shape maps[] = {
         {.name = kMapClassic, .pinType = pin},
         {.name = kMapBumpers, .pinType = pin, .bumpers = true},
         {.name = kMapNarrow, .pinType = pin, .approachHalfWidth = 1.5f},
@@ -148,8 +148,8 @@ void RegisterLaneContent() {
         {.name = kMapCanPyramid, .pinType = static_cast<int>(PinType::Can), .canPyramid = true},
         {.name = kMapPoolRack, .pinType = static_cast<int>(PinType::PoolBall), .pockets = true},
     };
-    for (const Spec& spec : maps)
-        Engine::Templates::Register(spec.name, [spec] { return LaneBuilders::BuildMap(spec); });
+    for (const Shape& shape : maps)
+        Engine::Templates::Register(shape.name, [shape] { return LaneBuilders::BuildMap(shape); });
 }
 
 }  // namespace Content::Lane

@@ -85,25 +85,25 @@ void Slope(Transform* root, const std::string& name, float z0, float z1, float y
 
 }  // namespace
 
-GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
+GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
     static const auto lane = Surface("Lane", G::kLaneFriction, 0);
     static const auto side = Surface("Gutter", 0.3f, 0.1f);
     static const auto kickback = Surface("Kickback", 0.2f, G::kKickbackBounciness);
     static const auto cushion = Surface("Cushion", 0.6f, 0.05f);
     static const auto bumper = Surface("Bumper", 0.1f, 0.5f);
 
-    GameObject* root = GameObject::Create(spec.name);
+    GameObject* root = GameObject::Create(shape.name);
     Transform* r = root->transform();
     auto* round = root->AddComponent<Round>();
     round->spawnPoint = Point("SpawnPoint", r, {0, G::kBallSpawnHeight, G::kSpawnZ});
     round->pinSpawnPoint = Point("PinSpawnPoint", r, {0, 0, G::kHeadPinZ});
-    round->pinType = static_cast<PinType>(spec.pinType);
+    round->pinType = static_cast<PinType>(shape.pinType);
 
     // The approach (narrower on some maps), then the pin deck at the regulation width.
     const float approachHalf =
-        spec.approachHalfWidth > 0 ? spec.approachHalfWidth : G::kLaneHalfWidth;
+        shape.approachHalfWidth > 0 ? shape.approachHalfWidth : G::kLaneHalfWidth;
     Alley(r, G::kApproachStart, G::kKickbackStart, approachHalf, lane, side, "Approach");
-    if (spec.ramp) {
+    if (shape.ramp) {
         // Up 0.5 over 5, a plateau, down again: the ball rides over and rolls on.
         Slope(r, "RampUp", 30, 35, 0, 0.5f, lane);
         Slope(r, "RampTop", 35, 39, 0.5f, 0.5f, lane);
@@ -119,7 +119,7 @@ GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
     Block("Cushion", r, {0, (G::kKickbackHeight - G::kPitDepth) / 2, G::kPitEnd + 0.25f},
           {pitWidth, G::kKickbackHeight + G::kPitDepth, 0.5f}, "Ground", cushion, kPit);
 
-    if (spec.bumpers) {
+    if (shape.bumpers) {
         // Rails over the gutters from the spawn point to the deck: no ball is lost.
         const float length = G::kKickbackStart - G::kSpawnZ;
         for (int s = -1; s <= 1; s += 2)
@@ -127,7 +127,7 @@ GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
                   {s * (G::kLaneHalfWidth + 0.25f), 0.25f, G::kSpawnZ + length / 2},
                   {0.3f, 0.5f, length}, "Untagged", bumper, kBumper);
     }
-    if (spec.slalom) {
+    if (shape.slalom) {
         // Posts to either side of the middle, alternating: a straight throw passes.
         static const auto postMesh = Engine::Mesh::CreateCylinder(0.25f, 1.5f);
         const float zs[] = {18, 28, 38, 48, 58};
@@ -143,7 +143,7 @@ GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
             post->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(Paint(kPost));
         }
     }
-    if (spec.canPyramid) {
+    if (shape.canPyramid) {
         // Four cans, three on them, two, one: a stack on the head pin's place.
         Transform* pattern = Point("Pyramid", r, {0, 0, G::kHeadPinZ + 1.5f});
         const float spacing = 2 * G::kCanRadius + 0.04f;
@@ -159,7 +159,7 @@ GameObject* LaneBuilders::BuildMap(const MapSpec& spec) {
         }
         round->hasPinPattern = true;
     }
-    if (spec.pockets) {
+    if (shape.pockets) {
         // The pit catches the pool balls: each one rolling in counts once.
         GameObject* pocket = GameObject::Create("Pocket");
         pocket->transform()->SetParent(r, false);

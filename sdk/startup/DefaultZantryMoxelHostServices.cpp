@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "sdk/ads/ZantryAds.h"
+#include "sdk/analytics/ads/AdsAnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsConfig.h"
 #include "sdk/analytics/hub/AnalyticsManager.h"
@@ -16,6 +17,7 @@
 #include "sdk/startup/DefaultPrivacyConsentInitSteps.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/ZantryMoxelCore.h"
 #include "sdk/startup/crash/CrashReportContext.h"
 #include "sdk/startup/privacy/PrivacyBindings.h"
 #include "sdk/startup/privacy/PrivacyManager.h"
@@ -63,6 +65,11 @@ void DefaultZantryMoxelHostServices::BindModules(
     Fill(analytics.readAnalyticsConfig,
          [] { return ZantryMoxel::GetItemOrDefault<Internal::Analytics::AnalyticsConfig>(); });
     Fill(analytics.logException, LogExceptionOnMainThread);
+    // Ad steps become crash-report breadcrumbs (nothing while no reporter is active).
+    Fill(Internal::Analytics::AdsAnalyticsBindings::Get().logAdEvent,
+         [](const std::string& eventName, const CrashReport::AdEventParams& params) {
+             ZantryMoxelCore::GetCrashReport(false).LogAdEvent(eventName, params);
+         });
     Fill(analytics.logCrashReportingMessage, [](const std::string& message) {
         Internal::Utils::EngineThreadExecutor::Execute(
             [message] { ZantryMoxel::LogCrashReportingMessage(message); });

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sdk/analytics/ads/AdEventAnalyticsInfo.h"
+
+namespace Zantry::Moxel::Internal::Analytics {
+
+class AdClickEventAnalyticsInfo : public AdEventAnalyticsInfo {
+public:
+    int32_t AdCount = 0;
+};
+
+}  // namespace Zantry::Moxel::Internal::Analytics
