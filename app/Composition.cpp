@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
 #include "game/shell/ShellHooks.h"
+#include "sdk/ads/AdsRecordTypes.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
@@ -26,6 +27,7 @@
 #include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
+#include "vendor/meta-audience/AudienceNetworkSettings.h"
 
 namespace App {
 
@@ -53,6 +55,7 @@ void Compose(const AppOptions& options) {
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();
     Vendor::RegisterAndroidPlugins();
+    Vendor::MetaAudience::AudienceNetworkSettings::Register();
     Engine::Android::AndroidSettings::SetApplicationInfo(
         Engine::Android::AndroidSettings::FLAG_ALLOW_BACKUP,
         "com.zantry.identity.StickyIdBackupAgent");
@@ -64,6 +67,7 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
+    Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());

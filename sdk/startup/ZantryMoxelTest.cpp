@@ -377,6 +377,10 @@ TEST_F(FacadeTest, AdsAnswerLikeTheModuleBeforeItStartsAndTheOldSettersChangeNot
     EXPECT_FALSE(ZantryMoxel::IsRewardedVideoAvailable());
     EXPECT_FALSE(ZantryMoxel::IsInterstitialAvailable(true));
     EXPECT_EQ(ZantryMoxel::GetSelectedMediationName(), std::nullopt);
+    // Asking for the mediation before the host preloaded ads is reported once.
+    EXPECT_EQ(process.LogCount("ZantryAds has not been preloaded. Preload it first before using it."),
+              1u);
+    process.log().Clear();
 
     ZantryMoxel::SetInterstitialAdsDisplayConditions(1, 2, 3, 4, 5, 6);
     ZantryMoxel::SetInterstitialAtLaunchConditions(true, 1, 2);

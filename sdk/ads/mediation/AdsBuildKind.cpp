@@ -1,0 +1,25 @@
+#include "sdk/ads/mediation/AdsBuildKind.h"
+
+namespace Zantry::Moxel::Internal::Ads {
+
+namespace {
+std::optional<bool>& Pinned() {
+    static std::optional<bool> pinned;
+    return pinned;
+}
+}  // namespace
+
+bool AdsBuildKind::IsDebugBuild() {
+    if (Pinned()) return *Pinned();
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void AdsBuildKind::Internal::SetDebugBuild(std::optional<bool> isDebugBuild) {
+    Pinned() = isDebugBuild;
+}
+
+}  // namespace Zantry::Moxel::Internal::Ads
