@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/ball/BallContent.h"
+#include "content/lane/LaneContent.h"
+#include "content/match/MatchContent.h"
+#include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -14,8 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "content/lane/LaneContent.h"
-#include "content/match/MatchContent.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/PvpDuelController.h"
@@ -116,6 +118,9 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 void RegisterGameScene() {
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
+    Content::Ball::RegisterBallContent();
+    Content::Visuals::RegisterVisualsContent();
+    Content::Ball::SetParticipantDecorator(&Content::Visuals::DecorateParticipant);
     Engine::SceneManager::RegisterScene(kGameScene, BuildGameScene);
 }
 
@@ -251,15 +256,22 @@ void BuildGameScene() {
     GameObject::Create("GameSession")->AddComponent<GameSession>();
 
     // ---- the match side the shell calls into ----
-    Content::Match::BuildMatch(hub, ui, root);
+    const Content::Match::MatchObjects match = Content::Match::BuildMatch(hub, ui, root);
     hub->tutorialManager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
     mainCamera->transform()->SetPosition({0, 3, -8});
-    mainCamera->AddComponent<Engine::Camera>();
+    auto* mainView = mainCamera->AddComponent<Engine::Camera>();
     hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
+    Content::Visuals::BuildCameraRig(hub->cameraMovement);
+    Content::Visuals::BuildEffects(mainCamera->transform());
+
+    // The touch reader and the finger trail look through the main camera; the opponents'
+    // difficulty sits on the hub.
+    Content::Ball::BuildInput(mainView);
+    Content::Ball::AddDifficultySettings(hub->gameObject(), match.leagueManager);
 
     GameObject* skinCamera = GameObject::Create("SkinCamera");
     auto* skinView = skinCamera->AddComponent<Engine::Camera>();

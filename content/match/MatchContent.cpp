@@ -1,17 +1,21 @@
 #include "content/match/MatchContent.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/match/modes/LeagueAssets.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/round/EndGameUI.h"
 #include "game/match/round/EquippedBallNotif.h"
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/Lobby.h"
@@ -249,6 +253,266 @@ void BuildScorePanel(Score* score, GameObject* panel) {
     score->ResetUI();
 }
 
+GameObject* Hidden(GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+Engine::UI::Button* TextButton(const std::string& name, Transform* parent, Vector2 size,
+                               Vector2 position, Color color, const std::string& text) {
+    RectTransform* rt = Box(name, parent, size, position, color);
+    Text("Text", rt->transform(), text, 44)->bold = true;
+    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    button->targetGraphic = rt->gameObject()->GetComponent<Image>();
+    return button;
+}
+
+// A podium slot, by child path: 0/0 the others' look, 0/1 the local player's look, 1/0 the
+// name, 1/1 the total, 2 the "you" mark.
+GameObject* BuildPodiumSlot(int place, Transform* parent, Vector2 position) {
+    const float height = place == 0 ? 360.0f : 280.0f;
+    RectTransform* slot = RectTransform::Create("PodiumSlot" + std::to_string(place + 1), parent);
+    slot->SetSizeDelta({300, height});
+    slot->SetAnchoredPosition(position);
+    RectTransform* look = Stretched("Look", slot->transform());
+    Stretched("Other", look->transform())->gameObject()->AddComponent<Image>()->color = kRow;
+    RectTransform* you = Stretched("You", look->transform());
+    you->gameObject()->AddComponent<Image>()->color = kSlotFilled;
+    you->gameObject()->SetActive(false);
+    RectTransform* texts = Stretched("Texts", slot->transform());
+    Label* name = Text("NameTxt", texts->transform(), "", 36);
+    name->rectTransform()->SetAnchors({0, 1}, {1, 1});
+    name->rectTransform()->SetSizeDelta({0, 80});
+    name->rectTransform()->SetAnchoredPosition({0, 50});
+    Label* total = Text("ScoreTxt", texts->transform(), "0", 64);
+    total->bold = true;
+    Hidden(Box("YouMark", slot->transform(), {120, 50}, {0, -height / 2 - 40}, kSlotFilled)
+               ->gameObject());
+    Text("Text", slot->transform()->GetChild(2), "YOU", 32)->bold = true;
+    return slot->gameObject();
+}
+
+// The end of a league or tournament match, with its follow-up screens. Bonus buttons are
+// named "<type>_RV" so that the placement reported when one is shown is the one its video
+// asks for.
+EndGameUI* BuildEndGame(GameObject* host, Transform* uiRoot, int promotionCards) {
+    EndGameUI* end = host->AddComponent<EndGameUI>();
+    RectTransform* root = Stretched("EndGame", uiRoot);
+
+    RectTransform* background = Stretched("EndGameBackground", root->transform());
+    background->gameObject()->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.16f, 0.96f);
+    end->backgroundUI = Hidden(background->gameObject());
+    RectTransform* gradients = Stretched("Gradients", root->transform());
+    gradients->gameObject()->AddComponent<Image>()->color = Color(0.3f, 0.4f, 0.9f, 0.25f);
+    end->gradients = Hidden(gradients->gameObject());
+    RectTransform* panel = Stretched("EndGamePanel", root->transform());
+    end->endGamePanel = Hidden(panel->gameObject());
+
+    // The recap: rank, podium, experience, rewards and the buttons.
+    RectTransform* recap = Stretched("Recap", panel->transform());
+    recap->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.35f);
+    recap->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    end->endGameRecapUI = Hidden(recap->gameObject());
+    Transform* r = recap->transform();
+
+    end->greenCircles =
+        Hidden(Box("GreenCircles", r, {640, 640}, {0, 560}, Color(0.2f, 0.8f, 0.35f, 0.35f))
+                   ->gameObject());
+    end->redCircles = Hidden(
+        Box("RedCircles", r, {640, 640}, {0, 560}, Color(0.9f, 0.2f, 0.2f, 0.35f))->gameObject());
+    end->orangeCircles =
+        Hidden(Box("OrangeCircles", r, {640, 640}, {0, 560}, Color(0.98f, 0.62f, 0.11f, 0.35f))
+                   ->gameObject());
+    for (int i = 0; i < 9; ++i) {
+        RectTransform* badge =
+            Box("Rank" + std::to_string(i + 1), r, {220, 220}, {0, 860}, kSlotFilled);
+        Text("Text", badge->transform(), "#" + std::to_string(i + 1), 96)->bold = true;
+        end->ranks.emplace_back(Hidden(badge->gameObject()));
+    }
+
+    RectTransform* podium = RectTransform::Create("Podium", r);
+    podium->SetSizeDelta({1000, 500});
+    podium->SetAnchoredPosition({0, 330});
+    end->podiumSlots.emplace_back(BuildPodiumSlot(0, podium->transform(), {0, 40}));
+    end->podiumSlots.emplace_back(BuildPodiumSlot(1, podium->transform(), {-330, 0}));
+    end->podiumSlots.emplace_back(BuildPodiumSlot(2, podium->transform(), {330, 0}));
+    end->podiumPanel = Hidden(podium->gameObject());
+    // The rank label at 1/1/1.
+    RectTransform* noPodium = Box("NoPodium", r, {700, 300}, {0, 330}, kPanel);
+    Text("Title", noPodium->transform(), "YOUR RANK", 44);
+    RectTransform* rankBadge = Stretched("RankBadge", noPodium->transform());
+    Stretched("Frame", rankBadge->transform());
+    RectTransform* holder = Stretched("Holder", rankBadge->transform());
+    Stretched("Icon", holder->transform());
+    Text("RankTxt", holder->transform(), "", 120)->bold = true;
+    end->noPodiumPanel = Hidden(noPodium->gameObject());
+
+    // Experience.
+    RectTransform* progression = Box("LevelProgression", r, {900, 220}, {0, -20}, kPanel);
+    progression->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    end->levelProgressionUI = Hidden(progression->gameObject());
+    Transform* pr = progression->transform();
+    RectTransform* levelBadge = Box("LevelBadge", pr, {160, 160}, {-350, 0}, kSlotFilled);
+    end->levelbadgeText = Text("LevelTxt", levelBadge->transform(), "1", 72);
+    end->levelbadgeText->bold = true;
+    RectTransform* bar = Box("ProgressBar", pr, {560, 50}, {60, -30}, kSlotEmpty);
+    RectTransform* fill = Box("Fill", bar->transform(), {560, 50}, {0, 0}, kSlotFilled);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    auto* slider = bar->gameObject()->AddComponent<Engine::UI::Slider>();
+    slider->fillRect = fill;
+    slider->SetInteractable(false);  // a display, not an input
+    end->levelProgressionSlider = slider;
+    RectTransform* amounts = RectTransform::Create("Amounts", pr);
+    amounts->SetSizeDelta({560, 70});
+    amounts->SetAnchoredPosition({60, 45});
+    end->levelProgressionExperienceText = Text("ProgressTxt", amounts->transform(), "0", 44);
+    end->levelProgressionExperienceText->alignment = Label::Alignment::MiddleLeft;
+    end->levelTotalExperienceText = Text("TotalTxt", amounts->transform(), "0", 44);
+    end->levelTotalExperienceText->alignment = Label::Alignment::MiddleRight;
+    RectTransform* levelUp = Box("LevelUp", pr, {300, 70}, {60, 140}, kSlotFilled);
+    Text("Text", levelUp->transform(), "LEVEL UP!", 44)->bold = true;
+    end->levelUpNotification = Hidden(levelUp->gameObject());
+    RectTransform* levelProgress = RectTransform::Create("LevelProgress", pr);
+    levelProgress->SetSizeDelta({300, 70});
+    levelProgress->SetAnchoredPosition({60, 140});
+    Text("Text", levelProgress->transform(), "EXPERIENCE", 40);
+    end->levelProgressNotification = levelProgress->gameObject();
+    RectTransform* points = Box("SkillPoints", pr, {160, 80}, {380, 140}, kSlotFilled);
+    Text("Text", points->transform(), "+1 SP", 40)->bold = true;
+    end->skillPointsObject = Hidden(points->gameObject());
+
+    // Rewards.
+    RectTransform* rewards = Box("Rewards", r, {900, 200}, {0, -290}, kPanel);
+    end->rewardsWrap = Hidden(rewards->gameObject());
+    RectTransform* coins = Box("Coins", rewards->transform(), {400, 160}, {-215, 0}, kRow);
+    Text("Title", coins->transform(), "COINS", 32);
+    end->coinsText = Text("CoinsTxt", coins->transform(), "", 64);
+    end->coinsText->bold = true;
+    RectTransform* trophies = Box("Trophies", rewards->transform(), {400, 160}, {215, 0}, kRow);
+    Text("Title", trophies->transform(), "TROPHIES", 32);
+    end->trophyText = Text("TrophyTxt", trophies->transform(), "", 64);
+    end->trophyText->bold = true;
+    RectTransform* pointsRecap = Box("SkillPointsRecap", r, {300, 70}, {0, -430}, kSlotFilled);
+    Text("Text", pointsRecap->transform(), "+1 SKILL POINT", 36)->bold = true;
+    end->skillPointsRecapObject = Hidden(pointsRecap->gameObject());
+
+    // One bonus of each kind in each set; the match end draws one of its set.
+    Engine::Ref<EndGameUI> screen(end);
+    const char* kinds[3][2] = {
+        {"coins", "COINS x2"}, {"trophies", "TROPHIES x2"}, {"skillpoints", "+1 SKILL POINT"}};
+    for (int set = 0; set < 2; ++set) {
+        for (const auto& kind : kinds) {
+            const std::string type = kind[0];
+            Engine::UI::Button* button =
+                TextButton(type + "_RV", r, {700, 150}, {0, -580}, Color(0.2f, 0.75f, 0.3f, 1),
+                           std::string("WATCH: ") + kind[1]);
+            button->onClick.AddListener(Engine::Delegate<void()>::Keyed(
+                static_cast<const Engine::Object*>(end), [screen, type] {
+                    if (screen) screen->ButtonBonusRV(type);
+                }));
+            (set == 0 ? end->rvButtonsWin : end->rvButtonsLose)
+                .emplace_back(Hidden(button->gameObject()));
+        }
+    }
+    end->skipButton = TextButton("SkipButton", r, {500, 130}, {0, -780}, kRow, "CONTINUE");
+    end->skipButton->gameObject()->SetActive(false);
+    end->nextButton = TextButton("NextButton", r, {500, 130}, {0, -780}, kSlotFilled, "NEXT");
+    end->nextButton->gameObject()->SetActive(false);
+
+    RectTransform* tournament = RectTransform::Create("TournamentPanel", r);
+    tournament->SetSizeDelta({900, 200});
+    tournament->SetAnchoredPosition({0, -290});
+    Text("Text",
+         Hidden(Box("Qualified", tournament->transform(), {900, 200}, {0, 0}, kSlotFilled)
+                    ->gameObject())
+             ->transform(),
+         "STAGE CLEARED", 56)
+        ->bold = true;
+    Text(
+        "Text",
+        Hidden(Box("NotQualified", tournament->transform(), {900, 200}, {0, 0}, kCut)->gameObject())
+            ->transform(),
+        "TRY AGAIN", 56)
+        ->bold = true;
+    end->tournamentPanel = Hidden(tournament->gameObject());
+
+    // The league promotion, with a card per pack of the new league.
+    RectTransform* promotionBackground = Stretched("LeaguePromotionBackground", root->transform());
+    promotionBackground->gameObject()->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.16f, 1);
+    end->leaguePromotionBackground = Hidden(promotionBackground->gameObject());
+    RectTransform* promotion = Stretched("LeaguePromotion", root->transform());
+    end->leaguePromotionUIV2 = Hidden(promotion->gameObject());
+    Transform* pm = promotion->transform();
+    Text("Title", Box("Header", pm, {900, 160}, {0, 800}, kPanel)->transform(), "NEW LEAGUE!", 64)
+        ->bold = true;
+    RectTransform* iconBackground = Box("LeagueIconBackground", pm, {420, 420}, {0, 450}, kPanel);
+    end->leagueIconBackgroundV2 = iconBackground->gameObject()->GetComponent<Image>();
+    end->leagueIconV2 =
+        Box("LeagueIcon", iconBackground->transform(), {320, 320}, {0, 0}, Color::white())
+            ->gameObject()
+            ->GetComponent<Image>();
+    end->leagueNameTextV2 =
+        Text("LeagueName", Box("Name", pm, {900, 120}, {0, 160}, kRow)->transform(), "", 56);
+    end->leagueNameTextV2->bold = true;
+    RectTransform* cards = RectTransform::Create("MapPacks", pm);
+    cards->SetSizeDelta({700, kCardHeight * static_cast<float>(promotionCards)});
+    cards->SetAnchoredPosition({0, -250});
+    auto* cardLayout = cards->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    cardLayout->childControlWidth = false;
+    cardLayout->childControlHeight = false;
+    for (int j = 0; j < promotionCards; ++j) {
+        GameObject* card = BuildMapPackCard();
+        card->transform()->SetParent(cards->transform(), false);
+        end->leaguePromotionMapBlocks.emplace_back(Hidden(card));
+    }
+    end->leaguePromotionButtonV2 =
+        TextButton("ContinueButton", pm, {500, 130}, {0, -780}, kSlotFilled, "CONTINUE");
+    // The earlier promotion panel stays hidden.
+    RectTransform* oldPromotion = Stretched("LeaguePromotionOld", root->transform());
+    end->leaguePromotionUI = Hidden(oldPromotion->gameObject());
+    end->leagueNameText = Text("LeagueName", oldPromotion->transform(), "", 56);
+    end->leagueIcon =
+        Box("LeagueIcon", oldPromotion->transform(), {320, 320}, {0, 300}, Color::white())
+            ->gameObject()
+            ->GetComponent<Image>();
+    end->leaguePromotionButton = TextButton("ContinueButton", oldPromotion->transform(), {500, 130},
+                                            {0, -780}, kSlotFilled, "CONTINUE");
+    return end;
+}
+
+// The notice of the next ball, slid in from the right edge of the HUD. Under its first
+// child's first child: the rarity badges of Common, Rare, Mythic and Tournament.
+void BuildBallNotice(EquippedBallNotif* notif, Transform* hud) {
+    RectTransform* notice = Box("EquippedBallNotif", hud, {420, 150}, {0, 0}, kPanel);
+    notice->SetAnchors({1, 0.5f}, {1, 0.5f});
+    notice->SetPivot({1, 0.5f});
+    RectTransform* frame = Stretched("Frame", notice->transform());
+    RectTransform* badges = Stretched("Rarity", frame->transform());
+    const Color rarityColors[4] = {Color(0.7f, 0.7f, 0.7f, 1), Color(0.3f, 0.72f, 1, 1),
+                                   Color(0.75f, 0.35f, 1, 1), Color(0.98f, 0.62f, 0.11f, 1)};
+    const char* rarityNames[4] = {"Common", "Rare", "Mythic", "Tournament"};
+    for (int i = 0; i < 4; ++i)
+        Hidden(Box(rarityNames[i], badges->transform(), {20, 150}, {-200, 0}, rarityColors[i])
+                   ->gameObject());
+    notif->ballPreviewImage =
+        Box("BallPreview", notice->transform(), {120, 120}, {-130, 0}, Color::white())
+            ->gameObject()
+            ->GetComponent<Image>();
+    RectTransform* texts = RectTransform::Create("Texts", notice->transform());
+    texts->SetSizeDelta({240, 130});
+    texts->SetAnchoredPosition({60, 0});
+    RectTransform* levelRow = Stretched("Level", texts->transform());
+    levelRow->SetAnchors({0, 0.5f}, {1, 1});
+    notif->ballLevelText = Text("LevelTxt", levelRow->transform(), "", 36);
+    notif->ballLevelText->bold = true;
+    RectTransform* impactRow = Stretched("Impact", texts->transform());
+    impactRow->SetAnchors({0, 0}, {1, 0.5f});
+    notif->impactLevelText = Text("ImpactTxt", impactRow->transform(), "", 32);
+    notif->equippedBallNotif = notice;
+    notice->gameObject()->SetActive(false);
+}
+
 // The panels go just above the menu shell's black screen (standings over the dimmed
 // scene) and below the loading wipe, which must cover them.
 void PlaceAboveBlackScreen(GameUIManager* ui, Transform* uiRoot, Transform* first, int count) {
@@ -305,14 +569,22 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
         auto* results = canvas->AddComponent<RoundResultUI>();
         results->uiManager = ui;
         auto* notif = canvas->AddComponent<RoundNotif>();
-        canvas->AddComponent<EquippedBallNotif>();
+        auto* ballNotif = canvas->AddComponent<EquippedBallNotif>();
         if (uiRoot) {
             BuildStandings(results, uiRoot);
             notif->extraLifeNotification =
                 Notice("ExtraLifeNotification", uiRoot, "EXTRA LIFE!", 300);
+            size_t cards = 1;
+            for (const auto& league : assets->leagues)
+                cards = std::max(cards, league->mapPacks.size());
+            EndGameUI* end = BuildEndGame(canvas, uiRoot, static_cast<int>(cards));
+            end->playerLevel = rm->GetComponent<PlayerLevel>();
+            round->endGameUI = end;
         }
+        if (ui && ui->hudObject) BuildBallNotice(ballNotif, ui->hudObject->transform());
         round->roundResultUI = results;
         round->roundNotif = notif;
+        round->equippedBallNotif = ballNotif;
     }
     if (uiRoot) {
         const int added = uiRoot->childCount() - panelsBefore;

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "content/match/MatchContent.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/modes/LeagueAssets.h"
+#include "game/match/round/EndGameUI.h"
+#include "game/match/round/EndRoundRewards.h"
 #include "game/match/round/RoundTestSupport.h"
 #include "game/shell/economy/EconomyAssets.h"
 
@@ -183,16 +187,98 @@ TEST_F(MatchContentTest, TheBuiltSceneRunsAWholeMatchWithScriptedLanes) {
         EXPECT_EQ(p->AiDifficultyLevel, p->id == 0 ? 0 : 3);
 
     // Every participant knocks 5 + 5 pins a phase: the local player, first of the roster,
-    // stays in on the ties and reaches the end of the final.
-    ASSERT_GE(
-        TimeUntil([&] { return LogIndex("RoundManager: EndRound(3 players, final True)") >= 0; }),
-        0);
+    // stays in on the ties, wins the final and sees the end screen.
+    std::vector<std::string> finished;
+    Zantry::Moxel::ZantryMoxel::Internal::backends().gameFinished =
+        [&](bool won, float score, const std::string& level,
+            const Zantry::Moxel::EventContextProperties& context) {
+            finished.push_back(std::string(won ? "won " : "lost ") +
+                               std::to_string(static_cast<int>(score)) + " " + level + " " +
+                               std::to_string(context.size()));
+        };
+    const int coinsBefore = infos->coins;
+    EndGameUI* end = round->endGameUI.Get();
+    ASSERT_NE(end, nullptr);
+    ASSERT_GE(TimeUntil([&] { return end->endGamePanel->activeSelf(); }), 0);
+    EXPECT_TRUE(Logged("Player 0 score: 30"));
     EXPECT_EQ(round->currentPhase, 3);
     EXPECT_EQ(round->numberOfPlayers, 3);
     EXPECT_FALSE(round->GetComponent<Multiplayer>()->IsLocalPlayerEliminated());
     EXPECT_EQ(match.score->PlayerScore(), 30);
-    EXPECT_EQ(match.score->totalScoreText->text, "30");
-    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+    EXPECT_FALSE(ui->hudObject->activeSelf());
+    EXPECT_TRUE(end->podiumPanel->activeSelf());
+    EXPECT_EQ(finished, (std::vector<std::string>{"won 30 4 6"}));
+    const auto rewards = EndRoundRewards::ForLeague(*match.leagueManager->SelectedLeague(), 1);
+    EXPECT_EQ(infos->coins, coinsBefore + rewards.coins);
+    EXPECT_EQ(infos->trophies, 700 + rewards.trophies);
+
+    // The bonus button shown is the one whose video is asked for.
+    GameObject* bonus = end->activatedBonusButton();
+    ASSERT_NE(bonus, nullptr);
+    std::vector<std::string> shown, asked;
+    auto& backends = Zantry::Moxel::ZantryMoxel::Internal::backends();
+    backends.showRewardedVideo = [&](std::function<void(bool)> done, const std::string& p) {
+        asked.push_back(p);
+        done(false);
+    };
+    for (const auto& c : facade.calls) shown.push_back(c.what);
+    bonus->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "end_game_bonus_" + bonus->name);
+    EXPECT_EQ(facade.Names().back(), "ShowInterstitial(back_to_menu)");
+    for (const auto& e : log->errors) ADD_FAILURE() << e;
+}
+
+TEST_F(MatchContentTest, TheEndScreenHasEveryPartItFills) {
+    Build(3, 0);
+    EndGameUI* end = match.round->endGameUI.Get();
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->playerLevel.Get(), match.round->GetComponent<PlayerLevel>());
+    EXPECT_EQ(end->ranks.size(), 9u);
+    ASSERT_EQ(end->podiumSlots.size(), 3u);
+    EXPECT_GE(end->leaguePromotionMapBlocks.size(), 1u);
+    std::set<std::string> kinds;
+    for (const auto* pool : {&end->rvButtonsWin, &end->rvButtonsLose}) {
+        ASSERT_FALSE(pool->empty());
+        for (const auto& go : *pool) {
+            kinds.insert(go->name);
+            EXPECT_FALSE(go->activeSelf());
+            EXPECT_EQ(go->GetComponent<Engine::UI::Button>()->onClick.listenerCount(), 1u);
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"coins_RV", "skillpoints_RV", "trophies_RV"}));
+
+    // Rank 5 on the badge; then the podium with the local player's look on place 2.
+    RoundManager::PlayerList players;
+    for (int i = 0; i < 9; ++i) {
+        auto p = std::make_shared<OnlinePlayer>();
+        p->id = i == 4 ? 0 : i + 1;
+        p->isLocalPlayer = i == 4;
+        p->playerName = "P" + std::to_string(i);
+        p->score = 90 - i;
+        players.push_back(p);
+    }
+    end->UpdatePodium(players);
+    EXPECT_TRUE(end->noPodiumPanel->activeSelf());
+    auto* rank = end->noPodiumPanel->transform()->GetChild(1)->GetChild(1)->GetChild(1);
+    EXPECT_EQ(rank->gameObject()->GetComponent<Engine::UI::Label>()->text, "5");
+    std::swap(players[1], players[4]);
+    end->UpdatePodium(players);
+    EXPECT_TRUE(end->podiumPanel->activeSelf());
+    EXPECT_FALSE(end->noPodiumPanel->activeSelf());
+    Transform* slot = end->podiumSlots[1]->transform();
+    EXPECT_EQ(slot->GetChild(1)->GetChild(0)->gameObject()->GetComponent<Engine::UI::Label>()->text,
+              "P4");
+    EXPECT_EQ(slot->GetChild(1)->GetChild(1)->gameObject()->GetComponent<Engine::UI::Label>()->text,
+              "86");
+    EXPECT_TRUE(slot->GetChild(0)->GetChild(1)->gameObject()->activeSelf());
+    EXPECT_TRUE(slot->GetChild(2)->gameObject()->activeSelf());
+
+    // The ball notice sits in the HUD with its four rarity badges.
+    auto* notif = ui->gameObject()->GetComponent<EquippedBallNotif>();
+    ASSERT_NE(notif->equippedBallNotif.Get(), nullptr);
+    EXPECT_EQ(notif->equippedBallNotif->transform()->GetChild(0)->GetChild(0)->childCount(), 4);
+    EXPECT_EQ(match.round->equippedBallNotif.Get(), notif);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ public:
 };
 
 // The camera rig: records what the lane and the pins ask of it.
-class TestCamera : public CameraMovement, public ILaneCamera {
+class TestCamera : public CameraMovement {
 public:
     std::vector<std::string> calls;
     void Shake(float duration, float magnitude) override {

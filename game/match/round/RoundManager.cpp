@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/round/CameraMovement.h"
+#include "game/match/round/EndGameUI.h"
 #include "game/match/round/EquippedBallNotif.h"
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/IBall.h"
@@ -27,6 +28,7 @@
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/economy/PlayerLevel.h"
+#include "game/shell/economy/SkillTree.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::Delegate;
@@ -66,6 +68,8 @@ void RoundManager::FindCollaborators() {
     if (!mapSelector) mapSelector = GetComponent<MapSelector>();
     if (!playerLevel) playerLevel = GetComponent<PlayerLevel>();
     if (!gameTimer) gameTimer = GetComponent<GameTimer>();
+    if (!skillTree) skillTree = GetComponent<SkillTree>();
+    if (!endGameUI) endGameUI = Engine::FindFirstObjectByType<EndGameUI>(true);
     GameManager* hub = GameManager::Instance();
     if (!uiManager && hub) uiManager = hub->uiManager;
     if (!uiManager) uiManager = Engine::FindFirstObjectByType<GameUIManager>(true);
@@ -495,15 +499,4 @@ void RoundManager::EndMatch(PlayerList players, bool final) {
         EndTournamentRound(std::move(players), final);
     else
         EndRound(std::move(players), final);
-}
-
-void RoundManager::EndRound(PlayerList players, bool final) {
-    Engine::Debug::Log(std::string("RoundManager: EndRound(") + std::to_string(players.size()) +
-                       " players, final " + (final ? "True" : "False") + ")");
-}
-
-void RoundManager::EndTournamentRound(PlayerList players, bool final) {
-    Engine::Debug::Log(std::string("RoundManager: EndTournamentRound(") +
-                       std::to_string(players.size()) + " players, final " +
-                       (final ? "True" : "False") + ")");
 }

@@ -15,6 +15,7 @@
 #include "game/match/round/OnlinePlayer.h"
 
 class CameraMovement;
+class EndGameUI;
 class EquippedBallNotif;
 class GameTimer;
 class GameUIManager;
@@ -30,6 +31,7 @@ class PlayerLevel;
 class RoundNotif;
 class RoundResultUI;
 class Score;
+class SkillTree;
 
 // One match, from the play button to the end of its last phase: the loading wipe, the lobby
 // and its staged matchmaking, the map-pack pick, the lanes side by side, the game-start
@@ -53,6 +55,7 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> podiumPositions;
     Engine::Ref<Engine::Transform> defeatPosition;
     Engine::Ref<ISkillPicker> skillPicker;  // may be unset
+    Engine::Ref<EndGameUI> endGameUI;
     Engine::Ref<LeagueManager> leagueManager;
     Engine::Ref<Engine::GameObject> menuMap;
     // Frames never complete a phase while set (read by frame scoring).
@@ -81,6 +84,7 @@ public:
     Engine::Ref<MapSelector> mapSelector;
     Engine::Ref<PlayerLevel> playerLevel;
     Engine::Ref<GameTimer> gameTimer;
+    Engine::Ref<SkillTree> skillTree;
     Engine::Ref<Player> player;
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<RoundResultUI> roundResultUI;
@@ -125,7 +129,10 @@ public:
     void SkillPicking();
 
     // The end of the match with the participants still in (best first); final is false for
-    // a local player eliminated before the last phase.
+    // a local player eliminated before the last phase. A league match or a duel: the
+    // podium or defeat scene 2 s later, the result (rewards and end screen, or the duel's
+    // result event) 1 s after that; a tournament match: 0.1 s and 1 s. The completed-games
+    // count is raised at once. Defined in RoundManagerEnd.cpp.
     virtual void EndRound(PlayerList players, bool final);
     virtual void EndTournamentRound(PlayerList players, bool final);
 
@@ -143,6 +150,11 @@ private:
     void GameStart();
     void FinalMapsStep();
     void EndMatch(PlayerList players, bool final);
+    void PresentMatchEnd(const PlayerList& players, bool final, bool tournament, int localIndex);
+    void LeagueResult(const PlayerList& players, int localIndex);
+    void DuelResult(const PlayerList& players, int localIndex);
+    void TournamentResult(const PlayerList& players, int localIndex);
+    int LocalScore(const PlayerList& players, int localIndex) const;
     void OnLocalBallReset();
     void OnLocalBallThrow();
     void OnTurnTimeout();

@@ -1,0 +1,105 @@
+// The camera rig's authored shots. The lane they are set for stands at the origin and runs
+// along +z: the ball waits at (0, 0.5, 0) with the bowler to its left, the head pin stands at
+// z 70, lanes are 8 apart along +x (nine of them for a league match), the podium is at
+// (0, 1, 70).
+#include <string>
+
+#include "content/visuals/VisualsContent.h"
+#include "engine/core/Engine.h"
+#include "game/match/round/CameraMovement.h"
+
+namespace Content::Visuals {
+
+using Engine::GameObject;
+using Engine::Quaternion;
+using Engine::Transform;
+using Engine::Vector3;
+using Engine::Tweening::Ease;
+
+namespace {
+
+struct Shot {
+    TargetPreset preset;
+    Vector3 position;
+    Vector3 lookAt;
+    Ease ease;
+};
+
+const Shot kShots[] = {
+    {TargetPreset::Loading, {0, 15, -20}, {0, 0, 30}, Ease::OutCubic},
+    {TargetPreset::Idle, {0.6f, 4.2f, -7.5f}, {0, 1, 14}, Ease::OutCubic},
+    {TargetPreset::IdleOpponent, {0, 5, -9}, {0, 1, 14}, Ease::OutCubic},
+    {TargetPreset::IdleZoomed, {0.4f, 3, -4.5f}, {0, 0.8f, 12}, Ease::OutCubic},
+    {TargetPreset::AlleyEnd, {0, 5.5f, 52}, {0, 0.5f, 71}, Ease::OutCubic},
+    {TargetPreset::RoundEnd, {0, 4.5f, 58}, {0, 2, 70}, Ease::InOutSine},
+    {TargetPreset::RoundEndLoser, {2, 3.5f, 58}, {0, 1.5f, 66}, Ease::InOutSine},
+    {TargetPreset::MainMenu, {-6, 6, -14}, {0, 2, 10}, Ease::InOutSine},
+    {TargetPreset::InventoryMenu, {-3, 3.5f, -6}, {-0.75f, 1.8f, -0.6f}, Ease::InOutSine},
+    {TargetPreset::LargeAlleyEnd, {0, 12, 45}, {0, 0, 72}, Ease::OutCubic},
+    {TargetPreset::GameStartTransition, {0, 25, -25}, {0, 0, 30}, Ease::InOutCubic},
+    {TargetPreset::CharacterCreation, {-0.75f, 2.6f, 5}, {-0.75f, 2, -0.6f}, Ease::InOutSine},
+    {TargetPreset::LootboxOpening, {0, 3, -10}, {0, 2, 0}, Ease::InOutSine},
+};
+
+// Offsets from the rolling ball: behind it, a little to either side.
+const Vector3 kFollowOffsets[] = {{0, 2.8f, -7}, {1.2f, 3.2f, -8}, {-1.2f, 2.5f, -6.5f}};
+
+struct Travel {
+    Vector3 from, fromLook, to, toLook;
+};
+// Slow moves over the nine lanes (x 0 to 64) and along them.
+const Travel kTravels[] = {
+    {{-10, 6, 12}, {20, 0, 40}, {10, 6, 12}, {40, 0, 40}},
+    {{72, 8, 20}, {40, 0, 60}, {48, 8, 20}, {16, 0, 60}},
+    {{32, 18, -12}, {32, 0, 40}, {32, 14, 20}, {32, 0, 72}},
+    {{-6, 4, 62}, {32, 1, 72}, {70, 4, 62}, {32, 1, 72}},
+};
+// Around the podium.
+const Travel kPodiumTravels[] = {
+    {{-6, 3, 62}, {0, 2, 70}, {6, 3, 62}, {0, 2, 70}},
+    {{0, 6, 58}, {0, 2, 70}, {0, 4, 63}, {0, 2, 70}},
+    {{5, 2.5f, 64}, {0, 2, 70}, {-5, 2.5f, 64}, {0, 2, 70}},
+};
+
+Transform* Place(const std::string& name, Transform* parent, Vector3 at, Vector3 lookAt) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetPositionAndRotation(at, Quaternion::LookRotation(lookAt - at));
+    return go->transform();
+}
+
+}  // namespace
+
+void BuildCameraRig(CameraMovement* rig) {
+    if (!rig) return;
+    Transform* root = GameObject::Create("CameraShots")->transform();
+    rig->cameraPositionMap.clear();
+    for (const Shot& shot : kShots)
+        rig->cameraPositionMap.push_back(
+            {shot.preset,
+             Place(Engine::EnumToString(shot.preset), root, shot.position, shot.lookAt),
+             shot.ease});
+    rig->ballFollowPositions.clear();
+    int n = 0;
+    for (const Vector3& offset : kFollowOffsets) {
+        // Looking down the lane at the ball from the offset.
+        rig->ballFollowPositions.emplace_back(
+            Place("BallFollow" + std::to_string(++n), root, offset,
+                  offset + Vector3{-offset.x * 0.02f, -offset.y, 14}));
+    }
+    const auto travels = [root](const Travel* list, int count, const std::string& prefix) {
+        std::vector<TravellingPreset> out;
+        for (int i = 0; i < count; ++i) {
+            const Travel& t = list[i];
+            const std::string name = prefix + std::to_string(i + 1);
+            out.push_back({Place(name + "Start", root, t.from, t.fromLook),
+                           Place(name + "End", root, t.to, t.toLook)});
+        }
+        return out;
+    };
+    rig->travellingPresets = travels(kTravels, static_cast<int>(std::size(kTravels)), "Travel");
+    rig->podiumTravellingPresets =
+        travels(kPodiumTravels, static_cast<int>(std::size(kPodiumTravels)), "PodiumTravel");
+}
+
+}  // namespace Content::Visuals
