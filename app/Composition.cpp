@@ -1,5 +1,7 @@
 #include "app/Composition.h"
 
+#include <cstdint>
+
 #include "content/GameScene.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -15,8 +17,11 @@
 #include "engine/tween/TweenHooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
+#include "game/autoplay/AutoPlayer.h"
 #include "game/shell/ShellHooks.h"
 #include "sdk/ads/AdsRecordTypes.h"
+#include "sdk/ads/fake/FakeMediationHooks.h"
+#include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
@@ -33,6 +38,9 @@ namespace App {
 
 namespace {
 bool windowed = false;
+
+// One fixed seed: two autoplay runs of the same build and state play the same game.
+constexpr uint32_t kAutoplaySeed = 1;
 
 // The SDK's own lines are quiet outside development builds; the app says when init is done
 // and with which consent, so a headless run shows it.
@@ -68,6 +76,9 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
+    Zantry::Moxel::Internal::Ads::RegisterAdsHooks();
+    // A development build serves the fake mediation's placeholders.
+    Zantry::Moxel::Internal::Ads::FakeMediation::RegisterFakeMediationHooks();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());
@@ -80,6 +91,11 @@ void Compose(const AppOptions& options) {
     RegisterGameShellHooks();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
+
+    // The scripted player joins once the first scene stands and stays across reloads.
+    if (options.autoplay)
+        Engine::LoadStages::Register(Engine::LoadStage::AfterFirstScene, "App.Autoplay",
+                                     [] { Autoplay::AutoPlayer::Install(kAutoplaySeed); });
 
     if (!options.headless) {
         windowed = Engine::Render::OpenWindow();

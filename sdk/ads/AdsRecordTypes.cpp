@@ -1,8 +1,11 @@
 #include "sdk/ads/AdsRecordTypes.h"
 
 #include "engine/storage/RegisterType.h"
+#include "sdk/ads/banner/BannerPauseUnderFullscreenConfig.h"
 #include "sdk/ads/config/AdFrequencyConfiguration.h"
 #include "sdk/ads/config/AdUnitsRemoteConfigs.h"
+#include "sdk/ads/formats/AndroidAudioResetConfig.h"
+#include "sdk/ads/manager/MutedAds.h"
 #include "sdk/ads/mediation/MediationConfiguration.h"
 
 namespace Zantry::Moxel::Internal::Ads {
@@ -11,6 +14,9 @@ void RegisterAdsRecordTypes() {
     Engine::RegisterType<MediationConfiguration>();
     Engine::RegisterType<AdUnitsRemoteConfigs>();
     Engine::RegisterType<AdFrequencyConfiguration>();
+    Engine::RegisterType<BannerPauseUnderFullscreenConfig>();
+    Engine::RegisterType<AndroidAudioResetConfig>();
+    Engine::RegisterType<MutedAds>();
 }
 
 }  // namespace Zantry::Moxel::Internal::Ads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/storage/Record.h"
 
@@ -19,6 +20,8 @@ struct AdFrequencyConfiguration {
     bool enableReplaceRewardedIfNotLoaded = false;
 
     bool operator==(const AdFrequencyConfiguration&) const = default;
+    // One labelled value per line, for the log.
+    std::string ToString() const;
 };
 
 ENGINE_RECORD(AdFrequencyConfiguration, cumulativeDelayInSecondsBeforeFirstInterstitialAd,

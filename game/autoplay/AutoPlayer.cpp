@@ -1,0 +1,189 @@
+#include "game/autoplay/AutoPlayer.h"
+
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputFeed.h"
+#include "engine/ui/Button.h"
+#include "game/autoplay/ScreenButtons.h"
+#include "game/match/ball/Ball.h"
+#include "game/match/round/IBall.h"
+
+namespace Autoplay {
+
+using Engine::Vector2;
+
+namespace {
+
+Engine::Ref<AutoPlayer>& Installed() {
+    static Engine::Ref<AutoPlayer> player;
+    return player;
+}
+
+std::string Point(Vector2 p) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.0f, %.0f)", p.x, p.y);
+    return text;
+}
+
+double Now() {
+    return Engine::Time::realtimeSinceStartupAsDouble();
+}
+
+}  // namespace
+
+AutoPlayer* AutoPlayer::Install(uint32_t seed) {
+    if (AutoPlayer* existing = Instance()) return existing;
+    Engine::GameObject* object = Engine::GameObject::Create(kObjectName);
+    Engine::Object::DontDestroyOnLoad(object);
+    AutoPlayer* player = object->AddComponent<AutoPlayer>();
+    player->SetSeed(seed);
+    Installed() = player;
+    Engine::Debug::Log("Autoplay: on, seed " + std::to_string(seed));
+    return player;
+}
+
+AutoPlayer* AutoPlayer::Instance() {
+    if (!Installed()) Installed() = Engine::FindFirstObjectByType<AutoPlayer>(true);
+    return Installed().Get();
+}
+
+std::vector<std::string> AutoPlayer::DefaultButtons() {
+    return {
+        // An ad placeholder covers everything else: close it, with the reward once offered.
+        "FakeMediationBehaviour/Rewarded/View/CloseWithRewardButton",
+        "FakeMediationBehaviour/Interstitial/View/CloseButton",
+        "GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton",
+        "GameCanvas/SafeArea/Menu/Home/PlayButton",
+        // Before the first game the menu offers the tutorial instead.
+        "GameCanvas/SafeArea/Menu/Home/TutorialButton",
+        "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/SkipButton",
+        "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/NextButton",
+        "GameCanvas/SafeArea/LeaguePromotion/ContinueButton",
+        // A league card's play button, wherever the selection screen puts its cards.
+        "PlayButton",
+    };
+}
+
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::OnDisable() {
+    // A finger left down would hold the touch reader (and any pressed button) forever.
+    if (stroke_) Engine::Input::InputFeed::PointerCancel(pointerId);
+    stroke_.reset();
+    intent_ = Intent::None;
+}
+
+void AutoPlayer::WatchBalls() {
+    using Handler = Engine::Event<bool>::Handler;
+    for (IBall* ball : Engine::FindObjectsByType<IBall>(true)) {
+        Engine::Ref<IBall> ref(ball);
+        // Keyed on this player: subscribes once per ball, and again if the ball dropped its
+        // subscribers; skipped by the ball once this player is gone.
+        const bool added = ball->onSetInteractable.AddOnce(
+            Handler::Keyed(static_cast<const Engine::Object*>(this),
+                           [this, ref](bool on) { OnBallInteractable(ref, on); }));
+        // A ball made interactable in the frame it appeared (the lane starts its phase as it
+        // is set up) raised the event before anyone here listened; the game's ball says so
+        // itself.
+        if (auto* gameBall = dynamic_cast<::Ball*>(ball); added && gameBall)
+            if (gameBall->isInteractable) OnBallInteractable(ref, true);
+    }
+}
+
+void AutoPlayer::OnBallInteractable(const Engine::Ref<IBall>& ball, bool interactable) {
+    if (interactable)
+        waitingBall_ = ball;
+    else if (waitingBall_ == ball)
+        waitingBall_ = nullptr;
+}
+
+bool AutoPlayer::BallWaiting() const {
+    // A ball leaves the interaction on while it is put away (the player's turn is over, or
+    // the player is out); a hidden ball is not there to be thrown.
+    IBall* ball = waitingBall_.Get();
+    return ball && ball->gameObject() && ball->gameObject()->activeInHierarchy();
+}
+
+void AutoPlayer::Update() {
+    const double now = Now();
+    if (stroke_) {
+        Advance(now);
+        return;
+    }
+    WatchBalls();
+    if (now < restUntil_) return;
+
+    Intent want = Intent::None;
+    Engine::UI::Button* button = nullptr;
+    if (BallWaiting()) {
+        want = Intent::Throw;
+    } else {
+        const bool recent = lastPressed_ && now - lastPressedAt_ < samePressInterval;
+        button = ScreenButtons::FindPressable(buttons, recent ? lastPressed_.Get() : nullptr);
+        if (button) want = Intent::Tap;
+    }
+
+    // Something new in view: look at it for a moment first.
+    if (want != intent_ || (want == Intent::Tap && button != intentButton_.Get())) {
+        intent_ = want;
+        intentButton_ = button;
+        if (want == Intent::Throw) intentDue_ = now + Draw(throwReaction);
+        if (want == Intent::Tap) intentDue_ = now + Draw(tapReaction);
+        return;
+    }
+    if (want == Intent::None || now + 1e-9 < intentDue_) return;
+    if (want == Intent::Throw)
+        Throw(now);
+    else
+        Tap(*button, now);
+}
+
+void AutoPlayer::Throw(double now) {
+    const Vector2 screen(static_cast<float>(Engine::Screen::width()),
+                         static_cast<float>(Engine::Screen::height()));
+    const PlannedThrow plan = planner.Plan(random_, screen);
+    lastCurved_ = plan.curved;
+    ++swipes_;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", plan.path.duration());
+    Engine::Debug::Log(std::string("Autoplay: throw, ") + (plan.curved ? "curved" : "straight") +
+                       " swipe from " + Point(plan.path.from()) + " to " + Point(plan.path.to()) +
+                       " in " + text + " s");
+    strokeIntent_ = Intent::Throw;
+    Begin(plan.path, now);
+}
+
+void AutoPlayer::Tap(Engine::UI::Button& button, double now) {
+    const Vector2 at = ScreenButtons::TapPoint(button);
+    lastPressed_ = &button;
+    lastPressedAt_ = now;
+    ++taps_;
+    Engine::Debug::Log("Autoplay: tap " + ScreenButtons::PathOf(button.gameObject()) + " at " +
+                       Point(at));
+    strokeIntent_ = Intent::Tap;
+    Begin(SwipePath::Still(at, Draw(tapHold)), now);
+}
+
+void AutoPlayer::Begin(const SwipePath& path, double now) {
+    stroke_ = Stroke{path, now};
+    intent_ = Intent::None;
+    intentButton_ = nullptr;
+    Engine::Input::InputFeed::PointerDown(pointerId, path.from());
+}
+
+void AutoPlayer::Advance(double now) {
+    const SwipePath& path = stroke_->path;
+    const float elapsed = static_cast<float>(now - stroke_->start);
+    if (elapsed + 1e-6f < path.duration()) {
+        if (path.moves()) Engine::Input::InputFeed::PointerMove(pointerId, path.PointAt(elapsed));
+        return;
+    }
+    if (path.moves()) Engine::Input::InputFeed::PointerMove(pointerId, path.to());
+    Engine::Input::InputFeed::PointerUp(pointerId, path.to());
+    stroke_.reset();
+    restUntil_ = now + (strokeIntent_ == Intent::Throw ? throwRetryDelay : afterTapPause);
+    strokeIntent_ = Intent::None;
+}
+
+}  // namespace Autoplay

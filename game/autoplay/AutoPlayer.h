@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/autoplay/AutoplayRandom.h"
+#include "game/autoplay/SwipePath.h"
+#include "game/autoplay/SwipePlanner.h"
+
+class IBall;
+namespace Engine::UI {
+class Button;
+}
+
+namespace Autoplay {
+
+// Plays the game as a person would, from what it shows, through the input feed: when a ball
+// has said it is interactable (and is in view) it throws with a swipe; otherwise it taps
+// the first button of `buttons` that can be pressed. It looks before it acts: a button or a
+// waiting ball must stay there for a reaction time before the finger moves, and one finger
+// does one thing at a time. Every draw comes from its own seeded generator, so a seed
+// replays the same run wherever the game itself runs the same.
+//
+// It lives on an object kept across scene loads, so a match, the return to the menu and the
+// next match play on. Times are real time since start-up (the virtual clock in tests and fast
+// headless runs), the clock of the input events.
+class AutoPlayer : public Engine::Component {
+public:
+    static constexpr const char* kObjectName = "Autoplay";
+
+    // The player on an object of its own, kept across scene loads; a second call returns
+    // the first player.
+    static AutoPlayer* Install(uint32_t seed);
+    static AutoPlayer* Instance();
+    // The buttons that lead the game on, in order of preference: the character creation's
+    // confirmation, the menu's play button (the tutorial's before the first game), the end
+    // screen's continue and next buttons, the league promotion's continue button, and any
+    // other play button (a league card's).
+    static std::vector<std::string> DefaultButtons();
+
+    // ---- designer values ----
+    std::vector<std::string> buttons = DefaultButtons();
+    Engine::Vector2 tapReaction{0.7f, 1.4f};    // seconds from seeing a button to the tap
+    Engine::Vector2 tapHold{0.07f, 0.14f};      // seconds the finger stays down
+    Engine::Vector2 throwReaction{0.8f, 1.8f};  // seconds from a ball waiting to the swipe
+    // A ball still waiting this long after a swipe gets another one.
+    float throwRetryDelay = 2.5f;
+    // After a tap, a pause before looking again. The button pressed is left alone for
+    // `samePressInterval`, so a screen slow to move on is not pressed twice at once; one
+    // still there after that is pressed again.
+    float afterTapPause = 0.3f;
+    float samePressInterval = 4.0f;
+    int pointerId = 1;
+    SwipePlanner planner;
+
+    AutoPlayer() = default;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+    ~AutoPlayer() override;
+
+    void SetSeed(uint32_t seed) { random_ = AutoplayRandom(seed); }
+
+    void Update() override;
+    void OnDisable() override;
+
+    // ---- what it did ----
+    int taps() const { return taps_; }
+    int swipes() const { return swipes_; }
+    bool IsStroking() const { return stroke_.has_value(); }
+    // Whether the last throw swipe was drawn as a curve.
+    bool lastThrowCurved() const { return lastCurved_; }
+
+private:
+    enum class Intent { None, Tap, Throw };
+    struct Stroke {
+        SwipePath path;
+        double start = 0;
+    };
+
+    void WatchBalls();
+    void OnBallInteractable(const Engine::Ref<IBall>& ball, bool interactable);
+    bool BallWaiting() const;
+    void Begin(const SwipePath& path, double now);
+    void Advance(double now);
+    void Throw(double now);
+    void Tap(Engine::UI::Button& button, double now);
+    float Draw(Engine::Vector2 range) { return random_.Range(range.x, range.y); }
+
+    AutoplayRandom random_;
+    std::optional<Stroke> stroke_;
+    Intent strokeIntent_ = Intent::None;
+    bool lastCurved_ = false;
+
+    Intent intent_ = Intent::None;
+    Engine::Ref<Engine::UI::Button> intentButton_;
+    double intentDue_ = 0;
+    double restUntil_ = 0;
+
+    Engine::Ref<IBall> waitingBall_;
+    Engine::Ref<Engine::UI::Button> lastPressed_;
+    double lastPressedAt_ = -1e9;
+
+    int taps_ = 0;
+    int swipes_ = 0;
+};
+
+}  // namespace Autoplay

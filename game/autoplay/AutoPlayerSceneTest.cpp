@@ -1,0 +1,99 @@
+// The player on the game's own scene: the buttons it knows are the ones the scene shows,
+// and a press leads where a person's would.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputHooks.h"
+#include "engine/input/InputSystem.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/UiHooks.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/shell/ShellHooks.h"
+#include "game/shell/ShellTestSupport.h"
+#include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/startup/testing/HeldStartUpServices.h"
+
+namespace Autoplay {
+namespace {
+
+using Engine::GameObject;
+
+class AutoPlayerSceneTest : public ShellTesting::ShellTest {
+protected:
+    AutoPlayerSceneTest() {
+        Engine::Screen::SetSize(1080, 1920);
+        Engine::RegisterInputHooks();
+        Engine::RegisterUiHooks();
+        Engine::Localization::LocalizationSettings::Reset();
+        Engine::LoadStages::Clear();
+        RegisterGameShellHooks();
+        Content::RegisterGameScene();
+        Zantry::Moxel::ZantryMoxelBehaviour::Internal::SetServices(
+            std::make_shared<Zantry::Moxel::Testing::HeldStartUpServices>());
+    }
+    ~AutoPlayerSceneTest() override {
+        Engine::Input::InputSystem::Reset();
+        Engine::LoadStages::Clear();
+        Engine::Localization::LocalizationSettings::Reset();
+    }
+    // Start-up as the app does it with --autoplay, until the SDK has finished its init.
+    AutoPlayer* Start(int completedGames) {
+        if (completedGames > 0) Engine::PlayerPrefs::SetInt("SavedLevelId", completedGames);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        AutoPlayer* player = AutoPlayer::Install(1);
+        world.Step(3);
+        FinishSdkInit();
+        return player;
+    }
+    bool Active(const char* path) {
+        GameObject* go = GameObject::Find(path);
+        return go && go->activeInHierarchy();
+    }
+    int LogIndexStartingWith(const std::string& prefix) const {
+        for (size_t i = 0; i < log->lines.size(); ++i)
+            if (log->lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+TEST_F(AutoPlayerSceneTest, ANewPlayerConfirmsCharacterCreationAndTheTutorialStarts) {
+    Start(0);
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Logged("TutorialManager: TransitionToGame"); }, 60 * 5));
+    EXPECT_GE(LogIndexStartingWith(
+                  "Autoplay: tap GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton at "),
+              0);
+    // Character creation came first; the menu's tutorial button under it was left alone.
+    EXPECT_EQ(LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"),
+              -1);
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/CharacterCreationUI"));
+}
+
+TEST_F(AutoPlayerSceneTest, ThePlayButtonOfTheMenuOpensTheLeagueSelection) {
+    AutoPlayer* player = Start(2);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home/PlayButton"));
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/LeagueSelect"); }, 60 * 5));
+    EXPECT_GE(LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton at "),
+              0);
+    EXPECT_EQ(player->taps(), 1);
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/Home"));
+}
+
+TEST_F(AutoPlayerSceneTest, AfterOneGameTheMatchStartsWithoutAPress) {
+    AutoPlayer* player = Start(1);
+    EXPECT_TRUE(Logged("RoundManager: TransitionToGame(False, -1)"));
+    // The loading wipe comes over the menu before a player would have pressed anything.
+    world.Advance(10.0f);
+    EXPECT_EQ(player->taps(), 0);
+}
+
+}  // namespace
+}  // namespace Autoplay

@@ -1,0 +1,89 @@
+#include "game/autoplay/ScreenButtons.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Autoplay {
+
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::UI::Button;
+
+namespace {
+
+// Below this the button is still fading in (or out): a player waits for it.
+constexpr float kVisibleAlpha = 0.9f;
+
+float GroupAlpha(const GameObject* object) {
+    float alpha = 1;
+    for (Transform* t = object->transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (const auto* group : t->gameObject()->GetComponents<Engine::UI::CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            alpha *= group->alpha();
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    return alpha;
+}
+
+bool IsPartOf(const GameObject* hit, const GameObject* object) {
+    for (const Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == object) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string ScreenButtons::PathOf(const GameObject* object) {
+    if (!object) return {};
+    std::string path = object->name;
+    for (const Transform* t = object->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
+}
+
+bool ScreenButtons::Matches(const std::string& path, const std::string& target) {
+    if (target.empty() || path.size() < target.size()) return false;
+    if (path.compare(path.size() - target.size(), target.size(), target) != 0) return false;
+    return path.size() == target.size() || path[path.size() - target.size() - 1] == '/';
+}
+
+Engine::Vector2 ScreenButtons::TapPoint(const Button& button) {
+    const auto* rect = button.GetComponent<Engine::UI::RectTransform>();
+    return rect ? rect->ScreenRect().center() : Engine::Vector2::zero();
+}
+
+bool ScreenButtons::IsPressable(const Button& button) {
+    const GameObject* object = button.gameObject();
+    if (!object || !button.IsInteractable()) return false;
+    if (GroupAlpha(object) < kVisibleAlpha) return false;
+    if (!button.GetComponent<Engine::UI::RectTransform>()) return false;
+    const Engine::Vector2 centre = TapPoint(button);
+    const Engine::Rect screen(0, 0, static_cast<float>(Engine::Screen::width()),
+                              static_cast<float>(Engine::Screen::height()));
+    if (!screen.Contains(centre)) return false;
+    return IsPartOf(Engine::UI::EventSystem::RaycastTopmost(centre), object);
+}
+
+Button* ScreenButtons::FindPressable(const std::vector<std::string>& targets, const Button* skip) {
+    if (targets.empty()) return nullptr;
+    const std::vector<Button*> buttons = Engine::FindObjectsByType<Button>();
+    if (buttons.empty()) return nullptr;
+    Engine::UI::Canvas::UpdateLayout();
+    std::vector<std::string> paths;
+    paths.reserve(buttons.size());
+    for (const Button* b : buttons) paths.push_back(PathOf(b->gameObject()));
+    for (const std::string& target : targets)
+        for (size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] != skip && Matches(paths[i], target) && IsPressable(*buttons[i]))
+                return buttons[i];
+    return nullptr;
+}
+
+}  // namespace Autoplay
