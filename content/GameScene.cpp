@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -272,6 +273,12 @@ void BuildGameScene() {
     // difficulty sits on the hub.
     Content::Ball::BuildInput(mainView);
     Content::Ball::AddDifficultySettings(hub->gameObject(), match.leagueManager);
+
+    // The hall's light: from above and behind the bowlers, a little from the left, so the
+    // lanes, the pins and the bowlers are shaded rather than lit by the ambient alone.
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->AddComponent<Engine::Light>();
+    sun->transform()->SetEulerAngles({50, -30, 0});
 
     GameObject* skinCamera = GameObject::Create("SkinCamera");
     auto* skinView = skinCamera->AddComponent<Engine::Camera>();

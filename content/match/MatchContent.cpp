@@ -240,8 +240,11 @@ void BuildScorePanel(Score* score, GameObject* panel) {
         Box("ExtraShotLook", block->transform(), {200, 180}, {0, 0}, kSlotEmpty);
         Box("StrikeMark", block->transform(), {200, 180}, {0, 0}, kSlotFilled);
         Box("SpareMark", block->transform(), {200, 180}, {0, 0}, Color(0.3f, 0.72f, 1, 1));
-        Text("Title", block->transform(), titles[b], 32);
-        TextAt(block->transform(), "Bottom Block", "Count Txt", "0", 56)->bold = true;
+        // The frame's title at the top of its block, the pin count below it.
+        Text("Title", block->transform(), titles[b], 32)->alignment = Label::Alignment::UpperCenter;
+        Label* count = TextAt(block->transform(), "Bottom Block", "Count Txt", "0", 56);
+        count->bold = true;
+        count->alignment = Label::Alignment::LowerCenter;
         score->scoreBlocks.push_back(block->gameObject());
     }
     score->totalScoreText = Text(
@@ -325,7 +328,7 @@ EndGameUI* BuildEndGame(GameObject* host, Transform* uiRoot, int promotionCards)
                    ->gameObject());
     for (int i = 0; i < 9; ++i) {
         RectTransform* badge =
-            Box("Rank" + std::to_string(i + 1), r, {220, 220}, {0, 860}, kSlotFilled);
+            Box("Rank" + std::to_string(i + 1), r, {220, 220}, {0, 830}, kSlotFilled);
         Text("Text", badge->transform(), "#" + std::to_string(i + 1), 96)->bold = true;
         end->ranks.emplace_back(Hidden(badge->gameObject()));
     }
@@ -339,12 +342,15 @@ EndGameUI* BuildEndGame(GameObject* host, Transform* uiRoot, int promotionCards)
     end->podiumPanel = Hidden(podium->gameObject());
     // The rank label at 1/1/1.
     RectTransform* noPodium = Box("NoPodium", r, {700, 300}, {0, 330}, kPanel);
-    Text("Title", noPodium->transform(), "YOUR RANK", 44);
+    Text("Title", noPodium->transform(), "YOUR RANK", 44)->alignment =
+        Label::Alignment::UpperCenter;
     RectTransform* rankBadge = Stretched("RankBadge", noPodium->transform());
     Stretched("Frame", rankBadge->transform());
     RectTransform* holder = Stretched("Holder", rankBadge->transform());
     Stretched("Icon", holder->transform());
-    Text("RankTxt", holder->transform(), "", 120)->bold = true;
+    Label* rankText = Text("RankTxt", holder->transform(), "", 120);
+    rankText->bold = true;
+    rankText->alignment = Label::Alignment::LowerCenter;
     end->noPodiumPanel = Hidden(noPodium->gameObject());
 
     // Experience.
@@ -386,13 +392,15 @@ EndGameUI* BuildEndGame(GameObject* host, Transform* uiRoot, int promotionCards)
     RectTransform* rewards = Box("Rewards", r, {900, 200}, {0, -290}, kPanel);
     end->rewardsWrap = Hidden(rewards->gameObject());
     RectTransform* coins = Box("Coins", rewards->transform(), {400, 160}, {-215, 0}, kRow);
-    Text("Title", coins->transform(), "COINS", 32);
+    Text("Title", coins->transform(), "COINS", 32)->alignment = Label::Alignment::UpperCenter;
     end->coinsText = Text("CoinsTxt", coins->transform(), "", 64);
     end->coinsText->bold = true;
+    end->coinsText->alignment = Label::Alignment::LowerCenter;
     RectTransform* trophies = Box("Trophies", rewards->transform(), {400, 160}, {215, 0}, kRow);
-    Text("Title", trophies->transform(), "TROPHIES", 32);
+    Text("Title", trophies->transform(), "TROPHIES", 32)->alignment = Label::Alignment::UpperCenter;
     end->trophyText = Text("TrophyTxt", trophies->transform(), "", 64);
     end->trophyText->bold = true;
+    end->trophyText->alignment = Label::Alignment::LowerCenter;
     RectTransform* pointsRecap = Box("SkillPointsRecap", r, {300, 70}, {0, -430}, kSlotFilled);
     Text("Text", pointsRecap->transform(), "+1 SKILL POINT", 36)->bold = true;
     end->skillPointsRecapObject = Hidden(pointsRecap->gameObject());

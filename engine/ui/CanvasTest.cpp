@@ -106,6 +106,18 @@ TEST_F(CanvasTest, ImagesCarryFillAndOutlineAndRotation) {
     EXPECT_NEAR(list[0].rect.center().x, 540, 1e-3f);
 }
 
+TEST_F(CanvasTest, TextSizesScaleWithTheCanvasLikeTheirRects) {
+    auto* label = Add<Label>("label");
+    label->text = "Play";
+    label->fontSize = 40;
+    label->rectTransform()->SetSizeDelta({300, 100});
+    Screen::SetSize(540, 960);  // half the reference resolution
+    const auto& list = Canvas::RebuildDrawList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_NEAR(list[0].rect.width, 150, 1e-3f);
+    EXPECT_FLOAT_EQ(list[0].fontSize, 20);
+}
+
 TEST_F(CanvasTest, RichTextSplitsIntoRunsOfOneFlow) {
     auto* label = Add<Label>("label");
     label->text = "Win <b>100</b> <color=#FF0000>coins</color> <size=20>now</size> <u>x</u>";

@@ -18,6 +18,7 @@ struct DrawContext {
     Color tint = Color::white();  // selectable state colour
     Color outline = Color::clear();
     int sortOrder = 0;
+    float scale = 1;  // screen pixels per canvas unit (the element's world scale)
 };
 
 // A visible UI element. Enabled graphics are drawn; those with raycastTarget are pointer

@@ -21,7 +21,8 @@ void Label::AppendDrawCommands(UiDrawList& out, const DrawContext& context) cons
         UiDrawCommand cmd = BaseCommand(context, run.color);
         cmd.kind = UiDrawCommand::Kind::Text;
         cmd.text = run.text;
-        cmd.fontSize = run.size;
+        // Sizes are in canvas units, like the rect; the draw list speaks screen pixels.
+        cmd.fontSize = run.size * context.scale;
         cmd.bold = run.bold;
         cmd.align = alignment;
         cmd.continuation = !first;

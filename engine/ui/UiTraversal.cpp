@@ -107,6 +107,7 @@ DrawContext ContextFor(const CanvasItem& item) {
         const Vector3 s = t->lossyScale();
         const float w = std::fabs(r.width * s.x), h = std::fabs(r.height * s.y);
         ctx.rect = {centre.x - w / 2, centre.y - h / 2, w, h};
+        ctx.scale = std::fabs(s.y);
         float z = t->eulerAngles().z;
         if (z > 180) z -= 360;
         ctx.rotationDegrees = std::fabs(z) < 1e-3f ? 0.0f : z;

@@ -1,0 +1,607 @@
+// The game in a window: the Game scene drawn by the OpenGL backend under a private Xvfb,
+// through a league match started the way the game starts it. Three screenshots are taken
+// (the menu after init, the local player's lane while the ball rolls, the end screen) and
+// checked by their colours. BOWLING_SCREENSHOT_DIR, when set, receives copies to look at.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/GameScene.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputHooks.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/localization/LocalizationSettings.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Render.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiHooks.h"
+#include "game/match/ball/Ball.h"
+#include "game/match/lane/Lane.h"
+#include "game/match/lane/Pin.h"
+#include "game/match/lane/PinListener.h"
+#include "game/match/round/CameraMovement.h"
+#include "game/match/round/EndGameUI.h"
+#include "game/match/round/RoundManager.h"
+#include "game/nicknames/PlayerName.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/GameUIManager.h"
+#include "game/shell/ShellHooks.h"
+#include "game/shell/ShellTestSupport.h"
+#include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/startup/testing/HeldStartUpServices.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Texture2D;
+using Engine::Vector3;
+
+// A portrait phone at half size, as the app opens its window.
+constexpr int kW = 540, kH = 960;
+// Longer than any run takes; a child stuck in the driver is ended by its alarm.
+constexpr unsigned kChildSeconds = 600;
+
+// ---- the display ----
+
+// The session's display, or a private Xvfb started for the test and stopped with it.
+class Display {
+public:
+    Display() {
+        if (std::getenv("DISPLAY")) {
+            ready_ = true;
+            return;
+        }
+        const char* xvfb = "/usr/bin/Xvfb";
+        if (access(xvfb, X_OK) != 0) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char buf[16] = {};
+        const ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof(buf) - 1) : -1;
+        close(fds[0]);
+        if (n <= 0) return;
+        std::string display = ":" + std::string(buf, static_cast<size_t>(n));
+        while (!display.empty() && (display.back() == '\n' || display.back() == ' '))
+            display.pop_back();
+        setenv("DISPLAY", display.c_str(), 1);
+        ready_ = true;
+    }
+    ~Display() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            unsetenv("DISPLAY");
+        }
+    }
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+// ---- the child that draws ----
+
+// What the drawing child reports, by key: "skip" holds why it could not draw, "fail" what
+// went wrong in the run; the rest are facts about the pictures.
+using Facts = std::map<std::string, std::string>;
+
+// GL runs in a child process: the driver's threads and allocations (which a leak checker
+// cannot attribute once the driver is unloaded) stay out of the test process.
+bool RunChild(const std::function<void(Facts&)>& body, Facts& facts, std::string& why) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        why = "pipe";
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        alarm(kChildSeconds);
+        Facts out;
+        body(out);
+        std::string msg;
+        for (const auto& [key, value] : out)
+            msg +=
+                std::to_string(key.size()) + ":" + key + std::to_string(value.size()) + ":" + value;
+        for (size_t at = 0; at < msg.size();) {
+            const ssize_t n = write(fds[1], msg.data() + at, msg.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        close(fds[1]);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string msg;
+    char buf[65536];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof(buf))) > 0;)
+        msg.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = WIFSIGNALED(status)
+                  ? "the drawing child died of signal " + std::to_string(WTERMSIG(status))
+                  : "the drawing child failed";
+        return false;
+    }
+    auto field = [&msg](size_t& at, std::string& into) {
+        const size_t colon = msg.find(':', at);
+        if (colon == std::string::npos) return false;
+        const size_t len = std::stoul(msg.substr(at, colon - at));
+        into = msg.substr(colon + 1, len);
+        at = colon + 1 + len;
+        return true;
+    };
+    for (size_t at = 0; at < msg.size();) {
+        std::string key, value;
+        if (!field(at, key) || !field(at, value)) break;
+        facts[key] = value;
+    }
+    return true;
+}
+
+// The window's backend, drawing every frame or one in `drawEvery`: llvmpipe takes most of
+// the run's time drawing, and while the match plays out towards its end nobody looks. The
+// scene is collected and its particles simulated every frame either way; a frame that is not
+// drawn is not presented either.
+class ThinnedWindow : public Engine::IRenderBackend {
+public:
+    explicit ThinnedWindow(std::unique_ptr<Engine::IRenderBackend> window)
+        : window_(std::move(window)) {}
+    int drawEvery = 1;
+
+    const char* name() const override { return window_->name(); }
+    bool isWindowed() const override { return window_->isWindowed(); }
+    bool hasGpu() const override { return window_->hasGpu(); }
+    void Draw(const Engine::SceneFrame& frame, const Engine::UI::UiDrawList* ui) override {
+        drawn_ = ++frames_ % std::max(1, drawEvery) == 0;
+        if (drawn_) window_->Draw(frame, ui);
+    }
+    std::shared_ptr<Texture2D> ReadScreen(Engine::TextureFormat format) override {
+        return drawn_ ? window_->ReadScreen(format) : nullptr;
+    }
+    bool CopyScreenTo(Engine::RenderTexture& target) override {
+        return drawn_ && window_->CopyScreenTo(target);
+    }
+    std::shared_ptr<Texture2D> ReadRenderTexture(const Engine::RenderTexture& source) override {
+        return window_->ReadRenderTexture(source);
+    }
+    void Present() override {
+        if (drawn_) window_->Present();
+    }
+    std::vector<Engine::WindowEvent> PollEvents() override { return window_->PollEvents(); }
+
+private:
+    std::unique_ptr<Engine::IRenderBackend> window_;
+    long long frames_ = 0;
+    bool drawn_ = false;
+};
+
+// Takes the screen as this frame drew it, once asked.
+class ShotTaker : public Engine::Component {
+public:
+    std::shared_ptr<Texture2D> shot;
+    void Request() {
+        shot = nullptr;
+        StartCoroutine(Take());
+    }
+    Engine::Routine Take() {
+        co_await Engine::WaitForEndOfFrame{};
+        shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    }
+};
+
+std::string Text(Vector3 p) {
+    std::ostringstream s;
+    s << p.x << " " << p.y << " " << p.z;
+    return s.str();
+}
+
+// ---- colours ----
+
+struct Rgb {
+    float r, g, b;
+};
+
+Rgb At(const Texture2D& t, int x, int y) {
+    const Color c = t.GetPixel(x, y);
+    return {c.r, c.g, c.b};
+}
+
+// A UI colour drawn opaque (or nearly so).
+auto Near(Color want, float tolerance = 0.06f) {
+    return [want, tolerance](Rgb c) {
+        return std::fabs(c.r - want.r) < tolerance && std::fabs(c.g - want.g) < tolerance &&
+               std::fabs(c.b - want.b) < tolerance;
+    };
+}
+// The lane's wood (0.86, 0.68, 0.45) whatever the light: warm, red above green above blue.
+bool Wood(Rgb c) {
+    return c.r > 0.25f && c.r > c.g + 0.04f && c.g > c.b + 0.04f && c.r - c.b > 0.1f &&
+           c.r < c.b * 2.6f;
+}
+// A pin's white, lit or in shade: grey to white, with no hue.
+bool PinWhite(Rgb c) {
+    const float lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+    return lo > 0.28f && hi - lo < 0.1f;
+}
+// UI text.
+bool TextWhite(Rgb c) {
+    return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+}
+// The HUD's score panel, (0.16, 0.22, 0.45) at 0.95 over the scene.
+const auto kHudPanel = Near({0.16f, 0.22f, 0.45f, 1}, 0.05f);
+// The scene's UI colours: the menu blue, the accent orange of buttons, badges and totals.
+const Color kMenuBlue{0.11f, 0.16f, 0.33f, 1};
+const Color kAccent{0.98f, 0.62f, 0.11f, 1};
+const Color kBonusGreen{0.2f, 0.75f, 0.3f, 1};
+// The end screen's backdrop (0.05, 0.07, 0.16) under its gradient layer, (0.3, 0.4, 0.9) at
+// 0.25, and the recap's 35 % black.
+const auto kEndBackdrop = Near(
+    Color::Lerp(Color(0.05f, 0.07f, 0.16f, 1), Color(0.3f, 0.4f, 0.9f, 1), 0.25f) * 0.65f, 0.04f);
+
+struct Region {
+    int x0, y0, x1, y1;  // pixels, origin bottom-left, end exclusive
+};
+constexpr Region kWhole{0, 0, kW, kH};
+constexpr Region kLowerHalf{0, 0, kW, kH / 2};
+constexpr Region kUpperHalf{0, kH / 2, kW, kH};
+constexpr Region kTopQuarter{0, kH * 3 / 4, kW, kH};
+constexpr Region kLowerThird{0, 0, kW, kH / 3};
+constexpr Region kMiddleThird{0, kH / 3, kW, kH * 2 / 3};
+
+Region Around(int x, int y, int r) {
+    return {std::max(0, x - r), std::max(0, y - r), std::min(kW, x + r + 1),
+            std::min(kH, y + r + 1)};
+}
+
+int Count(const Texture2D& t, Region r, const std::function<bool(Rgb)>& is) {
+    int n = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x)
+            if (is(At(t, x, y))) ++n;
+    return n;
+}
+float Share(const Texture2D& t, Region r, const std::function<bool(Rgb)>& is) {
+    const int all = (r.x1 - r.x0) * (r.y1 - r.y0);
+    return all > 0 ? static_cast<float>(Count(t, r, is)) / static_cast<float>(all) : 0.0f;
+}
+// Colours in the picture, each channel cut to 16 levels.
+int DistinctColours(const Texture2D& t) {
+    std::vector<bool> seen(16 * 16 * 16);
+    int n = 0;
+    auto level = [](float v) { return std::clamp(static_cast<int>(v * 16), 0, 15); };
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const Rgb c = At(t, x, y);
+            const size_t i = static_cast<size_t>(level(c.r) * 256 + level(c.g) * 16 + level(c.b));
+            if (!seen[i]) {
+                seen[i] = true;
+                ++n;
+            }
+        }
+    return n;
+}
+// The share of pixels that differ from the most common one (a blank frame has none).
+float NotBackground(const Texture2D& t) {
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) {
+            const Color c = t.GetPixel(x, y);
+            auto byte = [](float v) { return static_cast<uint32_t>(std::lround(v * 255)); };
+            ++counts[byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b)];
+        }
+    int most = 0;
+    for (const auto& entry : counts) most = std::max(most, entry.second);
+    return 1.0f - static_cast<float>(most) / static_cast<float>(t.width() * t.height());
+}
+
+// The pixel of a reported screen point ("x y depth"), when it is on screen in front.
+bool OnScreen(const std::string& point, int& x, int& y) {
+    std::istringstream s(point);
+    float px = 0, py = 0, depth = 0;
+    if (!(s >> px >> py >> depth) || depth <= 0) return false;
+    x = static_cast<int>(px);
+    y = static_cast<int>(py);
+    return x >= 0 && x < kW && y >= 0 && y < kH;
+}
+
+std::unique_ptr<Texture2D> Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto t = std::make_unique<Texture2D>(1, 1);
+    if (!t->LoadImage(bytes.str())) return nullptr;
+    return t;
+}
+
+// What every capture must be: the window's size and a real picture, not one flat colour.
+void ExpectDrawn(const Texture2D& shot, float minDrawn, int minColours) {
+    EXPECT_EQ(shot.width(), kW);
+    EXPECT_EQ(shot.height(), kH);
+    EXPECT_GT(NotBackground(shot), minDrawn) << "a blank frame";
+    EXPECT_GE(DistinctColours(shot), minColours);
+}
+
+// ---- the test ----
+
+class Screenshots : public ShellTesting::ShellTest {
+protected:
+    Screenshots() {
+        Engine::RegisterInputHooks();
+        Engine::RegisterPhysicsHooks();
+        Engine::RegisterUiHooks();
+        Engine::RegisterRenderHooks();
+        Engine::Render::UseNullBackend();
+        Engine::Render::SetUiProvider([]() -> const Engine::UI::UiDrawList& {
+            return Engine::UI::Canvas::CurrentDrawList();
+        });
+        Engine::Localization::LocalizationSettings::Reset();
+        Engine::LoadStages::Clear();
+        RegisterGameShellHooks();
+        Content::RegisterGameScene();
+        Zantry::Moxel::ZantryMoxelBehaviour::Internal::SetServices(
+            std::make_shared<Zantry::Moxel::Testing::HeldStartUpServices>());
+        PlayerName::Testing::SetLocalTicksSource([] { return int64_t{638400000000000000}; });
+        Engine::Random::InitState(7);
+    }
+    ~Screenshots() override {
+        PlayerName::Testing::SetLocalTicksSource(nullptr);
+        Engine::Render::SetUiProvider(nullptr);
+        Engine::Render::Shutdown();
+        Engine::Input::InputSystem::Reset();
+        Engine::LoadStages::Clear();
+        Engine::Localization::LocalizationSettings::Reset();
+    }
+
+    std::string File(const std::string& name) const { return shots.path() + "/" + name + ".png"; }
+
+    // A throw as a player makes it: straight up the screen, 450 px in a quarter of a second.
+    static void Swipe() {
+        Engine::Input::ScriptedInput::Swipe({kW / 2.0f, 150}, {kW / 2.0f, 600}, 0.25f);
+    }
+
+    // In the child: the whole run, from start-up to the end screen.
+    void Play(Facts& facts) {
+        Engine::WindowOptions options;
+        options.width = kW;
+        options.height = kH;
+        options.resizable = false;
+        // An X window on the display: without this SDL may fall back to a driver that
+        // draws nowhere to be seen.
+        setenv("SDL_VIDEODRIVER", "x11", 0);
+        auto gl = Engine::CreateGlWindowBackend(options);
+        if (!gl) {
+            facts["skip"] = "no OpenGL window could be opened on this display";
+            return;
+        }
+        for (const auto& line : log->lines)
+            if (line.rfind("Renderer: ", 0) == 0) facts["renderer"] = line;
+        auto thinned = std::make_unique<ThinnedWindow>(std::move(gl));
+        ThinnedWindow* window = thinned.get();
+        Engine::Render::SetBackend(std::move(thinned));
+        // Every frame near a capture, one in ten in between.
+        auto watch = [window](bool closely) { window->drawEvery = closely ? 1 : 10; };
+        auto fail = [&facts](const std::string& what) { facts["fail"] += what + "; "; };
+        auto* taker = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
+        Engine::Object::DontDestroyOnLoad(taker->gameObject());
+        // This frame, drawn and written to the temp dir.
+        auto capture = [&](const std::string& name) {
+            taker->Request();
+            world.Step();
+            if (!taker->shot) return fail("no capture of " + name);
+            const std::vector<uint8_t> png = taker->shot->EncodeToPNG();
+            std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(png.data()),
+                      static_cast<std::streamsize>(png.size()));
+            if (!out) fail("could not write " + File(name));
+            facts[name + ".time"] = std::to_string(Engine::Time::time());
+        };
+
+        // Start-up with the tutorial game done: after init the menu shows and the league
+        // match starts at once.
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 1);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        capture("menu");
+        watch(false);
+        GameManager* hub = GameManager::Instance();
+        RoundManager* round = hub ? hub->roundManager.Get() : nullptr;
+        GameUIManager* ui = hub ? hub->uiManager.Get() : nullptr;
+        CameraMovement* rig = hub ? hub->cameraMovement.Get() : nullptr;
+        if (!round || !ui || !rig) return fail("the scene has no round, UI manager or camera rig");
+        if (!Logged("RoundManager: TransitionToGame(False, -1)"))
+            return fail("the league match did not start after init");
+
+        // The first phase: the local ball in hand, the wipe gone and the camera watching the
+        // ball, as a player sees it before throwing.
+        auto localBall = [round]() -> Ball* {
+            return dynamic_cast<Ball*>(round->playerBall.Get());
+        };
+        if (!world.StepUntil(
+                [&] {
+                    Ball* b = localBall();
+                    return b && b->isInteractable &&
+                           !(ui->loadingScreen && ui->loadingScreen->activeInHierarchy()) &&
+                           rig->isFollowing && rig->isIdleFollowing;
+                },
+                60 * 40))
+            return fail("the local ball never came into play");
+        watch(true);
+        world.Advance(0.5f);
+        Ball* ball = localBall();
+        Swipe();
+        if (!world.StepUntil([&] { return ball->IsThrown(); }, 60))
+            return fail("the swipe threw nothing");
+        // A quarter of a second after the release: the ball well down the lane, the bowler
+        // and the rack still in view.
+        world.Advance(0.25f);
+        ::Lane* lane = nullptr;
+        for (const auto& driver : round->lanes)
+            if (auto* l = dynamic_cast<::Lane*>(driver.Get()); l && l->isPlayerLane) lane = l;
+        if (!lane || !lane->pinListener) return fail("no local lane");
+        capture("lane");
+        // Where the ball and the standing pins (at mid-height) were on screen in that frame.
+        const Engine::Camera* camera = Engine::Camera::main();
+        facts["lane.ball"] = Text(camera->WorldToScreenPoint(ball->transform()->position()));
+        facts["lane.ballRadius"] = std::to_string(
+            camera->WorldToScreenPoint(ball->transform()->position()).y -
+            camera->WorldToScreenPoint(ball->transform()->position() + Vector3{0, -0.5f, 0}).y);
+        int pins = 0;
+        for (const auto& pin : lane->pinListener->pins)
+            if (pin)
+                facts["lane.pin" + std::to_string(pins++)] = Text(
+                    camera->WorldToScreenPoint(pin->transform()->position() + Vector3{0, 0.8f, 0}));
+        facts["lane.rolling"] = ball->IsThrown() ? "yes" : "no";
+        watch(false);
+
+        // The rest of the match: the local ball is thrown whenever it is in hand, the
+        // opponents throw by themselves; the end screen, once its counters have run.
+        EndGameUI* end = round->endGameUI.Get();
+        if (!end || !end->endGamePanel) return fail("no end screen");
+        const bool ended = world.StepUntil(
+            [&] {
+                Ball* b = localBall();
+                if (b && b->isInteractable && Engine::Input::ScriptedInput::IsIdle()) Swipe();
+                return end->endGamePanel->activeInHierarchy();
+            },
+            60 * 60 * 6);
+        if (!ended) return fail("the match did not end");
+        facts["end.shown"] = std::to_string(Engine::Time::time());
+        facts["end.phase"] = std::to_string(round->currentPhase);
+        world.Advance(4);
+        watch(true);
+        world.Advance(1);
+        capture("end");
+        for (size_t i = 0; i < end->ranks.size(); ++i)
+            if (end->ranks[i] && end->ranks[i]->activeInHierarchy())
+                facts["end.rank"] = std::to_string(i + 1);
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
+    void KeepCopies() const {
+        const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
+        if (!dir || !*dir) return;
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        for (const auto& entry : std::filesystem::directory_iterator(shots.path(), ec)) {
+            std::filesystem::copy_file(entry.path(),
+                                       std::filesystem::path(dir) / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            if (ec) ADD_FAILURE() << "could not copy " << entry.path() << " to " << dir;
+        }
+    }
+
+    Engine::Testing::TempDir shots;
+};
+
+TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
+    Display display;
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { Play(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    std::cout << "[ note ] " << facts["renderer"] << "\n";
+    std::cout << "[ note ] the match starts at init, the lane shot at " << facts["lane.time"]
+              << " s, the end screen at " << facts["end.shown"] << " s after phase "
+              << facts["end.phase"] << ", rank " << facts["end.rank"] << "\n";
+
+    {
+        SCOPED_TRACE("the menu");
+        auto menu = Load(File("menu"));
+        ASSERT_NE(menu, nullptr);
+        ExpectDrawn(*menu, 0.05f, 10);
+        EXPECT_GT(Share(*menu, kWhole, Near(kMenuBlue)), 0.6f) << "the menu's background";
+        EXPECT_GT(Count(*menu, kLowerThird, Near(kAccent)), 5000) << "the play button, low";
+        EXPECT_EQ(Count(*menu, kUpperHalf, Near(kAccent)), 0);
+        EXPECT_GT(Count(*menu, kMiddleThird, TextWhite), 2000) << "the title";
+        EXPECT_LT(Share(*menu, kWhole, Wood), 0.005f) << "the scene stays behind the menu";
+    }
+    {
+        SCOPED_TRACE("a lane during a throw");
+        auto lane = Load(File("lane"));
+        ASSERT_NE(lane, nullptr);
+        ExpectDrawn(*lane, 0.5f, 80);
+        EXPECT_EQ(facts["lane.rolling"], "yes");
+        // The lanes fill the lower half; the upper quarter is sky and HUD.
+        const float woodLow = Share(*lane, kLowerHalf, Wood);
+        EXPECT_GT(woodLow, 0.3f) << "the lane's wood";
+        EXPECT_GT(woodLow, 3 * Share(*lane, kUpperHalf, Wood));
+        EXPECT_LT(Share(*lane, kTopQuarter, Wood), 0.01f);
+        // The HUD's score panel at the top, with its orange total.
+        EXPECT_GT(Count(*lane, kTopQuarter, kHudPanel), 8000) << "the score panel";
+        // Lit walls and gutters may graze its colour here and there, never as a panel.
+        EXPECT_LT(Share(*lane, kLowerHalf, kHudPanel), 0.01f);
+        EXPECT_GT(Count(*lane, kTopQuarter, Near(kAccent)), 3000) << "the total";
+        // The ball where the camera sees it: on the lane, not of the lane's colour.
+        int x = 0, y = 0;
+        ASSERT_TRUE(OnScreen(facts["lane.ball"], x, y)) << facts["lane.ball"];
+        const int r = std::max(2, static_cast<int>(std::stof(facts["lane.ballRadius"]) * 0.6f));
+        const Region ball = Around(x, y, r);
+        EXPECT_LT(Share(*lane, ball, Wood), 0.2f) << "the ball at " << x << "," << y;
+        EXPECT_GT(Share(*lane, Around(x + 4 * r, y, r), Wood), 0.5f) << "the lane beside it";
+        // The pins of the rack: pin white at their places.
+        int pins = 0, shown = 0;
+        for (int i = 0; facts.count("lane.pin" + std::to_string(i)); ++i) {
+            ++pins;
+            if (OnScreen(facts["lane.pin" + std::to_string(i)], x, y) &&
+                Count(*lane, Around(x, y, 1), PinWhite) > 0)
+                ++shown;
+        }
+        EXPECT_EQ(pins, 10) << "a full rack before the ball reaches it";
+        EXPECT_GE(shown, 7) << "pins seen at their places";
+    }
+    {
+        SCOPED_TRACE("the end screen");
+        auto end = Load(File("end"));
+        ASSERT_NE(end, nullptr);
+        ExpectDrawn(*end, 0.3f, 30);
+        EXPECT_FALSE(facts["end.rank"].empty()) << "a rank badge is shown";
+        EXPECT_GT(Share(*end, kWhole, kEndBackdrop), 0.4f) << "the end screen's backdrop";
+        EXPECT_GT(Count(*end, kTopQuarter, Near(kAccent)), 2000) << "the rank badge, high";
+        EXPECT_GT(Count(*end, kLowerThird, Near(kBonusGreen)), 5000) << "the bonus button, low";
+        EXPECT_GT(Count(*end, kWhole, TextWhite), 3000) << "its texts";
+        EXPECT_LT(Share(*end, kWhole, Wood), 0.01f) << "the lanes are covered";
+    }
+}
+
+}  // namespace
