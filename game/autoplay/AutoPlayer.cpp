@@ -6,7 +6,6 @@
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/ScreenButtons.h"
-#include "game/match/ball/Ball.h"
 #include "game/match/round/IBall.h"
 
 namespace Autoplay {
@@ -86,8 +85,7 @@ void AutoPlayer::WatchBalls() {
         // A ball made interactable in the frame it appeared (the lane starts its phase as it
         // is set up) raised the event before anyone here listened; the game's ball says so
         // itself.
-        if (auto* gameBall = dynamic_cast<::Ball*>(ball); added && gameBall)
-            if (gameBall->isInteractable) OnBallInteractable(ref, true);
+        if (added && ball->IsInteractable()) OnBallInteractable(ref, true);
     }
 }
 

@@ -10,8 +10,8 @@
 
 #include "engine/storage/RegisterType.h"
 #include "sdk/analytics/hub/AnalyticsManager.h"
-#include "sdk/analytics/qel/EventSpecificContext.h"
 #include "sdk/analytics/qel/GlobalContext.h"
+#include "sdk/analytics/qel/PerEventContext.h"
 #include "sdk/analytics/qel/ZantryAnalyticsManager.h"
 #include "sdk/startup/testing/StartupTestSupport.h"
 
@@ -378,8 +378,9 @@ TEST_F(FacadeTest, AdsAnswerLikeTheModuleBeforeItStartsAndTheOldSettersChangeNot
     EXPECT_FALSE(ZantryMoxel::IsInterstitialAvailable(true));
     EXPECT_EQ(ZantryMoxel::GetSelectedMediationName(), std::nullopt);
     // Asking for the mediation before the host preloaded ads is reported once.
-    EXPECT_EQ(process.LogCount("ZantryAds has not been preloaded. Preload it first before using it."),
-              1u);
+    EXPECT_EQ(
+        process.LogCount("ZantryAds has not been preloaded. Preload it first before using it."),
+        1u);
     process.log().Clear();
 
     ZantryMoxel::SetInterstitialAdsDisplayConditions(1, 2, 3, 4, 5, 6);

@@ -97,6 +97,7 @@ public:
     // ---- IBall ----
     void InitPlayer(const std::shared_ptr<OnlinePlayer>& player) override;
     void SetInteractable(bool isInteractableValue) override;
+    bool IsInteractable() const override { return isInteractable; }
     void SetEnabled(bool isEnabledValue, bool alsoObject) override;
     void Reset(float delay, bool isInteractableCall) override;
 

@@ -34,6 +34,8 @@ public:
     virtual void SetEnabled(bool isEnabled, bool alsoObject) = 0;
     // Puts the ball back in hand after `delay` seconds.
     virtual void Reset(float delay, bool isInteractableCall) = 0;
+    // Whether touch input throws the ball now (the last SetInteractable that was not refused).
+    virtual bool IsInteractable() const { return false; }
     // Raises onThrowWasted.
     virtual void WasteThrow() { onThrowWasted.Invoke(); }
 };

@@ -1,8 +1,8 @@
 #include "sdk/analytics/qel/QelContextVariables.h"
 
 #include "engine/core/Exceptions.h"
-#include "sdk/analytics/qel/EventSpecificContext.h"
 #include "sdk/analytics/qel/GlobalContext.h"
+#include "sdk/analytics/qel/PerEventContext.h"
 #include "sdk/analytics/qel/QelJsonWriter.h"
 #include "sdk/analytics/qel/QelLog.h"
 #include "sdk/core/utils/TypeName.h"

@@ -6,9 +6,9 @@
 
 #include "engine/storage/CultureInfo.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "sdk/analytics/qel/EventSpecificContext.h"
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
 #include "sdk/analytics/qel/GlobalContext.h"
+#include "sdk/analytics/qel/PerEventContext.h"
 #include "sdk/analytics/qel/QelContextVariables.h"
 #include "sdk/analytics/qel/QelEventNames.h"
 #include "sdk/analytics/qel/QelTestSupport.h"

@@ -8,8 +8,8 @@
 
 namespace Zantry::Moxel::Internal::Analytics {
 
-// Context entries added to the events of given names only; they replace an event's own
-// value of the same key.
+// EventSpecificContext: context entries added to the events of given names only; they replace an
+// event's own value of the same key.
 class EventSpecificContext {
 public:
     void Add(const std::vector<std::string>& eventNames, const std::string& key,

@@ -1,4 +1,4 @@
-#include "sdk/analytics/qel/EventSpecificContext.h"
+#include "sdk/analytics/qel/PerEventContext.h"
 
 #include <algorithm>
 
