@@ -3,10 +3,6 @@
 // (the menu after init, the local player's lane while the ball rolls, the end screen) and
 // checked by their colours. BOWLING_SCREENSHOT_DIR, when set, receives copies to look at.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -34,6 +30,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/ChildProcess.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
 #include "game/match/ball/Ball.h"
@@ -63,101 +60,29 @@ constexpr int kW = 540, kH = 960;
 // Longer than any run takes; a child stuck in the driver is ended by its alarm.
 constexpr unsigned kChildSeconds = 600;
 
-// ---- the display ----
-
-// The session's display, or a private Xvfb started for the test and stopped with it.
-class Display {
-public:
-    Display() {
-        if (std::getenv("DISPLAY")) {
-            ready_ = true;
-            return;
-        }
-        const char* xvfb = "/usr/bin/Xvfb";
-        if (access(xvfb, X_OK) != 0) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24",
-                  "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {};
-        const ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof(buf) - 1) : -1;
-        close(fds[0]);
-        if (n <= 0) return;
-        std::string display = ":" + std::string(buf, static_cast<size_t>(n));
-        while (!display.empty() && (display.back() == '\n' || display.back() == ' '))
-            display.pop_back();
-        setenv("DISPLAY", display.c_str(), 1);
-        ready_ = true;
-    }
-    ~Display() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            unsetenv("DISPLAY");
-        }
-    }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
-    bool ready() const { return ready_; }
-
-private:
-    pid_t pid_ = -1;
-    bool ready_ = false;
-};
-
 // ---- the child that draws ----
 
 // What the drawing child reports, by key: "skip" holds why it could not draw, "fail" what
 // went wrong in the run; the rest are facts about the pictures.
 using Facts = std::map<std::string, std::string>;
 
-// GL runs in a child process: the driver's threads and allocations (which a leak checker
-// cannot attribute once the driver is unloaded) stay out of the test process.
+// GL runs in a child process, so the driver's threads and allocations stay out of the test
+// process. The facts travel back as length-prefixed key and value strings.
 bool RunChild(const std::function<void(Facts&)>& body, Facts& facts, std::string& why) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        why = "pipe";
+    auto outcome = Engine::Testing::RunInChild(
+        [&body](std::string& msg) {
+            Facts out;
+            body(out);
+            for (const auto& [key, value] : out)
+                msg += std::to_string(key.size()) + ":" + key + std::to_string(value.size()) +
+                       ":" + value;
+        },
+        kChildSeconds);
+    if (!outcome.exited) {
+        why = "the drawing child did not finish: " + outcome.why;
         return false;
     }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        alarm(kChildSeconds);
-        Facts out;
-        body(out);
-        std::string msg;
-        for (const auto& [key, value] : out)
-            msg +=
-                std::to_string(key.size()) + ":" + key + std::to_string(value.size()) + ":" + value;
-        for (size_t at = 0; at < msg.size();) {
-            const ssize_t n = write(fds[1], msg.data() + at, msg.size() - at);
-            if (n <= 0) break;
-            at += static_cast<size_t>(n);
-        }
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string msg;
-    char buf[65536];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof(buf))) > 0;)
-        msg.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        why = WIFSIGNALED(status)
-                  ? "the drawing child died of signal " + std::to_string(WTERMSIG(status))
-                  : "the drawing child failed";
-        return false;
-    }
+    const std::string& msg = outcome.output;
     auto field = [&msg](size_t& at, std::string& into) {
         const size_t colon = msg.find(':', at);
         if (colon == std::string::npos) return false;
@@ -532,7 +457,7 @@ protected:
 };
 
 TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
-    Display display;
+    Engine::Testing::XvfbDisplay display(720, 1280);
     if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
     Facts facts;
     std::string why;

@@ -2,10 +2,6 @@
 // Offscreen (SDL's offscreen driver, no display needed) when a context can be made; in a
 // real window when a display is present or Xvfb can be started. Skipped otherwise.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +21,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/ChildProcess.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine {
@@ -199,32 +196,15 @@ struct ChildShot {
 };
 
 ChildShot RunChild(const std::function<std::string(std::string& png)>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return {ChildShot::Failed, "pipe", {}};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    auto outcome = Testing::RunInChild([&body](std::string& msg) {
         std::string png;
         std::string why = body(png);  // empty: drawn
-        std::string msg = (why.empty() ? "D" : "S") + std::to_string(why.size()) + ":" + why + png;
-        for (size_t at = 0; at < msg.size();) {
-            ssize_t n = write(fds[1], msg.data() + at, msg.size() - at);
-            if (n <= 0) break;
-            at += static_cast<size_t>(n);
-        }
-        close(fds[1]);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string msg;
-    char buf[65536];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof(buf))) > 0;)
-        msg.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (msg.size() < 3 || !WIFEXITED(status)) return {ChildShot::Failed, "the child died", {}};
+        msg = (why.empty() ? "D" : "S") + std::to_string(why.size()) + ":" + why + png;
+    });
+    const std::string& msg = outcome.output;
     const size_t colon = msg.find(':');
+    if (!outcome.exited || colon == std::string::npos)
+        return {ChildShot::Failed, "the child did not finish: " + outcome.why, {}};
     const size_t len = std::stoul(msg.substr(1, colon - 1));
     ChildShot r;
     r.outcome = msg[0] == 'D' ? ChildShot::Drawn : ChildShot::Skipped;
@@ -311,54 +291,8 @@ TEST_F(GlBackend, HeadlessCaptureUsesAnOffscreenContextWhenAllowed) {
     Check(r);
 }
 
-// A display for the window test: the session's, or a private Xvfb this test starts.
-class Display {
-public:
-    Display() {
-        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
-            ready_ = true;
-            return;
-        }
-        const char* xvfb = "/usr/bin/Xvfb";
-        if (access(xvfb, X_OK) != 0) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x960x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        char buf[16] = {};
-        ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof(buf) - 1) : -1;
-        close(fds[0]);
-        if (n <= 0) return;
-        display_ = ":" + std::string(buf, static_cast<size_t>(n));
-        while (!display_.empty() && (display_.back() == '\n' || display_.back() == ' '))
-            display_.pop_back();
-        setenv("DISPLAY", display_.c_str(), 1);
-        ready_ = true;
-    }
-    ~Display() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            unsetenv("DISPLAY");
-        }
-    }
-    bool ready() const { return ready_; }
-
-private:
-    pid_t pid_ = -1;
-    bool ready_ = false;
-    std::string display_;
-};
-
 TEST_F(GlBackend, WindowDrawsTheLaneSceneAndWritesAPng) {
-    Display display;
+    Testing::XvfbDisplay display(640, 960);
     if (!display.ready()) GTEST_SKIP() << "no display and no Xvfb to start";
     const std::string file = world.dataPath() + "/lane.png";
     ChildShot r = RunChild([this, &file](std::string& png) -> std::string {
