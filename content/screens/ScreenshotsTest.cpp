@@ -394,9 +394,9 @@ protected:
         Swipe();
         if (!world.StepUntil([&] { return ball->IsThrown(); }, 60))
             return fail("the swipe threw nothing");
-        // A quarter of a second after the release: the ball well down the lane, the bowler
-        // and the rack still in view.
-        world.Advance(0.25f);
+        // Just over half a second after the release: the camera has passed over the bowler
+        // and follows the ball down the lane, the rack ahead of it.
+        world.Advance(0.6f);
         ::Lane* lane = nullptr;
         for (const auto& driver : round->lanes)
             if (auto* l = dynamic_cast<::Lane*>(driver.Get()); l && l->isPlayerLane) lane = l;

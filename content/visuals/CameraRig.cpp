@@ -41,8 +41,9 @@ const Shot kShots[] = {
     {TargetPreset::LootboxOpening, {0, 3, -10}, {0, 2, 0}, Ease::InOutSine},
 };
 
-// Offsets from the rolling ball: behind it, a little to either side.
-const Vector3 kFollowOffsets[] = {{0, 2.8f, -7}, {1.2f, 3.2f, -8}, {-1.2f, 2.5f, -6.5f}};
+// Offsets from the rolling ball: behind it, a little to either side, and high enough that
+// the camera passes over the bowler's head as it catches up with the ball.
+const Vector3 kFollowOffsets[] = {{0, 3.8f, -7}, {1.2f, 4.2f, -8}, {-1.2f, 3.6f, -6.5f}};
 
 struct Travel {
     Vector3 from, fromLook, to, toLook;
@@ -72,6 +73,9 @@ Transform* Place(const std::string& name, Transform* parent, Vector3 at, Vector3
 
 void BuildCameraRig(CameraMovement* rig) {
     if (!rig) return;
+    // The follow closes this share of the gap per second. At 1 the camera trails a ball
+    // rolling at 8-10 units/s by that much again; at 3 it keeps about three units behind.
+    rig->movementSpeed = 3;
     Transform* root = GameObject::Create("CameraShots")->transform();
     rig->cameraPositionMap.clear();
     for (const Shot& shot : kShots)
