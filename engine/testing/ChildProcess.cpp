@@ -5,10 +5,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 
 namespace Engine::Testing {
 
 namespace {
+
+constexpr int kThrew = 120;
 
 void WriteAll(int fd, const std::string& bytes) {
     for (size_t at = 0; at < bytes.size();) {
@@ -85,7 +88,17 @@ ChildOutcome RunInChild(const std::function<void(std::string& output)>& body,
         close(fds[0]);
         if (alarmSeconds > 0) alarm(alarmSeconds);
         std::string output;
-        body(output);
+        // An exception must not unwind into the test runner's copy in this process, which
+        // would go on running the remaining tests here.
+        try {
+            body(output);
+        } catch (const std::exception& e) {
+            output = e.what();
+            WriteAll(fds[1], output);
+            _exit(kThrew);
+        } catch (...) {
+            _exit(kThrew);
+        }
         WriteAll(fds[1], output);
         close(fds[1]);
         _exit(0);
@@ -95,7 +108,9 @@ ChildOutcome RunInChild(const std::function<void(std::string& output)>& body,
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status))
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kThrew)
+        outcome.why = "the child threw: " + outcome.output;
+    else if (WIFSIGNALED(status))
         outcome.why = "the child died of signal " + std::to_string(WTERMSIG(status));
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         outcome.why = "the child exited with status " + std::to_string(WEXITSTATUS(status));

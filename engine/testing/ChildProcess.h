@@ -30,7 +30,7 @@ struct ChildOutcome {
 // Runs `body` in a forked child and hands back what it wrote into its string. Work that
 // must stay out of the test process (a GL driver's threads and allocations, which leak
 // checkers cannot name once the driver is unloaded) runs here. A child still running after
-// `alarmSeconds` (0: no limit) is ended by its alarm.
+// `alarmSeconds` (0: no limit) is ended by its alarm; one whose body throws reports what.
 ChildOutcome RunInChild(const std::function<void(std::string& output)>& body,
                         unsigned alarmSeconds = 0);
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -29,6 +30,10 @@ TEST(RunInChild, TellsHowAChildThatDidNotFinishEnded) {
         {"exit status", [](std::string&) { _exit(3); }, 0, "the child exited with status 3"},
         {"signal", [](std::string&) { std::raise(SIGKILL); }, 0, "the child died of signal 9"},
         {"alarm", [](std::string&) { pause(); }, 1, "the child died of signal 14"},
+        {"exception",
+         [](std::string&) { throw std::runtime_error("no context"); },
+         0,
+         "the child threw: no context"},
     };
     for (const auto& c : cases) {
         auto outcome = RunInChild(c.body, c.alarm);

@@ -6,8 +6,7 @@
 #include "sdk/ads/controllers/InterstitialController.h"
 #include "sdk/ads/controllers/RewardedVideoController.h"
 #include "sdk/ads/testing/AdsFormatsTestScope.h"
-#include "sdk/ads/testing/ScriptedInterstitial.h"
-#include "sdk/ads/testing/ScriptedRewardedVideo.h"
+#include "sdk/ads/testing/ScriptedFullscreenAd.h"
 
 namespace Zantry::Moxel::Internal::Ads {
 namespace {

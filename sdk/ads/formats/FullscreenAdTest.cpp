@@ -8,8 +8,7 @@
 #include "sdk/ads/statistics/AdsStatisticsManager.h"
 #include "sdk/ads/testing/AdHubRecorder.h"
 #include "sdk/ads/testing/AdsFormatsTestScope.h"
-#include "sdk/ads/testing/ScriptedInterstitial.h"
-#include "sdk/ads/testing/ScriptedRewardedVideo.h"
+#include "sdk/ads/testing/ScriptedFullscreenAd.h"
 #include "sdk/analytics/ads/FakeImpressionAnalyticsInfo.h"
 
 namespace Zantry::Moxel::Internal::Ads {

@@ -11,8 +11,7 @@
 #include "sdk/ads/contract/IMediationAdapter.h"
 #include "sdk/ads/contract/IRewardedVideoProvider.h"
 #include "sdk/ads/testing/ScriptedBanner.h"
-#include "sdk/ads/testing/ScriptedInterstitial.h"
-#include "sdk/ads/testing/ScriptedRewardedVideo.h"
+#include "sdk/ads/testing/ScriptedFullscreenAd.h"
 #include "sdk/core/IDisposable.h"
 
 namespace Zantry::Moxel::Internal::Ads::Testing {

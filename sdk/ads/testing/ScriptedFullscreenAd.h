@@ -1,32 +1,36 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "sdk/ads/formats/Interstitial.h"
+#include "sdk/ads/formats/RewardedVideo.h"
 
 namespace Zantry::Moxel::Internal::Ads::Testing {
 
-// An interstitial whose "SDK" is the test: it records the hooks it gets ("CreateAd",
+// A full-screen ad whose "SDK" is the test: it records the hooks it gets ("CreateAd",
 // "LoadAd", "ShowAd", ...), accepts or refuses shows as told, and the test reports the SDK's
 // events through the public callbacks. Header-only, for test executables.
-class ScriptedInterstitial final : public Interstitial {
+template <class Format>
+class ScriptedFullscreenAd final : public Format {
 public:
-    explicit ScriptedInterstitial(AdLoaderType loaderType = AdLoaderType::Manual)
-        : Interstitial(loaderType) {}
+    explicit ScriptedFullscreenAd(AdLoaderType loaderType = AdLoaderType::Manual)
+        : Format(loaderType) {}
 
     // Loaded at once with this revenue (a record named after `network`).
     void LoadWith(std::optional<double> revenue, const std::string& network = "net") {
-        if (GetState() != AdLoadingState::Loading) Load();
+        if (this->GetState() != AdLoadingState::Loading) this->Load();
         ZantryAdInfo info;
         info.AdNetworkName = network;
-        info.AdUnit = "fs-unit";
+        info.AdUnit = std::is_same_v<Format, Interstitial> ? "fs-unit" : "rv-unit";
         info.Creative = "creative";
         info.Revenue = revenue;
-        OnLoadSuccess(info);
+        this->OnLoadSuccess(info);
     }
-    void Displayed() { ConfirmDisplayed(); }
+    void Displayed() { this->ConfirmDisplayed(); }
 
     bool acceptShow = true;
     bool throwInShowAd = false;
@@ -44,5 +48,8 @@ protected:
     void LoadAd() override { hooks.push_back("LoadAd"); }
     bool CanLoadAd() override { return canLoad; }
 };
+
+using ScriptedInterstitial = ScriptedFullscreenAd<Interstitial>;
+using ScriptedRewardedVideo = ScriptedFullscreenAd<RewardedVideo>;
 
 }  // namespace Zantry::Moxel::Internal::Ads::Testing
