@@ -7,56 +7,29 @@
 #include <memory>
 #include <string>
 
-#include "content/GameScene.h"
+#include "content/GameSceneTestSupport.h"
 #include "content/tutorial/TutorialContent.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputFeed.h"
-#include "engine/input/InputHooks.h"
-#include "engine/input/InputSystem.h"
-#include "engine/localization/LocalizationSettings.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiHooks.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/Round.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/ShellHooks.h"
-#include "game/shell/ShellTestSupport.h"
-#include "sdk/startup/ZantryMoxelBehaviour.h"
-#include "sdk/startup/testing/HeldStartUpServices.h"
 
 namespace {
 
 using Engine::GameObject;
 using Engine::Vector2;
 
-class TutorialSceneTest : public ShellTesting::ShellTest {
+class TutorialSceneTest : public SceneTesting::GameSceneFixture {
 protected:
-    TutorialSceneTest() {
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::RegisterInputHooks();
-        Engine::RegisterUiHooks();
-        Engine::RegisterPhysicsHooks();
-        Engine::Localization::LocalizationSettings::Reset();
-        Engine::LoadStages::Clear();
-        RegisterGameShellHooks();
-        Content::RegisterGameScene();
-        Zantry::Moxel::ZantryMoxelBehaviour::Internal::SetServices(
-            std::make_shared<Zantry::Moxel::Testing::HeldStartUpServices>());
-    }
-    ~TutorialSceneTest() override {
-        Engine::Input::InputSystem::Reset();
-        Engine::LoadStages::Clear();
-        Engine::Localization::LocalizationSettings::Reset();
-    }
     // A fresh install up to the character creation on screen.
     void StartFresh() {
-        Engine::LoadStages::RunBeforeFirstScene();
-        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        LoadGameScene();
         world.Step(3);
         FinishSdkInit();
         world.Advance(0.6f);
@@ -66,10 +39,6 @@ protected:
         ASSERT_NE(tutorial, nullptr);
     }
     void Confirm() { hub->characterCreation->confirmButton->onClick.Invoke(); }
-    bool Active(const char* path) {
-        GameObject* go = GameObject::Find(path);
-        return go && go->activeInHierarchy();
-    }
     // A finger dragged sideways near the bowler, rising a little as a real one does, then
     // held still for a moment.
     void Drag(float pixels) {
