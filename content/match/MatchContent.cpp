@@ -560,6 +560,7 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
     out.round = round;
     auto* multiplayer = rm->AddComponent<Multiplayer>();
     multiplayer->playerPrefab = {kParticipant};
+    out.multiplayer = multiplayer;
     auto* lobby = rm->AddComponent<Lobby>();
     auto* selector = rm->AddComponent<MapSelector>();
     selector->leagueManager = out.leagueManager;
