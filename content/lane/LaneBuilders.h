@@ -29,6 +29,10 @@ struct LaneBuilders {
         bool slalom = false;
         bool canPyramid = false;
         bool pockets = false;
+        // Lane objects of the newer maps.
+        bool hoop = false;       // a basket over the middle and a conveyor before it
+        bool waterway = false;   // a jump pad, a water stretch, two connected side currents
+        bool giantGate = false;  // a gate that enlarges the ball, two mines after it
     };
     static Engine::GameObject* BuildMap(const MapShape& shape);
 

@@ -147,6 +147,9 @@ void RegisterLaneContent() {
         {.name = kMapCans, .pinType = static_cast<int>(PinType::Can)},
         {.name = kMapCanPyramid, .pinType = static_cast<int>(PinType::Can), .canPyramid = true},
         {.name = kMapPoolRack, .pinType = static_cast<int>(PinType::PoolBall), .pockets = true},
+        {.name = kMapHoops, .pinType = pin, .hoop = true},
+        {.name = kMapWaterway, .pinType = pin, .waterway = true},
+        {.name = kMapGiantGate, .pinType = pin, .giantGate = true},
     };
     for (const Shape& shape : maps)
         Engine::Templates::Register(shape.name, [shape] { return LaneBuilders::BuildMap(shape); });
