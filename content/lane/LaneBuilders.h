@@ -8,6 +8,7 @@
 namespace Engine {
 class GameObject;
 class Material;
+class ParticleSystem;
 class PhysicMaterial;
 class Transform;
 }  // namespace Engine
@@ -36,6 +37,9 @@ struct LaneBuilders {
     };
     static Engine::GameObject* BuildMap(const MapShape& shape);
 
+    // A one-shot burst of `count` particles (no play on awake), in world space.
+    static Engine::ParticleSystem* Effect(const std::string& name, Engine::Transform* parent,
+                                          Engine::Color colour, int count, float speed);
     // A lit material of one colour.
     static std::shared_ptr<Engine::Material> Paint(Engine::Color colour);
     static std::shared_ptr<Engine::PhysicMaterial> Surface(const std::string& name, float friction,

@@ -37,8 +37,10 @@ std::shared_ptr<Engine::Mesh> BoxMesh(Vector3 size) {
     return slot;
 }
 
-ParticleSystem* Effect(const std::string& name, Engine::Transform* parent, Color colour, int count,
-                       float speed) {
+}  // namespace
+
+ParticleSystem* LaneBuilders::Effect(const std::string& name, Engine::Transform* parent,
+                                     Color colour, int count, float speed) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     auto* ps = go->AddComponent<ParticleSystem>();
@@ -58,8 +60,6 @@ ParticleSystem* Effect(const std::string& name, Engine::Transform* parent, Color
     ps->sizeOverLifetime.enabled = true;
     return ps;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::Material> LaneBuilders::Paint(Color colour) {
     auto material = std::make_shared<Engine::Material>("Standard");

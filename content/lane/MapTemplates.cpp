@@ -122,25 +122,16 @@ GameObject* Decor(const std::string& name, Transform* parent, Vector3 center, Ve
     return go;
 }
 
+// An effect placed in the map; a looping one streams instead of bursting.
 Engine::ParticleSystem* Burst(const std::string& name, Transform* parent, Vector3 at, Color colour,
                               int count, float speed, bool loop) {
-    GameObject* go = GameObject::Create(name);
-    go->transform()->SetParent(parent, false);
-    go->transform()->SetLocalPosition(at);
-    auto* ps = go->AddComponent<Engine::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.loop = loop;
-    ps->main.duration = 0.5f;
-    ps->main.startLifetime = 0.7f;
-    ps->main.startSpeed = speed;
-    ps->main.startSize = 0.25f;
-    ps->main.startColor = colour;
-    ps->main.gravityModifier = 0.5f;
-    ps->main.simulationSpace = Engine::ParticleSystemSimulationSpace::World;
-    ps->emission.rateOverTime = loop ? 30.0f : 0.0f;
-    if (!loop) ps->emission.bursts.push_back({0, count, 1, 0.01f});
-    ps->shape.shapeType = Engine::ParticleSystemShapeType::Hemisphere;
-    ps->shape.radius = 0.4f;
+    Engine::ParticleSystem* ps = LaneBuilders::Effect(name, parent, colour, count, speed);
+    ps->transform()->SetLocalPosition(at);
+    if (loop) {
+        ps->main.loop = true;
+        ps->emission.rateOverTime = 30.0f;
+        ps->emission.bursts.clear();
+    }
     return ps;
 }
 

@@ -6,14 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/match/round/IButtonAnimation.h"
-
-using Engine::Tweening::Ease;
-using Engine::Tweening::Tweens;
+#include "game/match/round/NoticePop.h"
 
 std::string GameTimer::FormatSeconds(float seconds) {
     const long whole = std::lround(std::fmax(0.0f, seconds));
@@ -70,19 +66,5 @@ void GameTimer::Hide() {
 }
 
 void GameTimer::PopNotice() {
-    if (!timesoutNotif) return;
-    Engine::Ref<Engine::GameObject> notice = timesoutNotif;
-    Engine::Transform* t = notice->transform();
-    Tweens::Kill(t);
-    t->SetLocalScale(Engine::Vector3::zero());
-    notice->SetActive(true);
-    Tweens::Scale(t, 1.0f, kNoticeGrow)->SetEase(Ease::OutBack);
-    Tweens::Scale(t, 0.0f, kNoticeShrink)
-        ->SetEase(Ease::InBack)
-        .SetDelay(kNoticeGrow + kNoticeHold)
-        .OnComplete([notice] {
-            if (!notice) return;
-            notice->transform()->SetLocalScale(Engine::Vector3::one());
-            notice->SetActive(false);
-        });
+    ::PopNotice(timesoutNotif.Get(), kNoticeGrow, kNoticeHold, kNoticeShrink);
 }
