@@ -32,6 +32,18 @@ struct Case {
     std::optional<std::string> reason;  // none: allowed
 };
 
+// Each case changes a fine device and expects the answer of `evaluate`.
+void Check(const std::vector<Case>& cases, const ReplayConfig& config,
+           EligibilityResult (*evaluate)(const DeviceSnapshot&, const ReplayConfig*)) {
+    for (const auto& c : cases) {
+        DeviceSnapshot s = Fine();
+        c.change(s);
+        const EligibilityResult r = evaluate(s, &config);
+        EXPECT_EQ(r.Allowed, !c.reason) << c.what;
+        EXPECT_EQ(r.Reason, c.reason) << c.what;
+    }
+}
+
 TEST(DeviceEligibilityTest, StartBoundariesAndReasons) {
     const ReplayConfig config = ReplayDefaults::Config({});
     const std::vector<Case> cases = {
@@ -71,13 +83,7 @@ TEST(DeviceEligibilityTest, StartBoundariesAndReasons) {
          },
          "battery is below the minimum"},
     };
-    for (const auto& c : cases) {
-        DeviceSnapshot s = Fine();
-        c.change(s);
-        const EligibilityResult r = DeviceEligibility::Evaluate(s, &config);
-        EXPECT_EQ(r.Allowed, !c.reason) << c.what;
-        EXPECT_EQ(r.Reason, c.reason) << c.what;
-    }
+    Check(cases, config, DeviceEligibility::Evaluate);
 
     ReplayConfig wifi = config;
     wifi.Eligibility.Network = ReplayNetwork::Wifi;
@@ -112,13 +118,7 @@ TEST(DeviceEligibilityTest, WhileRecordingOnlyHeatPowerSavingAndTheDiskFloorStop
          "thermal state is serious or critical"},
         {"power saving stops", [](auto& s) { s.LowPowerMode = true; }, "low power mode is on"},
     };
-    for (const auto& c : cases) {
-        DeviceSnapshot s = Fine();
-        c.change(s);
-        const EligibilityResult r = DeviceEligibility::EvaluateWhileRecording(s, &config);
-        EXPECT_EQ(r.Allowed, !c.reason) << c.what;
-        EXPECT_EQ(r.Reason, c.reason) << c.what;
-    }
+    Check(cases, config, DeviceEligibility::EvaluateWhileRecording);
     config.Eligibility.SkipLowPowerMode = false;
     DeviceSnapshot s = Fine();
     s.LowPowerMode = true;

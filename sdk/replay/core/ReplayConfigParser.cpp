@@ -29,6 +29,7 @@ private:
     [[noreturn]] static void Fail() { throw ReplayConfigParser::JsonSyntax(); }
 
     bool AtEnd() const { return i_ >= s_.size(); }
+    // 0 at the end, which no test below matches.
     char16_t Peek() const { return AtEnd() ? 0 : s_[i_]; }
 
     void SkipWhiteSpace() {
@@ -37,7 +38,7 @@ private:
     }
 
     void Expect(char16_t c) {
-        if (Peek() != c || AtEnd()) Fail();
+        if (AtEnd() || s_[i_] != c) Fail();
         ++i_;
     }
 
@@ -78,65 +79,46 @@ private:
         i_ += word.size();
     }
 
-    void Enter() {
+    // An object or an array: members separated by commas, with no trailing comma.
+    template <class ReadMember>
+    JsonValue Container(JsonKind kind, char16_t close, ReadMember readMember) {
         if (++depth_ > ReplayConfigParser::JsonReader::MaxDepth) Fail();
+        ++i_;  // the opening brace or bracket
+        JsonValue v;
+        v.Kind = kind;
+        SkipWhiteSpace();
+        if (!AtEnd() && s_[i_] == close) {
+            ++i_;
+        } else {
+            for (;;) {
+                readMember(v);
+                SkipWhiteSpace();
+                if (!AtEnd() && s_[i_] == ',') {
+                    ++i_;
+                    continue;
+                }
+                Expect(close);
+                break;
+            }
+        }
+        --depth_;
+        return v;
     }
 
     JsonValue Object() {
-        Enter();
-        ++i_;
-        JsonValue v;
-        v.Kind = JsonKind::Object;
-        SkipWhiteSpace();
-        if (Peek() == '}' && !AtEnd()) {
-            ++i_;
-            --depth_;
-            return v;
-        }
-        for (;;) {
+        return Container(JsonKind::Object, '}', [this](JsonValue& v) {
             SkipWhiteSpace();
-            if (Peek() != '"' || AtEnd()) Fail();
+            if (AtEnd() || s_[i_] != '"') Fail();
             std::u16string key = String();
             SkipWhiteSpace();
             Expect(':');
             v.Object.insert_or_assign(std::move(key), Value());
-            SkipWhiteSpace();
-            if (AtEnd()) Fail();
-            if (s_[i_] == ',') {
-                ++i_;
-                continue;
-            }
-            Expect('}');
-            break;
-        }
-        --depth_;
-        return v;
+        });
     }
 
     JsonValue Array() {
-        Enter();
-        ++i_;
-        JsonValue v;
-        v.Kind = JsonKind::Array;
-        SkipWhiteSpace();
-        if (Peek() == ']' && !AtEnd()) {
-            ++i_;
-            --depth_;
-            return v;
-        }
-        for (;;) {
-            v.Array.push_back(Value());
-            SkipWhiteSpace();
-            if (AtEnd()) Fail();
-            if (s_[i_] == ',') {
-                ++i_;
-                continue;
-            }
-            Expect(']');
-            break;
-        }
-        --depth_;
-        return v;
+        return Container(JsonKind::Array, ']',
+                         [this](JsonValue& v) { v.Array.push_back(Value()); });
     }
 
     static int HexDigit(char16_t c) {
@@ -210,12 +192,12 @@ private:
 
     double Number() {
         const size_t start = i_;
-        if (Peek() == '-' && !AtEnd()) ++i_;
-        if (Peek() == '0' && !AtEnd())
+        if (Peek() == '-') ++i_;
+        if (Peek() == '0')
             ++i_;  // the number ends after a leading zero
         else
             Digits();
-        if (Peek() == '.' && !AtEnd()) {
+        if (Peek() == '.') {
             ++i_;
             Digits();
         }
