@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/ReplaySources.h"
 #include "content/GameScene.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -89,6 +90,7 @@ void Compose(const AppOptions& options) {
     });
 
     RegisterGameShellHooks();
+    BindReplaySources();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
 
