@@ -236,27 +236,13 @@ TEST_F(GameSceneTest, TheLaneEndTheCatchZoneAndTheTurnTimerEndTheLocalThrows) {
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
-TEST(GameContentTest, TheEnglishTableHasTheFixedKeysOfTheGame) {
+// Which keys the table must hold is collected from their uses (LocalizationKeysTest.cpp);
+// here the table loads and formats its arguments.
+TEST(GameContentTest, TheEnglishTableLoadsAndFormatsItsArguments) {
     Engine::Testing::TestWorld world;
     Engine::Localization::LocalizationSettings::Reset();
     auto table = Engine::Localization::LocalizationSettings::GetStringTable("Game", "en");
     ASSERT_NE(table, nullptr);
-    std::vector<std::string> keys = {"Lootbox.BagAcquired", "Lootbox.Bag",
-                                     "Lootbox.Content.1",   "Rarity.Common",
-                                     "Rarity.Rare",         "Rarity.Mythic",
-                                     "Rarity.Tournament",   "Menu.WatchOrWait",
-                                     "Menu.ReachFinals",    "League.League",
-                                     "Shop.Free",           "Shop.Coins",
-                                     "Shop.NotEnoughGems",  "Shop.NotEnoughSkillPoints",
-                                     "Generic.Claim",       "Skill.SkillPoints"};
-    for (const char* skill :
-         {"Power",  "Bounce",  "Grow",    "Gambler", "Windfall", "Convert",   "Sticky",
-          "Homing", "Restack", "Nitro",   "TopDeck", "Double",   "ExtraSlot", "ExtraLife",
-          "Reroll", "Wealth",  "Learner", "Mass",    "Fame",     "Discount"}) {
-        keys.push_back(std::string("Skill.") + skill);
-        keys.push_back(std::string("Skill.") + skill + ".Desc");
-    }
-    for (const auto& key : keys) EXPECT_TRUE(table->Contains(key)) << key;
     EXPECT_EQ(table->GetLocalizedString("Lootbox.Bag", "Gold"), "Gold Bag");
     Engine::Localization::LocalizationSettings::Reset();
 }

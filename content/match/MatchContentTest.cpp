@@ -31,6 +31,10 @@ TEST(MatchContentDataTest, TheLeagueLadderAndItsPacksLoadCleanly) {
     ASSERT_EQ(assets->leagues.size(), 13u) << "the remote power list has 13 entries";
     EXPECT_EQ(assets->leagues.front()->name, "Junior");
     EXPECT_EQ(assets->leagues.front()->requiredTrophies, 0);
+    // The head start the finished tutorial gives the Novice bag is spent by the first
+    // league's matches.
+    ASSERT_NE(assets->leagues.front()->lootBox, nullptr);
+    EXPECT_EQ(assets->leagues.front()->lootBox->name, "Novice");
     std::set<std::string> keys;
     for (size_t i = 0; i < assets->leagues.size(); ++i) {
         const LeagueItem& league = *assets->leagues[i];
