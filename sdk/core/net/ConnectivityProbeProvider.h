@@ -18,7 +18,9 @@ namespace Zantry::Moxel::Core::Net {
 
 // Fetches a check page every interval from a loop on the main thread: the page as
 // expected is Connected, anything else Disconnected. The loop is held before its next
-// request while the application is paused and goes on at once on resume.
+// request while the application is paused and goes on at once on resume. Start and stop
+// may race on any threads and still leave at most one loop; with a lifecycle service they
+// belong on the main thread, where its pause event lives.
 class ConnectivityProbeProvider final : public IConnectivityProvider {
 public:
     static constexpr int32_t DefaultPollingIntervalMs = 5000;

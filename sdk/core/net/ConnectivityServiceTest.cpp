@@ -19,6 +19,7 @@
 #include "sdk/core/net/AndroidConnectivityProvider.h"
 #include "sdk/core/net/ApplicationReachabilityProvider.h"
 #include "sdk/core/net/ConnectivityProbeProvider.h"
+#include "sdk/core/net/IosConnectivityProvider.h"
 #include "sdk/core/settings/CoreSettings.h"
 #include "sdk/core/testing/RealTimeStepping.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
@@ -277,6 +278,21 @@ TEST_F(ConnectivityServiceTest, AnAndroidMonitorThatCannotStartWarnsOnceAndStays
         1u);
     EXPECT_EQ(service.CurrentState(), Connected);
     EXPECT_EQ(events, (States{Connected}));
+}
+
+TEST_F(ConnectivityServiceTest, TheIosMonitorIsInertHereButMapsItsNativeCallback) {
+    EXPECT_FALSE(IosConnectivityProvider::IsAvailable());
+    IosConnectivityProvider ios;
+    std::vector<NetworkState> raised;
+    ios.OnConnectivityChanged().Add([&](NetworkState state) { raised.push_back(state); });
+    ios.StartMonitoring();
+    ios.StopMonitoring();
+    EXPECT_EQ(env.engineLog->Count("CoreLogger.Core: iOS network monitor is not available"), 2u);
+    IosConnectivityProvider::OnNativeNetworkChange(false);
+    IosConnectivityProvider::OnNativeNetworkChange(false);
+    IosConnectivityProvider::OnNativeNetworkChange(true);
+    EXPECT_EQ(raised, (States{Disconnected, Connected}));
+    EXPECT_EQ(ios.CurrentState(), Connected);
 }
 
 TEST_F(ConnectivityServiceTest, ConstructionOffTheMainThreadFails) {
