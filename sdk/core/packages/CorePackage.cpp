@@ -2,11 +2,17 @@
 
 #include <memory>
 
+#include "sdk/core/diagnostics/CoreLogger.h"
 #include "sdk/core/diagnostics/DiagnosticsService.h"
 #include "sdk/core/lifecycle/EngineLifecycleService.h"
+#include "sdk/core/net/ConnectivityService.h"
 #include "sdk/core/packages/PackageRegistry.h"
 #include "sdk/core/services/ZantryMoxelServices.h"
+#include "sdk/core/settings/CoreSettings.h"
+#include "sdk/core/settings/SettingsAsset.h"
 #include "sdk/core/settings/ZantryCoreSettings.h"
+#include "sdk/core/trustedtime/EngineTrustedTimeProvider.h"
+#include "sdk/core/trustedtime/TrustedTimeService.h"
 #include "sdk/core/utils/PlatformUtils.h"
 
 namespace Zantry::Moxel::Core {
@@ -16,6 +22,24 @@ void CorePackage::Initialize() {
     lifecycle->OnApplicationQuitEvent().Add(
         ::Engine::Delegate<void()>(&CorePackage::ShutdownPackages));
     ZantryMoxelServices::Add<Engine::IEngineLifecycleService>(lifecycle);
+
+    // Each later step in its own guard: one failing service never keeps out the next.
+    auto settings = Settings::SettingsAsset<Settings::CoreSettings>::Load();
+    std::shared_ptr<Net::IConnectivityService> connectivity;
+    try {
+        connectivity = Net::ConnectivityService::FromSettings(lifecycle, settings);
+        ZantryMoxelServices::Add<Net::IConnectivityService>(connectivity);
+    } catch (const std::exception& e) {
+        Diagnostics::CoreLogger::Core().Exception(e, "Failed to add the connectivity service");
+    }
+    try {
+        ZantryMoxelServices::Add<TrustedTime::ITrustedTimeService>(
+            std::make_shared<TrustedTime::TrustedTimeService>(
+                lifecycle, connectivity, std::make_shared<TrustedTime::EngineTrustedTimeProvider>(),
+                TrustedTime::TrustedTimeEndpoints::FromSettings(settings.get())));
+    } catch (const std::exception& e) {
+        Diagnostics::CoreLogger::Core().Exception(e, "Failed to add the trusted time service");
+    }
 }
 
 void CorePackage::Bootstrap() {
