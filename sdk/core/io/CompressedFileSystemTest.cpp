@@ -18,6 +18,7 @@
 #include "sdk/core/io/InvalidDataWithCauseException.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/core/testing/TaskWaiting.h"
+#include "sdk/core/testing/TestFiles.h"
 #include "sdk/core/utils/FileNotFoundException.h"
 
 namespace Zantry::Moxel::Core::IO {
@@ -33,17 +34,6 @@ constexpr const char* kChecksumFailed =
 
 Bytes Text(const std::string& s) {
     return {s.begin(), s.end()};
-}
-
-Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
 }
 
 // An in-memory keychain whose readiness and writes a test scripts.
@@ -152,7 +142,7 @@ protected:
 TEST_F(CompressedFileSystemTest, PlainFileIsHeaderChecksumAndContents) {
     const std::string path = Path("abc.bin");
     fs.Write(path, Text("abc"));
-    const Bytes file = ReadFile(path);
+    const Bytes file = Testing::ReadBytes(path);
     ASSERT_EQ(file.size(), 41u);
     const Bytes header = {0x01, 0x20, 0x03, 0x00, 0x00, 0x00};
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 6), header);
@@ -177,8 +167,8 @@ TEST_F(CompressedFileSystemTest, EveryCompressionAndEncryptionRoundTripsSyncAndA
             EXPECT_EQ(AwaitVoid([&] { return fs.WriteTextAsync(b, contents, algo, encrypt); }),
                       Outcome{});
             const uint8_t options = static_cast<uint8_t>(id | (encrypt ? 0x30 : 0x20));
-            EXPECT_EQ(ReadFile(a)[1], options);
-            EXPECT_EQ(ReadFile(b)[1], options);
+            EXPECT_EQ(Testing::ReadBytes(a)[1], options);
+            EXPECT_EQ(Testing::ReadBytes(b)[1], options);
             EXPECT_EQ(ReadBoth(fs, a), (Outcome{contents, ""}));
             EXPECT_EQ(ReadBoth(fs, b), (Outcome{contents, ""}));
             auto text = fs.ReadTextWithRecoveryAsync(b);
@@ -191,7 +181,7 @@ TEST_F(CompressedFileSystemTest, EveryCompressionAndEncryptionRoundTripsSyncAndA
 
     // Encrypted "abc": salt and one cipher block.
     fs.Write(Path("enc"), Text("abc"), CompressionAlgo::None, true);
-    EXPECT_EQ(ReadFile(Path("enc")).size(), 6u + 32u + 32u);
+    EXPECT_EQ(Testing::ReadBytes(Path("enc")).size(), 6u + 32u + 32u);
 }
 
 TEST_F(CompressedFileSystemTest, ShortFilesAndOddHeaders) {
@@ -227,10 +217,10 @@ TEST_F(CompressedFileSystemTest, ShortFilesAndOddHeaders) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(path, c.file);
+        Testing::WriteBytes(path, c.file);
         EXPECT_EQ(ReadBoth(fs, path), c.expected);
     }
-    WriteFile(path, {});
+    Testing::WriteBytes(path, {});
     EXPECT_EQ(fs.ReadText(path), "");
 
     for (const std::string blank : {"", "  \t"}) {
@@ -253,7 +243,7 @@ TEST_F(CompressedFileSystemTest, AFlipAtAnyBytePositionFailsTheChecksum) {
         SCOPED_TRACE(encrypt ? "encrypted" : "plain");
         const std::string path = Path(encrypt ? "flip-enc" : "flip");
         fs.Write(path, Text("some contents"), CompressionAlgo::GZip, encrypt);
-        const Bytes good = ReadFile(path);
+        const Bytes good = Testing::ReadBytes(path);
         for (size_t at = 0; at < good.size(); ++at) {
             for (uint8_t mask : {uint8_t{0x01}, uint8_t{0xFF}}) {
                 SCOPED_TRACE("byte " + std::to_string(at) + " ^ " + std::to_string(mask));
@@ -262,7 +252,7 @@ TEST_F(CompressedFileSystemTest, AFlipAtAnyBytePositionFailsTheChecksum) {
                 // A file that no longer says it is encrypted or checked reads unverified:
                 // the one exception, below.
                 if (at == 1 && (bad[1] & 0x30) == 0) continue;
-                WriteFile(path, bad);
+                Testing::WriteBytes(path, bad);
                 EXPECT_EQ(Capture([&] { return fs.Read(path); }),
                           (Outcome{"", std::string("InvalidData: ") + kChecksumFailed}));
             }
@@ -271,7 +261,7 @@ TEST_F(CompressedFileSystemTest, AFlipAtAnyBytePositionFailsTheChecksum) {
         // bytes taken as payload; an encrypted one is refused.
         Bytes unchecked = good;
         unchecked[1] &= ~0x20;
-        WriteFile(path, unchecked);
+        Testing::WriteBytes(path, unchecked);
         const Outcome read = Capture([&] { return fs.Read(path); });
         if (encrypt)
             EXPECT_EQ(read, (Outcome{"", std::string("InvalidData: ") + kChecksumFailed}));
@@ -279,7 +269,7 @@ TEST_F(CompressedFileSystemTest, AFlipAtAnyBytePositionFailsTheChecksum) {
             EXPECT_NE(read.error.find("InvalidData"), std::string::npos) << read;  // not gzip
     }
     Bytes plain = {1, 0x00, 3, 0, 0, 0, 'a', 'b', 'c'};
-    WriteFile(Path("unchecked"), plain);
+    Testing::WriteBytes(Path("unchecked"), plain);
     EXPECT_EQ(ReadBoth(fs, Path("unchecked")), (Outcome{"abc", ""}));
 }
 
@@ -299,7 +289,7 @@ TEST_F(CompressedFileSystemTest, KeyErrors) {
     const auto sum = CompressedFileSystem::ComputeChecksum(file, payload, true, key);
     file.insert(file.end(), sum.begin(), sum.end());
     file.insert(file.end(), payload.begin(), payload.end());
-    WriteFile(Path("garbled"), file);
+    Testing::WriteBytes(Path("garbled"), file);
     const std::string decryptFailed =
         "InvalidData: Failed to decrypt file. The encryption key may be missing or invalid.";
     EXPECT_EQ(ReadBoth(fs, Path("garbled")), (Outcome{"", decryptFailed}));

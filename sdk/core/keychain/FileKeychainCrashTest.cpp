@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,8 +20,7 @@
 #include "sdk/core/io/CompressedFileSystem.h"
 #include "sdk/core/keychain/FileKeychainService.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
-
-extern char** environ;
+#include "sdk/core/testing/TestChild.h"
 
 namespace Zantry::Moxel::Core::Keychain {
 namespace {
@@ -54,27 +52,8 @@ TEST(FileKeychainCrashChild, DISABLED_SavesUntilKilled) {
 }
 
 pid_t StartChild(const std::string& folder, int progressWriteEnd) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kFolderVariable) + "=" + folder);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    std::string exe = "/proc/self/exe";
-    std::string filter = "--gtest_filter=FileKeychainCrashChild.DISABLED_SavesUntilKilled";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<char*> argv = {exe.data(), filter.data(), disabled.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, progressWriteEnd, kProgressFd);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    return Testing::StartTestChild("FileKeychainCrashChild.DISABLED_SavesUntilKilled",
+                                   kFolderVariable, folder, progressWriteEnd);
 }
 
 // The last whole line of `reported` plus what the pipe still holds, as a number; -1 for

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "sdk/core/keychain/IosKeychainService.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/core/testing/TaskWaiting.h"
+#include "sdk/core/testing/TestFiles.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 #include "vendor/android-plugins/PluginSettings.h"
 
@@ -29,15 +30,6 @@ using Bytes = std::vector<uint8_t>;
 using Vendor::AndroidPlugins::PluginSettings;
 namespace fs = std::filesystem;
 
-Bytes ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-}
 Bytes Text(const std::string& s) {
     return {s.begin(), s.end()};
 }
@@ -45,11 +37,12 @@ Bytes Text(const std::string& s) {
 // Files beside `path` named path + ".corrupt-" + 17 digits.
 std::vector<std::string> Quarantined(const std::string& path) {
     std::vector<std::string> out;
-    const std::regex stamp(".corrupt-[0-9]{17}");
-    const std::string name = fs::path(path).filename().string();
+    const std::string prefix = fs::path(path).filename().string() + ".corrupt-";
     for (const auto& e : fs::directory_iterator(fs::path(path).parent_path())) {
         const std::string other = e.path().filename().string();
-        if (other.rfind(name, 0) == 0 && std::regex_match(other.substr(name.size()), stamp))
+        const std::string stamp = other.substr(std::min(other.size(), prefix.size()));
+        if (other.rfind(prefix, 0) == 0 && stamp.size() == 17 &&
+            std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; }))
             out.push_back(e.path().string());
     }
     return out;
@@ -180,7 +173,7 @@ TEST_F(FileKeychainServiceTest, AMissingFileStartsEmptyAndTheFirstSetCreatesIt) 
 
     EXPECT_TRUE(keychain->SetString("b", "2"));
     EXPECT_TRUE(keychain->SetString("a", "1"));
-    const Bytes file = ReadFile(path());
+    const Bytes file = Testing::ReadBytes(path());
     ASSERT_GT(file.size(), 38u);
     EXPECT_EQ(file[1], 0x20);
     EXPECT_EQ(std::string(file.begin() + 38, file.end()),
@@ -196,7 +189,7 @@ TEST_F(FileKeychainServiceTest, AMissingFileStartsEmptyAndTheFirstSetCreatesIt) 
     FileKeychainService brotli(std::make_shared<IO::CompressedFileSystem>(), path() + "2",
                                Compression::CompressionAlgo::Brotli);
     EXPECT_TRUE(brotli.SetString("x", "y"));
-    EXPECT_EQ(ReadFile(path() + "2")[1], 0x24);
+    EXPECT_EQ(Testing::ReadBytes(path() + "2")[1], 0x24);
     EXPECT_EQ(FileKeychainService(std::make_shared<IO::CompressedFileSystem>(), path() + "2")
                   .GetString("x", ""),
               "y");
@@ -209,9 +202,9 @@ TEST_F(FileKeychainServiceTest, AMissingFileStartsEmptyAndTheFirstSetCreatesIt) 
 TEST_F(FileKeychainServiceTest, ADamagedFileIsSetAsideAndTheKeychainStartsEmpty) {
     auto writeValid = [&](const std::string& json, uint8_t options = 0x20) {
         IO::CompressedFileSystem().WriteText(path(), json);
-        Bytes file = ReadFile(path());
+        Bytes file = Testing::ReadBytes(path());
         file[1] = options;
-        WriteFile(path(), file);
+        Testing::WriteBytes(path(), file);
     };
     const std::string loadFailed =
         "Failed to load keychain at " + path() + "; quarantining the corrupted file.";
@@ -227,21 +220,21 @@ TEST_F(FileKeychainServiceTest, ADamagedFileIsSetAsideAndTheKeychainStartsEmpty)
         {"repeated key", [&] { writeValid(R"({"keys":["a","a"],"values":["1","2"]})"); },
          parseFailed},
         {"not JSON", [&] { writeValid("{not json"); }, parseFailed},
-        {"zero bytes", [&] { WriteFile(path(), {}); },
+        {"zero bytes", [&] { Testing::WriteBytes(path(), {}); },
          "Keychain at " + path() + " is empty; quarantining the file rather than regenerating it."},
         {"one flipped byte",
          [&] {
              writeValid(R"({"keys":["a"],"values":["1"]})");
-             Bytes file = ReadFile(path());
+             Bytes file = Testing::ReadBytes(path());
              file[file.size() - 3] ^= 0x04;
-             WriteFile(path(), file);
+             Testing::WriteBytes(path(), file);
          },
          loadFailed},
         // This keychain never encrypts; such a file would otherwise fail every start.
         {"the encrypted bit", [&] { writeValid(R"({"keys":[],"values":[]})", 0x30); }, loadFailed},
         {"cut in the header",
          [&] {
-             WriteFile(path(), {1, 0x20});
+             Testing::WriteBytes(path(), {1, 0x20});
          },
          loadFailed},
     };
@@ -249,7 +242,7 @@ TEST_F(FileKeychainServiceTest, ADamagedFileIsSetAsideAndTheKeychainStartsEmpty)
         SCOPED_TRACE(c.name);
         for (const auto& q : Quarantined(path())) fs::remove(q);
         c.prepare();
-        const Bytes damaged = ReadFile(path());
+        const Bytes damaged = Testing::ReadBytes(path());
         env.engineLog->Clear();
         auto keychain = Open();
         EXPECT_EQ(env.engineLog->Count("CoreLogger.Core: " + c.line), 1u);
@@ -257,7 +250,7 @@ TEST_F(FileKeychainServiceTest, ADamagedFileIsSetAsideAndTheKeychainStartsEmpty)
         EXPECT_FALSE(fs::exists(path()));
         const auto moved = Quarantined(path());
         ASSERT_EQ(moved.size(), 1u);
-        EXPECT_EQ(ReadFile(moved[0]), damaged);  // kept as it was
+        EXPECT_EQ(Testing::ReadBytes(moved[0]), damaged);  // kept as it was
         // The next save writes a fresh file.
         EXPECT_TRUE(keychain->SetString("fresh", "1"));
         EXPECT_EQ(Open()->GetString("fresh", ""), "1");
