@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,9 +43,14 @@ TEST(DamagedFilesEndToEndTest, ADamagedBlackboardIsKeptAsideAndTheGameStartsFres
     const std::string log = run.Log();
 
     std::vector<fs::path> aside;
-    const std::regex name(R"(blackboardData\.json\.corrupt-[0-9]{17})");
-    for (const auto& e : fs::directory_iterator(data.path()))
-        if (std::regex_match(e.path().filename().string(), name)) aside.push_back(e.path());
+    const std::string prefix = "blackboardData.json.corrupt-";
+    for (const auto& e : fs::directory_iterator(data.path())) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && name.size() == prefix.size() + 17 &&
+            std::all_of(name.begin() + prefix.size(), name.end(),
+                        [](char c) { return c >= '0' && c <= '9'; }))
+            aside.push_back(e.path());
+    }
     ASSERT_EQ(aside.size(), 1u) << log;
     EXPECT_EQ(ReadText(aside[0]), damaged);
     EXPECT_EQ(log.find("s3cr3t"), std::string::npos) << "the damaged contents were logged";
