@@ -20,8 +20,8 @@ public:
     int32_t Priority() const override { return std::numeric_limits<int32_t>::min(); }
 
     // The lifecycle service first, with the shutdown of all packages on its quit event;
-    // then the connectivity and trusted-time services. The keychain and file-system
-    // services join here as they are built.
+    // then the connectivity and trusted-time services; then the keychain (the plug-in's when
+    // ready, else the file keychain) and the compressed file system over it.
     void Initialize() override;
 
     // Subsystem registration: platform facts, the package registry, the settings and the
