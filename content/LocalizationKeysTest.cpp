@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+// GCC 12 warns inside <regex> itself under -O1 with the sanitizers (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <sstream>
 #include <string>
