@@ -30,6 +30,8 @@ public:
     int Stop(std::chrono::seconds limit);
     // Whether it is still running.
     bool Running();
+    // Ends the child at once (SIGKILL: nothing is saved or flushed) and reaps it.
+    void Kill();
 
 private:
     bool Reap(bool block);
@@ -39,5 +41,23 @@ private:
     bool exited_ = false;
     int exitCode_ = -1;
 };
+
+// Steps of a run, each a log line that must come after the previous step's.
+struct Step {
+    std::string what;
+    std::string needle;
+};
+
+struct Progress {
+    size_t reached = 0;  // steps found, in order
+    size_t end = 0;      // where the last one found ends in the log
+};
+
+size_t Count(const std::string& text, const std::string& needle, size_t from = 0);
+Progress Follow(const std::string& log, const std::vector<Step>& steps);
+// The steps reached and missing, and the end of the log.
+std::string Report(const std::string& log, const std::vector<Step>& steps);
+// A league match from its start to the menu after the reload.
+std::vector<Step> LeagueMatch();
 
 }  // namespace E2E

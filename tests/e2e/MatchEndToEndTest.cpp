@@ -27,62 +27,6 @@ using Engine::PrefsStore;
 constexpr int kFrameCap = 60 * 60 * 12;
 constexpr std::chrono::seconds kWallLimit{600};
 
-size_t Count(const std::string& text, const std::string& needle, size_t from = 0) {
-    size_t n = 0;
-    for (size_t at = text.find(needle, from); at != std::string::npos;
-         at = text.find(needle, at + needle.size()))
-        ++n;
-    return n;
-}
-
-// Steps of a run, each a log line that must come after the previous step's.
-struct Step {
-    std::string what;
-    std::string needle;
-};
-
-struct Progress {
-    size_t reached = 0;  // steps found, in order
-    size_t end = 0;      // where the last one found ends in the log
-};
-
-Progress Follow(const std::string& log, const std::vector<Step>& steps) {
-    Progress p;
-    for (const Step& step : steps) {
-        const size_t at = log.find(step.needle, p.end);
-        if (at == std::string::npos) break;
-        p.end = at + step.needle.size();
-        ++p.reached;
-    }
-    return p;
-}
-
-std::string Report(const std::string& log, const std::vector<Step>& steps) {
-    const Progress p = Follow(log, steps);
-    std::string out = "steps reached:";
-    for (size_t i = 0; i < p.reached; ++i) out += "\n  ok: " + steps[i].what;
-    for (size_t i = p.reached; i < steps.size(); ++i)
-        out += "\n  missing: " + steps[i].what + " (\"" + steps[i].needle + "\")";
-    // The end of the log shows where it stood.
-    const size_t tail = log.size() > 4000 ? log.size() - 4000 : 0;
-    return out + "\nlog tail:\n" + log.substr(tail);
-}
-
-// A league match from its start to the menu after the reload. How many phases the local
-// player sees depends on the throws: the three lowest totals are eliminated after the first
-// and the second phase, the local player's among them or not.
-std::vector<Step> LeagueMatch() {
-    return {
-        {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
-        {"autoplay throws", "Autoplay: throw"},
-        {"phase 1 ends", "End phase"},
-        {"the rewards are saved", "SetCoins: "},
-        {"autoplay leaves the end screen", "Autoplay: tap GameCanvas/SafeArea/EndGame/"},
-        {"the scene reloads", "GameManager: init finished"},
-        {"the menu shows", "MainMenuUI: Show True"},
-    };
-}
-
 class MatchEndToEndTest : public ::testing::Test {
 protected:
     std::vector<std::string> Arguments() const {
