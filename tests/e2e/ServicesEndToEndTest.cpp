@@ -185,12 +185,19 @@ TEST_F(ServicesEndToEndTest, AMatchIsUploadedSignedAndWithTheConsentThePrivacySe
         kWallLimit);
     ASSERT_TRUE(played) << Report(run.Log(), steps);
     // The upload runs on its own timer, in wall time.
-    EXPECT_TRUE(
-        Eventually([this] { return ReceivedEvent("game_finish"); }, std::chrono::seconds(60)));
+    EXPECT_TRUE(Eventually(
+        [this] {
+            for (const char* name :
+                 {"game_start", "game_finish", "fs_trigger", "fs_shown", "fs_watched"})
+                if (!ReceivedEvent(name)) return false;
+            return true;
+        },
+        std::chrono::seconds(60)));
     EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0);
     const std::string log = run.Log();
 
     for (const char* line : kMissingAddressLines) EXPECT_EQ(Count(log, line), 0u) << line;
+    EXPECT_EQ(Count(log, "AnalyticsProvidersInitializedSuccessfully=True"), 1u);
 
     bool sawConfig = false;
     for (const auto& r : config.Requests()) sawConfig |= r.path.rfind("/api/settings", 0) == 0;

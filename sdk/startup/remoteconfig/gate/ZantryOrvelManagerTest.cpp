@@ -278,6 +278,9 @@ TEST_F(GateTest, WithoutAnAddressTheFetchFailsAtOnceAndTheCacheServes) {
     ASSERT_TRUE(WaitForContinuation());
     EXPECT_EQ(coinsSeenByContinuation.load(), 20);
     EXPECT_EQ(ZantryOrvelManager::Applier()->LastInitInfo()->infos.HttpResponseCode, 408);
+    EXPECT_EQ(LogCount("No configuration service address: the setting "
+                       "zantryOrvelServiceAddress is empty"),
+              1u);
 }
 
 TEST_F(GateTest, MalformedAnswersAreRejectedAndReplaceNothing) {
