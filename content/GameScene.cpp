@@ -6,6 +6,7 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/match/MatchContent.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -119,6 +120,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 void RegisterGameScene() {
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
+    Content::Tutorial::RegisterTutorialContent();
     Content::Ball::RegisterBallContent();
     Content::Visuals::RegisterVisualsContent();
     Content::Ball::SetParticipantDecorator(&Content::Visuals::DecorateParticipant);
@@ -258,7 +260,7 @@ void BuildGameScene() {
 
     // ---- the match side the shell calls into ----
     const Content::Match::MatchObjects match = Content::Match::BuildMatch(hub, ui, root);
-    hub->tutorialManager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");

@@ -71,29 +71,29 @@ protected:
         // The throws were the local player's, and the game counted their pins.
         const std::string name = prefs.GetString("SavedPlayerName", "");
         ASSERT_FALSE(name.empty());
-        EXPECT_GT(Count(log, "UpdateFallenPins " + name + ":"), 0u);
+        EXPECT_GT(CountIn(log, "UpdateFallenPins " + name + ":"), 0u);
 
         // The phases: after each but the last the three lowest totals go. Either the local
         // player reached the final of three, or was eliminated after phase 1 or 2 and the
         // match ended there.
-        const size_t phases = Count(log, "End phase");
+        const size_t phases = CountIn(log, "End phase");
         EXPECT_GE(phases, 1u);
         EXPECT_LE(phases, 3u);
         // At least one throw in each of the two frames of every phase played.
-        EXPECT_GE(Count(log, "Autoplay: throw"), 2 * phases);
+        EXPECT_GE(CountIn(log, "Autoplay: throw"), 2 * phases);
         if (phases == 3) {
             std::cout << "[ note ] the local player reached the final\n";
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(Count(log, "Player " + std::to_string(i) + " score: "), 1u) << i;
-            EXPECT_EQ(Count(log, "Player 3 score: "), 0u);
+                EXPECT_EQ(CountIn(log, "Player " + std::to_string(i) + " score: "), 1u) << i;
+            EXPECT_EQ(CountIn(log, "Player 3 score: "), 0u);
         } else {
             std::cout << "[ note ] the local player was eliminated after phase " << phases << "\n";
-            EXPECT_EQ(Count(log, "Player 0 score: "), 0u);
-            EXPECT_EQ(Count(log, "MoveToTarget: RoundEndLoser"), 1u);
+            EXPECT_EQ(CountIn(log, "Player 0 score: "), 0u);
+            EXPECT_EQ(CountIn(log, "MoveToTarget: RoundEndLoser"), 1u);
         }
         // One match, one game-finished report, one reload.
-        EXPECT_EQ(Count(log, "SetCoins: "), 1u);
-        EXPECT_EQ(Count(log, "GameManager: init finished"), 2u);
+        EXPECT_EQ(CountIn(log, "SetCoins: "), 1u);
+        EXPECT_EQ(CountIn(log, "GameManager: init finished"), 2u);
     }
 
     Engine::Testing::TempDir data;
@@ -117,26 +117,40 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
     ExpectLeagueMatchSaved(log, 2);
 }
 
-// A new player, as far as the game goes today: character creation is confirmed and the
-// menu's tutorial button starts the first game.
+// A new player up to the end of the lesson: character creation is confirmed, the lesson
+// starts at once (it hides the menu, so its tutorial button is never pressed) and the
+// autoplay plays its three steps from what they show: a sideways slide onto the mark, a
+// throw through the two gates, an aimed throw through the narrow one. The lesson counts as
+// the first completed game and hands over to the first league match.
 TEST_F(MatchEndToEndTest, FromFreshInstallToTheTutorial) {
     const std::vector<Step> steps{
         {"autoplay is on", "Autoplay: on"},
         {"character creation shows", "CharacterCreation: Show True"},
         {"autoplay confirms it",
          "Autoplay: tap GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton"},
-        {"autoplay presses the tutorial button",
-         "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"},
         {"the tutorial starts", "TutorialManager: TransitionToGame"},
+        {"autoplay slides the ball", "Autoplay: slide"},
+        {"the slide step is passed", "Next Step: 1"},
+        {"autoplay throws", "Autoplay: throw"},
+        {"the throw step is passed", "Next Step: 2"},
+        {"autoplay aims", "Autoplay: slide"},
+        {"and throws", "Autoplay: throw"},
+        {"the last step is passed", "Next Step: 3"},
+        {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
     };
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    EXPECT_EQ(CountIn(log, "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"), 0u);
+    EXPECT_EQ(CountIn(log, "TutorialManager: TransitionToGame"), 1u);
     PrefsStore prefs(data.path());
     EXPECT_FALSE(prefs.GetString("SavedPlayerName", "").empty());
+    EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 1);
+    // The lesson reports no game to the SDK: the league match is the first.
+    EXPECT_EQ(prefs.GetInt("ZantryMoxel_GameCount", 0), 0);
 }
 
-// A new player: character creation is confirmed, the tutorial is played, and the first
-// league match follows it. Needs the first-game tutorial, which is not in the game yet.
+// A new player: character creation is confirmed, the lesson is played, and the first
+// league match follows it in the same scene life.
 TEST_F(MatchEndToEndTest, FromFreshInstall) {
     std::vector<Step> steps{
         {"autoplay is on", "Autoplay: on"},
@@ -145,6 +159,7 @@ TEST_F(MatchEndToEndTest, FromFreshInstall) {
          "Autoplay: tap GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton"},
         {"the tutorial starts", "TutorialManager: TransitionToGame"},
         {"autoplay plays the tutorial", "Autoplay: throw"},
+        {"the tutorial is over", "Next Step: 3"},
     };
     for (const Step& s : LeagueMatch()) steps.push_back(s);
     const std::string log = Play(steps);

@@ -196,8 +196,8 @@ TEST_F(ServicesEndToEndTest, AMatchIsUploadedSignedAndWithTheConsentThePrivacySe
     EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0);
     const std::string log = run.Log();
 
-    for (const char* line : kMissingAddressLines) EXPECT_EQ(Count(log, line), 0u) << line;
-    EXPECT_EQ(Count(log, "AnalyticsProvidersInitializedSuccessfully=True"), 1u);
+    for (const char* line : kMissingAddressLines) EXPECT_EQ(CountIn(log, line), 0u) << line;
+    EXPECT_EQ(CountIn(log, "AnalyticsProvidersInitializedSuccessfully=True"), 1u);
 
     bool sawConfig = false;
     for (const auto& r : config.Requests()) sawConfig |= r.path.rfind("/api/settings", 0) == 0;
@@ -280,7 +280,7 @@ TEST_F(ServicesEndToEndTest, WithTheShippedContentEventsStayOnTheDeviceAndNothin
     ASSERT_TRUE(run.started());
     EXPECT_TRUE(Eventually([&run] { return !run.Running(); }, std::chrono::seconds(120)));
     const std::string log = run.Log();
-    for (const char* line : kMissingAddressLines) EXPECT_EQ(Count(log, line), 1u) << line << log;
+    for (const char* line : kMissingAddressLines) EXPECT_EQ(CountIn(log, line), 1u) << line << log;
 
     const std::vector<std::string> ids = IdsOnDisk();
     EXPECT_FALSE(ids.empty()) << "no event file was written";
