@@ -68,19 +68,18 @@ QuavAdCard* QuavAdCard::Present(const Content& content, Clicked onClicked, Close
     RectTransform* face = Box("Ad", root->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     face->gameObject()->AddComponent<Image>()->color = Color(0.08f, 0.12f, 0.22f, 1);
     card->adButton = face->gameObject()->AddComponent<Button>();
-    card->adButton->onClick.AddListener(Engine::Delegate<void()>::Keyed(card, [card] { card->Click(); }));
+    card->adButton->onClick.AddListener(
+        Engine::Delegate<void()>::Keyed(card, [card] { card->Click(); }));
 
     card->title = Text("Title", face->transform(), {0.5f, 0.62f}, {900, 140},
                        content.rewarded ? "Quav rewarded ad" : "Quav ad", 64);
     Text("Creative", face->transform(), {0.5f, 0.5f}, {900, 80}, content.creativeId, 36);
     if (content.rewarded)
-        card->countdownLabel = Text("Countdown", face->transform(), {0.5f, 0.38f}, {900, 90},
-                                    card->rewardEarned_ ? "Reward earned"
-                                                        : CountdownText(card->remaining_),
-                                    44);
+        card->countdownLabel =
+            Text("Countdown", face->transform(), {0.5f, 0.38f}, {900, 90},
+                 card->rewardEarned_ ? "Reward earned" : CountdownText(card->remaining_), 44);
 
-    RectTransform* close =
-        Box("Close", root->transform(), {1, 1}, {1, 1}, {-90, -90}, {120, 120});
+    RectTransform* close = Box("Close", root->transform(), {1, 1}, {1, 1}, {-90, -90}, {120, 120});
     close->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
     card->closeButton = close->gameObject()->AddComponent<Button>();
     card->closeButton->onClick.AddListener(

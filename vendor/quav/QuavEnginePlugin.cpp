@@ -41,8 +41,8 @@ struct FormatNames {
 };
 constexpr FormatNames kNames[] = {
     {QuavEnginePlugin::kInterstitialFormat, "OnInterstitialLoadedEvent",
-     "OnInterstitialLoadFailedEvent", "OnInterstitialDisplayedEvent",
-     "OnInterstitialClickedEvent", "OnInterstitialImpressionEvent", "OnInterstitialHiddenEvent"},
+     "OnInterstitialLoadFailedEvent", "OnInterstitialDisplayedEvent", "OnInterstitialClickedEvent",
+     "OnInterstitialImpressionEvent", "OnInterstitialHiddenEvent"},
     {QuavEnginePlugin::kRewardedFormat, "OnRewardedAdLoadedEvent", "OnRewardedAdLoadFailedEvent",
      "OnRewardedAdDisplayedEvent", "OnRewardedAdClickedEvent", "OnRewardedAdImpressionEvent",
      "OnRewardedAdHiddenEvent"},
@@ -174,10 +174,10 @@ LoadOutcome ReadResponse(const Engine::Http::Response& response) {
     if (response.error == ErrorKind::Timeout)
         return Failure(QuavEnginePlugin::kErrorTimeout, "The ad request timed out");
     if (!response.succeeded())
-        return Failure(QuavEnginePlugin::kErrorNetwork,
-                       std::string("The ad request failed: ") +
-                           Engine::Http::ErrorKindName(response.error) +
-                           (response.errorMessage.empty() ? "" : " (" + response.errorMessage + ")"));
+        return Failure(
+            QuavEnginePlugin::kErrorNetwork,
+            std::string("The ad request failed: ") + Engine::Http::ErrorKindName(response.error) +
+                (response.errorMessage.empty() ? "" : " (" + response.errorMessage + ")"));
     if (response.status == 204) return Failure(QuavEnginePlugin::kErrorNoFill, "No fill");
     if (!response.IsSuccessStatusCode())
         return Failure(response.status,
@@ -236,7 +236,8 @@ void Load(Format format) {
     http.headers.Set("Content-Type", "application/json");
     http.body = request.dump();
     http.timeout = QuavPluginSettings::RequestTimeout();
-    Engine::Http::Client::Shared()->SendAsync(std::move(http))
+    Engine::Http::Client::Shared()
+        ->SendAsync(std::move(http))
         .Then([format, generation](const Engine::Task<Engine::Http::Response>& done) {
             const LoadOutcome outcome = ReadResponse(done.Result());
             // The state changes on the plug-in's thread just before the event, so a
@@ -263,8 +264,8 @@ void Show(Format format) {
     {
         std::lock_guard<std::mutex> lock(p.mutex);
         if (!p.ready[format] || p.showing) {
-            Engine::Debug::LogWarning(std::string(kLogPrefix) + "show of " +
-                                      kNames[format].format + " without a ready ad; ignored");
+            Engine::Debug::LogWarning(std::string(kLogPrefix) + "show of " + kNames[format].format +
+                                      " without a ready ad; ignored");
             return;
         }
         ad = *p.ready[format];
@@ -278,10 +279,13 @@ void Show(Format format) {
         content.rewarded = rewarded;
         content.adId = ad.id;
         content.creativeId = ad.creativeId;
-        content.rewardCountdownSeconds = rewarded ? QuavPluginSettings::RewardCountdownSeconds() : 0;
+        content.rewardCountdownSeconds =
+            rewarded ? QuavPluginSettings::RewardCountdownSeconds() : 0;
         QuavAdCard::Present(
             content,
-            [format, ad, generation] { Report(generation, AdEvent(kNames[format].clicked, format, ad)); },
+            [format, ad, generation] {
+                Report(generation, AdEvent(kNames[format].clicked, format, ad));
+            },
             [format, ad, generation, rewarded](bool rewardEarned) {
                 {
                     std::lock_guard<std::mutex> lock(P().mutex);
@@ -335,7 +339,8 @@ JavaValue Initialize(const JavaArgs& args) {
             if (generation != P().generation) return;
             P().initialized = true;
         }
-        Report(generation, {{"name", "OnSdkInitializedEvent"}, {"isSuccessfullyInitialized", true}});
+        Report(generation,
+               {{"name", "OnSdkInitializedEvent"}, {"isSuccessfullyInitialized", true}});
     });
     return {};
 }
@@ -355,7 +360,8 @@ void RegisterQuavPlugin() {
             .WithStaticMethod("isInitialized",
                               [](const JavaArgs& a) {
                                   a.Expect(0);
-                                  return Locked([](PluginState& p) { return JavaValue(p.initialized); });
+                                  return Locked(
+                                      [](PluginState& p) { return JavaValue(p.initialized); });
                               })
             .WithStaticMethod("setTestMode",
                               [](const JavaArgs& a) {

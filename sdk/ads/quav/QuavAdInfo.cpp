@@ -13,8 +13,8 @@ QuavAdInfo::QuavAdInfo(const Internal::QuavEventMap* map)
 
 std::string QuavAdInfo::ToString() const {
     return "[QuavAdInfo: name=" + name_ + ", id=" + id_ + ", adFormat=" + adFormat_ +
-           ", revenue=" + QuavSdkUtils::ToInvariantString(revenue_) + ", creativeId=" +
-           creativeId_ + "]";
+           ", revenue=" + QuavSdkUtils::ToInvariantString(revenue_) +
+           ", creativeId=" + creativeId_ + "]";
 }
 
 }  // namespace Zantry::QUAV

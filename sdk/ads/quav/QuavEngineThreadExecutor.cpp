@@ -95,9 +95,9 @@ void QuavEngineThreadExecutor::SafeInvoke(const Action& action) {
     try {
         action();
     } catch (...) {
-        Engine::Debug::LogError(std::string("[") + ExecutorName +
-                                "] Exception during event execution: " +
-                                QuavExceptionText(std::current_exception()));
+        Engine::Debug::LogError(
+            std::string("[") + ExecutorName +
+            "] Exception during event execution: " + QuavExceptionText(std::current_exception()));
     }
 }
 

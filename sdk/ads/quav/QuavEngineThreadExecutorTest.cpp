@@ -30,8 +30,9 @@ protected:
 TEST_F(QuavExecutorTest, AnActionFromAnotherThreadBeforeCreationRunsAtTheFirstFrameAfterIt) {
     ASSERT_EQ(LiveExecutor(), nullptr);
     std::vector<std::thread::id> ranOn;
-    std::thread([&] { QuavEngineThreadExecutor::Execute([&] { ranOn.push_back(std::this_thread::get_id()); }); })
-        .join();
+    std::thread([&] {
+        QuavEngineThreadExecutor::Execute([&] { ranOn.push_back(std::this_thread::get_id()); });
+    }).join();
     world.Step(2);
     EXPECT_TRUE(ranOn.empty()) << "no executor yet, so nothing drains";
 

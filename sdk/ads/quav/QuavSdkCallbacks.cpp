@@ -48,8 +48,8 @@ void InvokeEvent(const std::string& eventName, QuavEvent<Args...>& event, Delive
     if (!CanInvokeEvent(subscribers)) return;
     if constexpr (sizeof...(Values) == 2) {
         const auto& [flag, info] = std::tie(values...);
-        QuavLogger::LogDebug("Invoking event: " + eventName + ". Params: " +
-                             (flag ? "True" : "False") + ", " + info.ToString());
+        QuavLogger::LogDebug("Invoking event: " + eventName +
+                             ". Params: " + (flag ? "True" : "False") + ", " + info.ToString());
     }
     if (delivery == Delivery::AtOnce) {
         try {
@@ -76,7 +76,7 @@ QuavEvent<bool>& QuavSdkCallbacks::OnSdkInitialized() {
     return e;
 }
 
-#define QUAV_EVENT(Scope, Type, Name)                 \
+#define QUAV_EVENT(Scope, Type, Name)                         \
     QuavSdkCallbacks::Type& QuavSdkCallbacks::Scope::Name() { \
         static auto& e = Leaked<Type>(#Scope "." #Name);      \
         return e;                                             \
@@ -155,11 +155,10 @@ void QuavSdkCallbacks::ForwardEvent(const std::optional<std::string>& eventProps
 
 void QuavSdkCallbacks::ClearAllSubscribers() {
     OnSdkInitialized().Clear();
-    for (AdEvent* e : {&Interstitial::OnAdLoaded(), &Interstitial::OnAdDisplayed(),
-                       &Interstitial::OnAdClicked(), &Interstitial::OnAdImpression(),
-                       &Interstitial::OnAdHidden(), &Rewarded::OnAdLoaded(),
-                       &Rewarded::OnAdDisplayed(), &Rewarded::OnAdClicked(),
-                       &Rewarded::OnAdImpression()})
+    for (AdEvent* e :
+         {&Interstitial::OnAdLoaded(), &Interstitial::OnAdDisplayed(), &Interstitial::OnAdClicked(),
+          &Interstitial::OnAdImpression(), &Interstitial::OnAdHidden(), &Rewarded::OnAdLoaded(),
+          &Rewarded::OnAdDisplayed(), &Rewarded::OnAdClicked(), &Rewarded::OnAdImpression()})
         e->Clear();
     Interstitial::OnAdLoadFailed().Clear();
     Rewarded::OnAdLoadFailed().Clear();

@@ -46,7 +46,8 @@ public:
         Ad(Callbacks::Rewarded::OnAdClicked(), "Rewarded.OnAdClicked");
         Ad(Callbacks::Rewarded::OnAdImpression(), "Rewarded.OnAdImpression");
         Callbacks::Rewarded::OnAdHidden() += [this](bool reward, const QuavAdInfo& info) {
-            Add("Rewarded.OnAdHidden", std::string(reward ? "true" : "false") + " " + info.ToString());
+            Add("Rewarded.OnAdHidden",
+                std::string(reward ? "true" : "false") + " " + info.ToString());
         };
         Callbacks::OnSdkInitialized() +=
             [this](bool ok) { Add("OnSdkInitialized", ok ? "true" : "false"); };
@@ -99,7 +100,9 @@ TEST_F(QuavCallbacksTest, EveryEventTextReachesItsEventWithTheMembersReadAsTheir
     const std::string full = R"("id":"a1","adFormat":"fmt","revenue":0.25,"creativeId":"c9")";
     const std::string fullInfo = "id=a1, adFormat=fmt, revenue=0.25, creativeId=c9";
     const std::string bare = "id=, adFormat=, revenue=0, creativeId=";
-    auto ad = [&](const char* name) { return "{\"name\":\"" + std::string(name) + "\"," + full + "}"; };
+    auto ad = [&](const char* name) {
+        return "{\"name\":\"" + std::string(name) + "\"," + full + "}";
+    };
     const std::vector<std::string> texts = {
         R"({"name":"OnSdkInitializedEvent","isSuccessfullyInitialized":true})",
         R"({"name":"OnSdkInitializedEvent"})",
@@ -134,14 +137,16 @@ TEST_F(QuavCallbacksTest, EveryEventTextReachesItsEventWithTheMembersReadAsTheir
         {texts[2].c_str(), "Interstitial.OnAdLoaded", Info("OnInterstitialLoadedEvent", fullInfo)},
         {texts[3].c_str(), "Interstitial.OnAdDisplayed",
          Info("OnInterstitialDisplayedEvent", fullInfo)},
-        {texts[4].c_str(), "Interstitial.OnAdClicked", Info("OnInterstitialClickedEvent", fullInfo)},
+        {texts[4].c_str(), "Interstitial.OnAdClicked",
+         Info("OnInterstitialClickedEvent", fullInfo)},
         {texts[5].c_str(), "Interstitial.OnAdImpression",
          Info("OnInterstitialImpressionEvent", fullInfo)},
         {texts[6].c_str(), "Interstitial.OnAdHidden", Info("OnInterstitialHiddenEvent", fullInfo)},
         {texts[7].c_str(), "Rewarded.OnAdLoaded", Info("OnRewardedAdLoadedEvent", fullInfo)},
         {texts[8].c_str(), "Rewarded.OnAdDisplayed", Info("OnRewardedAdDisplayedEvent", fullInfo)},
         {texts[9].c_str(), "Rewarded.OnAdClicked", Info("OnRewardedAdClickedEvent", fullInfo)},
-        {texts[10].c_str(), "Rewarded.OnAdImpression", Info("OnRewardedAdImpressionEvent", fullInfo)},
+        {texts[10].c_str(), "Rewarded.OnAdImpression",
+         Info("OnRewardedAdImpressionEvent", fullInfo)},
         {texts[11].c_str(), "Interstitial.OnAdLoadFailed", "[ErrorInfo code: 3, message: no fill]"},
         {texts[12].c_str(), "Rewarded.OnAdLoadFailed", "[ErrorInfo code: -1, message: bad]"},
         {texts[13].c_str(), "Interstitial.OnAdLoadFailed", "[ErrorInfo code: -1, message: ]"},
@@ -149,9 +154,11 @@ TEST_F(QuavCallbacksTest, EveryEventTextReachesItsEventWithTheMembersReadAsTheir
         {texts[15].c_str(), "Rewarded.OnAdLoadFailed", "[ErrorInfo code: -1204, message: ]"},
         {texts[16].c_str(), "Rewarded.OnAdHidden",
          "true " + Info("OnRewardedAdHiddenEvent", "id=r1, adFormat=, revenue=0, creativeId=")},
-        {texts[17].c_str(), "Rewarded.OnAdHidden", "false " + Info("OnRewardedAdHiddenEvent", bare)},
+        {texts[17].c_str(), "Rewarded.OnAdHidden",
+         "false " + Info("OnRewardedAdHiddenEvent", bare)},
         {texts[18].c_str(), "Rewarded.OnAdHidden", "true " + Info("OnRewardedAdHiddenEvent", bare)},
-        {texts[19].c_str(), "Rewarded.OnAdHidden", "false " + Info("OnRewardedAdHiddenEvent", bare)},
+        {texts[19].c_str(), "Rewarded.OnAdHidden",
+         "false " + Info("OnRewardedAdHiddenEvent", bare)},
         {texts[20].c_str(), "Rewarded.OnAdHidden", "true " + Info("OnRewardedAdHiddenEvent", bare)},
         {texts[21].c_str(), "Interstitial.OnAdLoaded",
          Info("OnInterstitialLoadedEvent", "id=, adFormat=, revenue=0.001, creativeId=")},
@@ -276,8 +283,9 @@ TEST_F(QuavCallbacksTest, AThrowingImpressionSubscriberStopsThatDeliveryAndIsLog
     Callbacks::Interstitial::OnAdImpression() += [&](const QuavAdInfo&) { ++second; };
     QuavSdkCallbacks::ForwardEvent(std::string(R"({"name":"OnInterstitialImpressionEvent"})"));
     EXPECT_EQ(second, 0);
-    EXPECT_EQ(log->Count(QuavLogLevel::Error, "Error in event: OnInterstitialImpressionEvent, "
-                                              "std::runtime_error: impression broke"),
+    EXPECT_EQ(log->Count(QuavLogLevel::Error,
+                         "Error in event: OnInterstitialImpressionEvent, "
+                         "std::runtime_error: impression broke"),
               1u);
 }
 
@@ -308,7 +316,9 @@ TEST(QuavSdkUtilsTest, NumbersAreReadWithEveryInvariantNumberStyle) {
         {"12-", -12, -12.0},
         {"(7)", -7, -7.0},
         {"1,000", 1000, 1000.0},
-        {"\xC2\xA4" "5", 5, 5.0},
+        {"\xC2\xA4"
+         "5",
+         5, 5.0},
         {"+.5", std::nullopt, 0.5},
         {"2147483647", 2147483647, 2147483647.0},
         {"2147483648", std::nullopt, 2147483648.0},
