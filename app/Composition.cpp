@@ -36,6 +36,7 @@
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 #include "vendor/meta-audience/AudienceNetworkSettings.h"
+#include "vendor/quav/QuavEnginePlugin.h"
 
 namespace App {
 
@@ -67,6 +68,7 @@ void Compose(const AppOptions& options) {
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();
     Vendor::RegisterAndroidPlugins();
+    Vendor::Quav::RegisterQuavPlugin();
     Vendor::MetaAudience::AudienceNetworkSettings::Register();
     Engine::Android::AndroidSettings::SetApplicationInfo(
         Engine::Android::AndroidSettings::FLAG_ALLOW_BACKUP,
