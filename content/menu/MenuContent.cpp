@@ -69,14 +69,18 @@ constexpr const char* kLootBoxScreens[] = {"LootBox", "LootBoxWon", "LootBagOpen
                                            "LootBagWhiteScreen"};
 constexpr int kReelCards = 30;
 
-// Where the player's menu bowlers stand: the home one in front of the lanes, the gallery
-// one a little to its left; the camera rig's menu shots look at them.
-constexpr Vector3 kMenuBowlerAt{-0.75f, 0.5f, -0.6f};
-constexpr Vector3 kGalleryBowlerAt{-3.5f, 0.5f, -0.6f};
+// Where the player's menu bowlers stand (their origin is half a metre above the feet):
+// beside the first lane, turned to face the camera rig's menu shots.
+constexpr Vector3 kMenuBowlerAt{-5, 0.5f, -3};
+constexpr Vector3 kGalleryBowlerAt{-10, 0.5f, -3};
 
 template <class C>
 C* Add(RectTransform* rt) {
     return rt->gameObject()->AddComponent<C>();
+}
+
+Image* ImageOf(RectTransform* rt) {
+    return rt->gameObject()->GetComponent<Image>();
 }
 
 Engine::Delegate<void()> Call(std::function<void()> fn) {
@@ -129,10 +133,10 @@ void RegisterDailyCard() {
         Transform* t = card->transform();
         RectTransform* day = Box("Day", t, {120, 120}, {-350, 0}, kPanelDark, kRoundedSprite);
         ui->dayText = Text("Text", day->transform(), "01", 52, true);
-        ui->shirtIcon = Add<Image>(Box("ShirtIcon", t, {140, 140}, {-190, 0}, Color::white()));
-        ui->shoesIcon = Add<Image>(Box("ShoesIcon", t, {140, 140}, {-190, 0}, Color::white()));
-        ui->bagIcon = Add<Image>(Box("BagIcon", t, {140, 140}, {-190, 0}, Color::white()));
-        ui->defaultIcon = Add<Image>(Box("Icon", t, {140, 140}, {-190, 0}, Color::white()));
+        ui->shirtIcon = ImageOf(Box("ShirtIcon", t, {140, 140}, {-190, 0}, Color::white()));
+        ui->shoesIcon = ImageOf(Box("ShoesIcon", t, {140, 140}, {-190, 0}, Color::white()));
+        ui->bagIcon = ImageOf(Box("BagIcon", t, {140, 140}, {-190, 0}, Color::white()));
+        ui->defaultIcon = ImageOf(Box("Icon", t, {140, 140}, {-190, 0}, Color::white()));
         for (auto* icon : {ui->shirtIcon.Get(), ui->shoesIcon.Get(), ui->bagIcon.Get()})
             icon->gameObject()->SetActive(false);
         RectTransform* name = Holder("Name", t, {420, 70}, {90, 30});
@@ -205,26 +209,27 @@ void BuildHome(GameManager* hub, GameUIManager* ui, MainMenuUI* home, Transform*
     Transform* t = root->transform();
 
     // The league and its trophy progress.
-    RectTransform* league = Box("League", t, {960, 210}, {0, 690}, kPanel);
+    // The panels leave room at their right for the settings button.
+    RectTransform* league = Box("League", t, {860, 210}, {-50, 690}, kPanel);
     home->leagueBackgroundImage = league->gameObject()->GetComponent<Image>();
     home->leagueImage =
-        Add<Image>(Box("LeagueIcon", league->transform(), {170, 170}, {-375, 0}, Color::white()));
-    RectTransform* index = Holder("LeagueIndex", league->transform(), {680, 56}, {90, 62});
+        ImageOf(Box("LeagueIcon", league->transform(), {170, 170}, {-325, 0}, Color::white()));
+    RectTransform* index = Holder("LeagueIndex", league->transform(), {600, 56}, {90, 62});
     home->leagueIndexText = Text("Text", index->transform(), "", 38);
     home->leagueIndexText->alignment = Label::Alignment::MiddleLeft;
-    RectTransform* name = Holder("LeagueName", league->transform(), {680, 70}, {90, 5});
+    RectTransform* name = Holder("LeagueName", league->transform(), {600, 70}, {90, 5});
     home->leagueNameText = Text("Text", name->transform(), "", 58, true);
     home->leagueNameText->alignment = Label::Alignment::MiddleLeft;
-    home->leagueProgressionSlider = ProgressSlider(league->transform(), {680, 34}, {90, -62});
+    home->leagueProgressionSlider = ProgressSlider(league->transform(), {580, 34}, {80, -62});
 
     // The league's bag and how close the player is to it.
-    RectTransform* bag = Box("LootBag", t, {960, 200}, {0, 470}, kPanel);
+    RectTransform* bag = Box("LootBag", t, {860, 200}, {-50, 470}, kPanel);
     home->lootBoxImage =
-        Add<Image>(Box("LootBagImage", bag->transform(), {170, 170}, {-375, 0}, Color::white()));
-    RectTransform* bagName = Holder("LootBagName", bag->transform(), {680, 60}, {90, 55});
+        ImageOf(Box("LootBagImage", bag->transform(), {170, 170}, {-325, 0}, Color::white()));
+    RectTransform* bagName = Holder("LootBagName", bag->transform(), {600, 60}, {90, 55});
     home->lootBoxNameText = Text("Text", bagName->transform(), "", 44, true);
     home->lootBoxNameText->alignment = Label::Alignment::MiddleLeft;
-    RectTransform* bagText = Holder("LootBagProgress", bag->transform(), {680, 50}, {90, 0});
+    RectTransform* bagText = Holder("LootBagProgress", bag->transform(), {600, 50}, {90, 0});
     home->lootBoxText = Text("Text", bagText->transform(), "", 34);
     home->lootBoxText->alignment = Label::Alignment::MiddleLeft;
     for (int i = 0; i < 3; ++i) {
@@ -540,7 +545,7 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
         TextButton("SkipButton", won->transform(), "NO THANKS", {420, 120}, {0, -790}, kPanel, 44);
     bags->bonusRVButton = TextButton("BonusButton", won->transform(), "ONE MORE BAG", {640, 170},
                                      {0, -600}, kGreen, 48);
-    bags->bonusButtonBagImage = Add<Image>(
+    bags->bonusButtonBagImage = ImageOf(
         Box("BagImage", bags->bonusRVButton->transform(), {120, 120}, {-260, 0}, Color::white()));
     for (Button* b : {bags->nextButton.Get(), bags->skipButton.Get(), bags->bonusRVButton.Get()})
         b->gameObject()->SetActive(false);
@@ -583,12 +588,12 @@ Engine::UI::CanvasGroup* BuildMenuBackground(Transform* root) {
     RectTransform* background = Stretched("MenuBackground", root);
     auto* group = Add<Engine::UI::CanvasGroup>(background);
     RectTransform* top = Box("Top", background->transform(), {0, 0}, {0, 0}, kMenuBlue);
-    top->SetAnchors({0, 0.6f}, {1, 1});
+    top->SetAnchors({0, 0.62f}, {1, 1});
     RectTransform* bottom = Box("Bottom", background->transform(), {0, 0}, {0, 0}, kMenuBlue);
     bottom->SetAnchors({0, 0}, {1, 0.24f});
     RectTransform* middle =
         Box("Middle", background->transform(), {0, 0}, {0, 0}, Color(0.11f, 0.16f, 0.33f, 0.25f));
-    middle->SetAnchors({0, 0.24f}, {1, 0.6f});
+    middle->SetAnchors({0, 0.24f}, {1, 0.62f});
     for (RectTransform* band : {top, bottom, middle})
         band->gameObject()->GetComponent<Image>()->raycastTarget = false;
     group->SetAlpha(1);
@@ -606,8 +611,11 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
     canvas->AddComponent<SkillTreeUI>()->skillTreeUI = StandInScreen("SkillTree", menu, "SKILLS");
     canvas->AddComponent<InventoryUI>()->inventoryUI = StandInScreen("Inventory", menu, "GEAR");
     // The gallery bowler shows in the middle of the inventory tab.
-    RectTransform::Of(menu->Find("Inventory/Panel")->gameObject())->SetSizeDelta({960, 300});
-    RectTransform::Of(menu->Find("Inventory/Panel")->gameObject())->SetAnchoredPosition({0, 600});
+    RectTransform* gallery = RectTransform::Of(menu->Find("Inventory/Panel")->gameObject());
+    gallery->SetSizeDelta({960, 300});
+    gallery->SetAnchoredPosition({0, 600});
+    RectTransform::Of(menu->Find("Inventory/Panel/TitleWrap")->gameObject())
+        ->SetAnchoredPosition({0, 0});
 
     BuildHome(hub, ui, home, menu);
     BuildTopBar(canvas->AddComponent<TopBar>(), menu);
@@ -641,10 +649,11 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
     BuildSettings(settings, root);
     if (Transform* home = root->Find("Menu/Home")) {
         Button* open =
-            TextButton("SettingsButton", home, "SETTINGS", {220, 80}, {0, 0}, kPanel, 30);
-        RectTransform* at = RectTransform::Of(open->gameObject());
-        at->SetAnchors({1, 1}, {1, 1});
-        at->SetAnchoredPosition({-130, -175});
+            ImageButton("SettingsButton", home, {110, 110}, {470, 690}, kPanel, kCircleSprite);
+        Box("Icon", open->transform(), {80, 80}, {0, 0}, Color::white(), kGearSprite)
+            ->gameObject()
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
         Engine::Ref<SettingsUI> self(settings);
         open->onClick.AddListener(Call([self] {
             if (self) self->Show(true);
@@ -670,8 +679,8 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
     skins->textureSource = [](const std::string& name) -> std::shared_ptr<Engine::Texture> {
         return Visuals::ItemTexture(name);
     };
-    skins->menuModelPlayer = MenuBowler("MenuBowler", kMenuBowlerAt, 0);
-    skins->galleryModelPlayer = MenuBowler("GalleryBowler", kGalleryBowlerAt, 0);
+    skins->menuModelPlayer = MenuBowler("MenuBowler", kMenuBowlerAt, 180);
+    skins->galleryModelPlayer = MenuBowler("GalleryBowler", kGalleryBowlerAt, 180);
     creation->skinManager = skins;
 
     auto* keyboard = canvas->AddComponent<MobileKeyboard>();

@@ -199,14 +199,14 @@ std::shared_ptr<Texture2D> Shield(Color colour) {
 }
 
 Color LeagueColour(const std::string& league) {
-    static const std::pair<const char*, Color> colours[] = {{"junior", {0.55f, 0.75f, 0.35f, 1}},
-                                                            {"rookie", {0.35f, 0.7f, 0.6f, 1}},
-                                                            {"amateur", {0.3f, 0.55f, 0.95f, 1}},
-                                                            {"pro", {0.65f, 0.35f, 0.95f, 1}},
-                                                            {"expert", {0.95f, 0.45f, 0.25f, 1}},
-                                                            {"master", {0.85f, 0.2f, 0.3f, 1}},
-                                                            {"champion", kGold},
-                                                            {"legend", {0.95f, 0.9f, 0.95f, 1}}};
+    static const std::pair<const char*, Color> colours[] = {
+        {"junior", {0.55f, 0.75f, 0.35f, 1}},  {"rookie", {0.35f, 0.7f, 0.6f, 1}},
+        {"amateur", {0.3f, 0.55f, 0.95f, 1}},  {"bronze", {0.75f, 0.45f, 0.2f, 1}},
+        {"silver", {0.75f, 0.78f, 0.82f, 1}},  {"gold", kGold},
+        {"platinum", {0.6f, 0.85f, 0.85f, 1}}, {"diamond", {0.45f, 0.8f, 1.0f, 1}},
+        {"master", {0.65f, 0.35f, 0.95f, 1}},  {"grandmaster", {0.85f, 0.2f, 0.3f, 1}},
+        {"elite", {0.95f, 0.45f, 0.25f, 1}},   {"champion", {1.0f, 0.85f, 0.3f, 1}},
+        {"legend", {0.95f, 0.9f, 0.95f, 1}}};
     for (const auto& [key, colour] : colours)
         if (league == key) return colour;
     return HashColour(league);
@@ -230,6 +230,13 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
         return Paint(128, [](float u, float v) {
             const float r = Radius(u, v);
             return WithAlpha(kWhite, Edge(std::fmin(0.48f - r, r - 0.38f), 1.0f / 128));
+        });
+    if (name == kGearSprite)
+        return Paint(96, [](float u, float v) {
+            const float r = Radius(u, v);
+            const float a = std::atan2(v - 0.5f, u - 0.5f);
+            const float teeth = std::cos(8 * a) > 0.2f ? 0.44f : 0.36f;
+            return WithAlpha(kWhite, Edge(std::fmin(teeth - r, r - 0.14f), 1.0f / 96));
         });
     if (name == kRoundedSprite)
         return Paint(64, [](float u, float v) {

@@ -13,6 +13,7 @@ namespace Content::Menu {
 constexpr const char* kCircleSprite = "UI/Circle";
 constexpr const char* kRingSprite = "UI/Ring";
 constexpr const char* kRoundedSprite = "UI/Rounded";
+constexpr const char* kGearSprite = "UI/Gear";
 
 // The picture of a sprite the data assets or screens name: item, bag, shop, skill and
 // league icons, shop backgrounds, and the shapes above. Painted in code and cached; null

@@ -60,7 +60,7 @@ OfferButtonParts PartsOf(Engine::UI::Button* button) {
     if (parts.holder) {
         parts.timerIcon = ChildOf(parts.holder->transform(), 0);
         if (GameObject* label = ChildOf(parts.holder->transform(), 1))
-            parts.label = label->GetComponent<Engine::UI::Label>();
+            parts.label = label->GetComponentInChildren<Engine::UI::Label>(true);
     }
     return parts;
 }
