@@ -327,7 +327,8 @@ protected:
     }
 
     // In the child: the whole run, from start-up to the end screen.
-    void Play(Facts& facts) {
+    // The window both runs draw in; null (and "skip" set) when none opens.
+    std::unique_ptr<Engine::IRenderBackend> OpenWindow(Facts& facts) {
         Engine::WindowOptions options;
         options.width = kW;
         options.height = kH;
@@ -336,32 +337,41 @@ protected:
         // draws nowhere to be seen.
         setenv("SDL_VIDEODRIVER", "x11", 0);
         auto gl = Engine::CreateGlWindowBackend(options);
-        if (!gl) {
-            facts["skip"] = "no OpenGL window could be opened on this display";
-            return;
-        }
+        if (!gl) facts["skip"] = "no OpenGL window could be opened on this display";
         for (const auto& line : log->lines)
             if (line.rfind("Renderer: ", 0) == 0) facts["renderer"] = line;
+        return gl;
+    }
+
+    static void Fail(Facts& facts, const std::string& what) { facts["fail"] += what + "; "; }
+
+    // This frame, drawn and written to the temp dir.
+    void Capture(Facts& facts, const std::string& name) {
+        if (!taker_) {
+            taker_ = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
+            Engine::Object::DontDestroyOnLoad(taker_->gameObject());
+        }
+        taker_->Request();
+        world.Step();
+        if (!taker_->shot) return Fail(facts, "no capture of " + name);
+        const std::vector<uint8_t> png = taker_->shot->EncodeToPNG();
+        std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
+        if (!out) Fail(facts, "could not write " + File(name));
+        facts[name + ".time"] = std::to_string(Engine::Time::time());
+    }
+
+    void Play(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
         auto thinned = std::make_unique<ThinnedWindow>(std::move(gl));
         ThinnedWindow* window = thinned.get();
         Engine::Render::SetBackend(std::move(thinned));
         // Every frame near a capture, one in ten in between.
         auto watch = [window](bool closely) { window->drawEvery = closely ? 1 : 10; };
-        auto fail = [&facts](const std::string& what) { facts["fail"] += what + "; "; };
-        auto* taker = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
-        Engine::Object::DontDestroyOnLoad(taker->gameObject());
-        // This frame, drawn and written to the temp dir.
-        auto capture = [&](const std::string& name) {
-            taker->Request();
-            world.Step();
-            if (!taker->shot) return fail("no capture of " + name);
-            const std::vector<uint8_t> png = taker->shot->EncodeToPNG();
-            std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(png.data()),
-                      static_cast<std::streamsize>(png.size()));
-            if (!out) fail("could not write " + File(name));
-            facts[name + ".time"] = std::to_string(Engine::Time::time());
-        };
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
 
         // Start-up with the tutorial game done: after init the menu shows and the league
         // match starts at once.
@@ -450,31 +460,12 @@ protected:
     // settings and character creation, on a screen whose safe area leaves a notch at the
     // top and a bar at the bottom.
     void Browse(Facts& facts) {
-        Engine::WindowOptions options;
-        options.width = kW;
-        options.height = kH;
-        options.resizable = false;
-        setenv("SDL_VIDEODRIVER", "x11", 0);
-        auto gl = Engine::CreateGlWindowBackend(options);
-        if (!gl) {
-            facts["skip"] = "no OpenGL window could be opened on this display";
-            return;
-        }
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
         Engine::Render::SetBackend(std::move(gl));
         Engine::Screen::SetSafeArea(Engine::Rect(0, kSafeBottom, kW, kSafeTop - kSafeBottom));
-        auto fail = [&facts](const std::string& what) { facts["fail"] += what + "; "; };
-        auto* taker = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
-        Engine::Object::DontDestroyOnLoad(taker->gameObject());
-        auto capture = [&](const std::string& name) {
-            taker->Request();
-            world.Step();
-            if (!taker->shot) return fail("no capture of " + name);
-            const std::vector<uint8_t> png = taker->shot->EncodeToPNG();
-            std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(png.data()),
-                      static_cast<std::streamsize>(png.size()));
-            if (!out) fail("could not write " + File(name));
-        };
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
 
         Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
         Engine::PlayerPrefs::SetInt("SavedCoins", 1250);
@@ -526,6 +517,7 @@ protected:
     }
 
     Engine::Testing::TempDir shots;
+    ShotTaker* taker_ = nullptr;
 };
 
 TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {

@@ -196,7 +196,13 @@ void MainMenuUI::UpdateFreeTicketButton() {
     }
     Shop* model = ShopModel();
     auto offer = model ? model->GetShopItem(kFreeTicket) : nullptr;
-    if (!offer) return;  // the shop logs the missing offer when it is bought
+    if (!offer) {
+        if (!missingTicketLogged_)
+            Engine::Debug::LogWarning(std::string("MainMenuUI: the shop has no offer ") +
+                                      kFreeTicket + "; the free-ticket button stays as it is");
+        missingTicketLogged_ = true;
+        return;
+    }
     const OfferButtonParts parts = PartsOf(freeTicketWrap.Get());
     if (Shop::HasCooldown(*offer)) {
         freeTicketWrap->SetInteractable(false);

@@ -71,4 +71,5 @@ private:
     std::string Localized(const std::string& key) const;
 
     bool dailyRewardsSubscribed_ = false;
+    bool missingTicketLogged_ = false;  // checked every frame: said once
 };
