@@ -202,6 +202,26 @@ TEST_F(GameSceneTest, AnEarnedBagOpensAndItsButtonLeadsBackToTheMenu) {
     EXPECT_EQ(PlayerInfos::Instance()->GetLootboxProgressCount(bag->name), 0);
 }
 
+// The same bag with the 2D opening (remote setting `lootbag3d` off): its open button, the
+// interstitial's turn (none is ready here), the reel and the prize.
+TEST_F(GameSceneTest, WithoutThe3DBagTheOpenButtonOpensTheEarnedBag) {
+    configuration["MonetizationRemoteConfig"] = R"({"lootbag3d": false})";
+    Start(5);
+    FinishSdkInit();
+    const auto bag = Engine::FindFirstObjectByType<LeagueManager>()->SelectedLeague()->lootBox;
+    auto* end = Engine::FindFirstObjectByType<EndGameUI>();
+    end->AddLootBoxEvent(bag);
+    end->NextSequenceEvent();
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBagOpen3D"));
+    Press("GameCanvas/SafeArea/LootBagOpen/OpenButton");
+    world.Advance(0.5f);
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBagOpen"));
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/LootBox/SkipReelButton"));
+    Press("GameCanvas/SafeArea/LootBox/SkipReelButton");
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon"));
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon/SkipButton"));
+}
+
 // The home tab shows the league and the bag progress; the tabs switch their screens; the
 // daily rewards open from home and close with the tab bar's back button.
 TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {

@@ -354,13 +354,14 @@ void BuildTabBar(TabBar* bar, Transform* menu) {
 
 void BuildDailyRewards(DailyRewards* daily, Transform* root) {
     RectTransform* background = Box("DailyRewardsBackground", root, {0, 0}, {0, 0}, kDark);
-    background->SetAnchors({0, 0.16f}, {1, 1});
+    // Between the top bar and the tab bar, whose back button closes the screen.
+    background->SetAnchors({0, 0.16f}, {1, 0.93f});
     daily->dailyRewardBackground = Hidden(background->gameObject());
-    RectTransform* panel = Box("DailyRewards", root, {960, 1380}, {0, 130}, kPanel);
+    RectTransform* panel = Box("DailyRewards", root, {960, 1280}, {0, 80}, kPanel);
     daily->dailyRewardPanel = Hidden(panel->gameObject());
-    Text("Title", Holder("TitleWrap", panel->transform(), {900, 110}, {0, 620})->transform(),
+    Text("Title", Holder("TitleWrap", panel->transform(), {900, 110}, {0, 575})->transform(),
          "DAILY REWARDS", 64, true);
-    RectTransform* list = Box("List", panel->transform(), {900, 1040}, {0, 20}, kPanelDark);
+    RectTransform* list = Box("List", panel->transform(), {900, 940}, {0, 20}, kPanelDark);
     auto* scroll = Add<Engine::UI::ScrollView>(list);
     scroll->horizontal = false;
     RectTransform* viewport = Stretched("Viewport", list->transform());
@@ -383,7 +384,7 @@ void BuildDailyRewards(DailyRewards* daily, Transform* root) {
     daily->bottomSpacerPrefab = {kDailyRewardSpacer};
 
     RectTransform* extra =
-        Box("ExtraReward", panel->transform(), {900, 150}, {0, -600}, kPanelDark, kRoundedSprite);
+        Box("ExtraReward", panel->transform(), {900, 150}, {0, -550}, kPanelDark, kRoundedSprite);
     Text("Text", Holder("TextWrap", extra->transform(), {520, 120}, {-170, 0})->transform(),
          "One more reward today!", 36, true);
     daily->extraRewardButton = TextButton("ExtraRewardButton", extra->transform(), "WATCH",

@@ -242,6 +242,10 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
         return Paint(64, [](float u, float v) {
             return WithAlpha(kWhite, Edge(RoundedInside(u, v, 0.0f, 0.2f), 1.0f / 64));
         });
+    if (name == "Items/Icons/currency_gems") return Gem();
+    if (name == "Items/Icons/currency_coins") return Coins();
+    if (name == "Items/Icons/currency_skill_points") return Star(Color(0.45f, 0.9f, 0.4f, 1));
+    if (name == "Items/Icons/currency_tickets") return Ticket();
     if (StartsWith(name, "Items/Icons/")) return ItemIcon(After(name, "Items/Icons/"));
     if (StartsWith(name, "LootBags/Icons/bag3d_"))
         return BagIcon(After(name, "LootBags/Icons/"), true);

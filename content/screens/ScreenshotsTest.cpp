@@ -45,6 +45,7 @@
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/MainMenuUI.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/menu/SettingsUI.h"
@@ -488,6 +489,13 @@ protected:
         }
         tabs->ShowTab(2);
         world.Advance(1);
+        auto* home = Engine::FindFirstObjectByType<MainMenuUI>();
+        if (!home || !home->dailyRewardsButton) return fail("no daily-rewards button");
+        home->dailyRewardsButton->onClick.Invoke();
+        world.Advance(0.5f);
+        capture("daily");
+        tabs->PressBackButton();
+        world.Step(2);
         settings->Show(true);
         world.Step(2);
         capture("settings");
@@ -663,6 +671,17 @@ TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafe
         ASSERT_NE(shot, nullptr);
         const Region hall{kW / 4, kH * 30 / 100, kW * 3 / 4, kH * 55 / 100};
         EXPECT_LT(Share(*shot, hall, menuBlue), 0.5f);
+    }
+    {
+        SCOPED_TRACE("the daily rewards");
+        auto shot = Load(File("daily"));
+        ASSERT_NE(shot, nullptr);
+        counterBar(*shot);
+        // Today's card, claimable, and the back button over the tab bar.
+        EXPECT_GT(Count(*shot, {kW / 2, kH / 5, kW, kH * 4 / 5}, Near(kAccent)), 1500)
+            << "a claim mark";
+        EXPECT_GT(Count(*shot, {0, kSafeBottom + 90, kW / 3, kSafeBottom + 160}, TextWhite), 100)
+            << "the back button";
     }
     {
         SCOPED_TRACE("settings");
