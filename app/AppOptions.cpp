@@ -6,7 +6,7 @@ namespace App {
 
 const char* Usage() {
     return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
-           "               [--data-dir DIR] [--content DIR]\n";
+           "               [--seed N] [--data-dir DIR] [--content DIR]\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -45,6 +45,15 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                     o.error = "--seconds takes a number of seconds";
                 else
                     o.seconds = s;
+            }
+        } else if (a == "--seed") {
+            if (auto v = value(i)) {
+                char* end = nullptr;
+                const long long n = std::strtoll(v->c_str(), &end, 10);
+                if (!end || *end || v->empty() || n < 0 || n > 0xFFFFFFFFLL)
+                    o.error = "--seed takes a whole number from 0 to 4294967295";
+                else
+                    o.seed = static_cast<uint32_t>(n);
             }
         } else if (a == "--data-dir") {
             if (auto v = value(i)) o.dataDir = *v;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ struct AppOptions {
     bool fast = false;  // virtual clock, no sleeping
     std::optional<long long> frames;
     std::optional<double> seconds;
+    std::optional<uint32_t> seed;  // the autoplay's and the game's random draws
     std::string dataDir;
     std::string contentDir;
     std::string error;  // set when the arguments were not understood

@@ -5,21 +5,24 @@
 namespace {
 
 TEST(AppOptions, ReadsEveryFlag) {
-    auto o = App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300",
-                                "--seconds", "2.5", "--data-dir", "/tmp/d", "--content", "c"});
+    auto o =
+        App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300", "--seconds",
+                           "2.5", "--seed", "42", "--data-dir", "/tmp/d", "--content", "c"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_TRUE(o.fast);
     EXPECT_EQ(o.frames, 300);
     EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "c");
 }
 
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "x"}, {"--bogus"}};
+        {"--frames"},     {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "x"},
+        {"--seed", "-1"}, {"--seed", "1e3"},  {"--bogus"}};
     for (const auto& args : cases) EXPECT_FALSE(App::ParseOptions(args).error.empty()) << args[0];
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/ReplaySources.h"
 #include "content/GameScene.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -39,7 +40,8 @@ namespace App {
 namespace {
 bool windowed = false;
 
-// One fixed seed: two autoplay runs of the same build and state play the same game.
+// One fixed seed unless --seed names another: two autoplay runs of the same build, state and
+// seed draw the same swipes.
 constexpr uint32_t kAutoplaySeed = 1;
 
 // The SDK's own lines are quiet outside development builds; the app says when init is done
@@ -89,13 +91,16 @@ void Compose(const AppOptions& options) {
     });
 
     RegisterGameShellHooks();
+    BindReplaySources();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
 
     // The scripted player joins once the first scene stands and stays across reloads.
+    const uint32_t seed = options.seed.value_or(kAutoplaySeed);
+    if (options.seed) Engine::Random::InitState(static_cast<int32_t>(seed));
     if (options.autoplay)
         Engine::LoadStages::Register(Engine::LoadStage::AfterFirstScene, "App.Autoplay",
-                                     [] { Autoplay::AutoPlayer::Install(kAutoplaySeed); });
+                                     [seed] { Autoplay::AutoPlayer::Install(seed); });
 
     if (!options.headless) {
         windowed = Engine::Render::OpenWindow();

@@ -7,6 +7,7 @@
 #include "content/lane/LaneContent.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/MenuContent.h"
+#include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -108,6 +109,7 @@ void RegisterGameScene() {
     Content::Menu::RegisterMenuContent();
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
+    Content::Tutorial::RegisterTutorialContent();
     Content::Ball::RegisterBallContent();
     Content::Visuals::RegisterVisualsContent();
     Content::Ball::SetParticipantDecorator(&Content::Visuals::DecorateParticipant);
@@ -226,7 +228,7 @@ void BuildGameScene() {
     // ---- the match side the shell calls into ----
     const Content::Match::MatchObjects match = Content::Match::BuildMatch(hub, ui, root);
     Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
-    hub->tutorialManager = GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
+    hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");

@@ -6,16 +6,24 @@
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputHooks.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHooks.h"
+#include "game/match/ball/Ball.h"
+#include "game/match/lane/Lane.h"
+#include "game/match/lane/objects/FinishLineTrigger.h"
 #include "game/match/modes/LeagueItem.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/round/EndGameUI.h"
+#include "game/match/round/GameTimer.h"
+#include "game/match/round/RoundManager.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
@@ -80,6 +88,11 @@ protected:
     bool Active(const char* path) {
         GameObject* go = GameObject::Find(path);
         return go && go->activeInHierarchy();
+    }
+    int LogsStarting(const std::string& prefix) const {
+        int n = 0;
+        for (const auto& line : log->lines) n += line.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
     }
     // The lines of interest, in the order they were written.
     std::vector<std::string> StartUpLines() const {
@@ -159,6 +172,109 @@ TEST_F(GameSceneTest, TheHubIsTheFirstObjectOfTheScene) {
     EXPECT_NE(first->GetComponent<GameManager>(), nullptr);
 }
 
+// Counts the balls entering the trigger it is added to.
+class EntryProbe : public Engine::Component {
+public:
+    int entries = 0;
+    void OnTriggerEnter(Engine::Collider* other) override {
+        if (other && other->CompareTag("Ball")) ++entries;
+    }
+};
+
+// A league match with scripted swipes, on the real lanes: the finish line ends a straight
+// throw, the gutter's catch zone a gutter ball, and the turn timer a turn left alone.
+TEST_F(GameSceneTest, TheLaneEndTheCatchZoneAndTheTurnTimerEndTheLocalThrows) {
+    Engine::RegisterPhysicsHooks();
+    Start(1);
+    FinishSdkInit();
+    GameManager* hub = GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    RoundManager* round = hub->roundManager.Get();
+    ASSERT_NE(round, nullptr);
+    auto localBall = [round]() { return dynamic_cast<Ball*>(round->playerBall.Get()); };
+    auto inHand = [&] {
+        Ball* b = localBall();
+        return b && b->isInteractable && !b->IsThrown();
+    };
+    ASSERT_TRUE(world.StepUntil(inHand, 60 * 40));
+    Ball* ball = localBall();
+    ::Lane* lane = nullptr;
+    for (const auto& driver : round->lanes)
+        if (auto* l = dynamic_cast<::Lane*>(driver.Get()); l && l->isPlayerLane) lane = l;
+    ASSERT_NE(lane, nullptr);
+    ASSERT_TRUE(lane->currentMap);
+    // Each frame brings its own map: its objects are looked up for each throw.
+    auto finishLine = [&] {
+        return lane->currentMap ? lane->currentMap->GetComponentInChildren<FinishLineTrigger>(true)
+                                : nullptr;
+    };
+    int resets = 0;
+    int wasted = 0;
+    ball->onReset.Add([&] { ++resets; });
+    ball->onThrowWasted.Add([&] { ++wasted; });
+    const float w = static_cast<float>(Engine::Screen::width());
+    auto swipe = [w] { Engine::Input::ScriptedInput::Swipe({w / 2, 150}, {w / 2, 600}, 0.25f); };
+
+    // A straight throw: the alley-end shot at the line, the reset after the lane end.
+    world.Advance(0.5f);
+    Engine::Ref<FinishLineTrigger> line = finishLine();
+    ASSERT_TRUE(line);
+    const int resetsBefore = resets;
+    swipe();
+    ASSERT_TRUE(world.StepUntil([&] { return ball->IsThrown(); }, 60));
+    ASSERT_TRUE(world.StepUntil([&] { return line->isTriggered; }, 60 * 5));
+    const float crossed = Engine::Time::time();
+    world.Step();
+    EXPECT_EQ(LogsStarting("CameraMovement: MoveToTarget: AlleyEnd "), 1);
+    ASSERT_TRUE(
+        world.StepUntil([&] { return ball->reachedLaneEnd || resets > resetsBefore; }, 60 * 5));
+    EXPECT_TRUE(ball->reachedLaneEnd) << "the lane end came first";
+    EXPECT_NEAR(Engine::Time::time() - crossed, 1.8f, 0.05f);
+    ASSERT_TRUE(world.StepUntil([&] { return resets > resetsBefore; }, 60 * 5));
+    world.Advance(1);
+    EXPECT_EQ(resets, resetsBefore + 1);
+
+    // Into the gutter: the catch zone resets the ball; it never reaches the line.
+    ASSERT_TRUE(world.StepUntil(inHand, 60 * 10));
+    world.Advance(0.5f);
+    ASSERT_TRUE(inHand());
+    line = finishLine();
+    ASSERT_TRUE(line && lane->currentMap->transform()->Find("CatchGutterRight"));
+    auto* gutter = lane->currentMap->transform()
+                       ->Find("CatchGutterRight")
+                       ->gameObject()
+                       ->AddComponent<EntryProbe>();
+    const int beforeGutter = resets;
+    const Engine::Vector3 aside = ball->transform()->position() + Engine::Vector3(2.8f, 0, 0);
+    ball->temporarySpawnpoint = aside;
+    ball->transform()->SetPosition(aside);
+    swipe();
+    ASSERT_TRUE(world.StepUntil([&] { return ball->IsThrown(); }, 60));
+    ASSERT_TRUE(world.StepUntil([&] { return resets > beforeGutter; }, 60 * 5));
+    EXPECT_EQ(gutter->entries, 1);
+    EXPECT_FALSE(ball->reachedLaneEnd);
+    EXPECT_FALSE(line->isTriggered);
+    EXPECT_EQ(LogsStarting("CameraMovement: MoveToTarget: AlleyEnd "), 1);
+
+    // A turn left alone: 15 s later the throw is wasted and the ball reset.
+    ASSERT_TRUE(world.StepUntil(inHand, 60 * 10));
+    auto* timer = round->GetComponent<GameTimer>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->isRunning && timer->isEnabled);
+    world.Advance(timer->currentTime - 0.2f);
+    EXPECT_EQ(wasted, 0);
+    EXPECT_TRUE(timer->IsShown());
+    world.Advance(0.4f);
+    EXPECT_EQ(wasted, 1);
+    EXPECT_TRUE(timer->timesoutNotif->activeSelf());
+    const int before = resets;
+    world.Advance(1.2f);
+    EXPECT_EQ(resets, before + 1);
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// Which keys the table must hold is collected from their uses (LocalizationKeysTest.cpp);
+// here the table loads and formats its arguments.
 // The end screen's next button with a bag due (the match saved the third final): the bag
 // opens in the 3D opening, the reel stops on the prize, and leaving the prize goes back to
 // the menu through a reload. The progress is taken when the bag opens.
@@ -260,27 +376,11 @@ TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
-TEST(GameContentTest, TheEnglishTableHasTheFixedKeysOfTheGame) {
+TEST(GameContentTest, TheEnglishTableLoadsAndFormatsItsArguments) {
     Engine::Testing::TestWorld world;
     Engine::Localization::LocalizationSettings::Reset();
     auto table = Engine::Localization::LocalizationSettings::GetStringTable("Game", "en");
     ASSERT_NE(table, nullptr);
-    std::vector<std::string> keys = {"Lootbox.BagAcquired", "Lootbox.Bag",
-                                     "Lootbox.Content.1",   "Rarity.Common",
-                                     "Rarity.Rare",         "Rarity.Mythic",
-                                     "Rarity.Tournament",   "Menu.WatchOrWait",
-                                     "Menu.ReachFinals",    "League.League",
-                                     "Shop.Free",           "Shop.Coins",
-                                     "Shop.NotEnoughGems",  "Shop.NotEnoughSkillPoints",
-                                     "Generic.Claim",       "Skill.SkillPoints"};
-    for (const char* skill :
-         {"Power",  "Bounce",  "Grow",    "Gambler", "Windfall", "Convert",   "Sticky",
-          "Homing", "Restack", "Nitro",   "TopDeck", "Double",   "ExtraSlot", "ExtraLife",
-          "Reroll", "Wealth",  "Learner", "Mass",    "Fame",     "Discount"}) {
-        keys.push_back(std::string("Skill.") + skill);
-        keys.push_back(std::string("Skill.") + skill + ".Desc");
-    }
-    for (const auto& key : keys) EXPECT_TRUE(table->Contains(key)) << key;
     EXPECT_EQ(table->GetLocalizedString("Lootbox.Bag", "Gold"), "Gold Bag");
     Engine::Localization::LocalizationSettings::Reset();
 }

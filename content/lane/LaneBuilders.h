@@ -8,6 +8,7 @@
 namespace Engine {
 class GameObject;
 class Material;
+class ParticleSystem;
 class PhysicMaterial;
 class Transform;
 }  // namespace Engine
@@ -29,9 +30,16 @@ struct LaneBuilders {
         bool slalom = false;
         bool canPyramid = false;
         bool pockets = false;
+        // Lane objects of the newer maps.
+        bool hoop = false;       // a basket over the middle and a conveyor before it
+        bool waterway = false;   // a jump pad, a water stretch, two connected side currents
+        bool giantGate = false;  // a gate that enlarges the ball, two mines after it
     };
     static Engine::GameObject* BuildMap(const MapShape& shape);
 
+    // A one-shot burst of `count` particles (no play on awake), in world space.
+    static Engine::ParticleSystem* Effect(const std::string& name, Engine::Transform* parent,
+                                          Engine::Color colour, int count, float speed);
     // A lit material of one colour.
     static std::shared_ptr<Engine::Material> Paint(Engine::Color colour);
     static std::shared_ptr<Engine::PhysicMaterial> Surface(const std::string& name, float friction,

@@ -37,8 +37,10 @@ std::shared_ptr<Engine::Mesh> BoxMesh(Vector3 size) {
     return slot;
 }
 
-ParticleSystem* Effect(const std::string& name, Engine::Transform* parent, Color colour, int count,
-                       float speed) {
+}  // namespace
+
+ParticleSystem* LaneBuilders::Effect(const std::string& name, Engine::Transform* parent,
+                                     Color colour, int count, float speed) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetParent(parent, false);
     auto* ps = go->AddComponent<ParticleSystem>();
@@ -58,8 +60,6 @@ ParticleSystem* Effect(const std::string& name, Engine::Transform* parent, Color
     ps->sizeOverLifetime.enabled = true;
     return ps;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::Material> LaneBuilders::Paint(Color colour) {
     auto material = std::make_shared<Engine::Material>("Standard");
@@ -147,6 +147,9 @@ void RegisterLaneContent() {
         {.name = kMapCans, .pinType = static_cast<int>(PinType::Can)},
         {.name = kMapCanPyramid, .pinType = static_cast<int>(PinType::Can), .canPyramid = true},
         {.name = kMapPoolRack, .pinType = static_cast<int>(PinType::PoolBall), .pockets = true},
+        {.name = kMapHoops, .pinType = pin, .hoop = true},
+        {.name = kMapWaterway, .pinType = pin, .waterway = true},
+        {.name = kMapGiantGate, .pinType = pin, .giantGate = true},
     };
     for (const Shape& shape : maps)
         Engine::Templates::Register(shape.name, [shape] { return LaneBuilders::BuildMap(shape); });

@@ -15,6 +15,9 @@ constexpr const char* kMapSlalom = "Map_Slalom";
 constexpr const char* kMapCans = "Map_Cans";
 constexpr const char* kMapCanPyramid = "Map_CanPyramid";
 constexpr const char* kMapPoolRack = "Map_PoolRack";
+constexpr const char* kMapHoops = "Map_Hoops";
+constexpr const char* kMapWaterway = "Map_Waterway";
+constexpr const char* kMapGiantGate = "Map_GiantGate";
 
 // Registers the lane template, the pin template, the pins' hit particles and every map
 // template. Call it once at start-up, before the game scene is built (the round instantiates

@@ -22,6 +22,12 @@
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/Pin.h"
 #include "game/match/lane/PinListener.h"
+#include "game/match/lane/objects/BallBasketTrigger.h"
+#include "game/match/lane/objects/EffectZone.h"
+#include "game/match/lane/objects/FinishLineTrigger.h"
+#include "game/match/lane/objects/GarbageCollector.h"
+#include "game/match/lane/objects/LaneGate.h"
+#include "game/match/lane/objects/Mine.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/OnlinePlayer.h"
@@ -321,6 +327,37 @@ TEST_F(LaneContentTest, TheMapsCarryTheirSurfaces) {
         ASSERT_NE(round, nullptr);
         EXPECT_EQ(round->spawnPoint->position(), Vector3(0, G::kBallSpawnHeight, 0));
         EXPECT_EQ(round->pinSpawnPoint->position(), Vector3(0, 0, G::kHeadPinZ));
+        Engine::Destroy(map);
+        Steps(1);
+    }
+}
+
+TEST_F(LaneContentTest, EveryMapEndsTheThrowAndTheNewerMapsCarryTheirObjects) {
+    struct Expect {
+        const char* map;
+        int baskets, zones, gates, mines;
+    };
+    const Expect maps[] = {
+        {Content::Lane::kMapClassic, 0, 0, 0, 0},    {Content::Lane::kMapBumpers, 0, 0, 0, 0},
+        {Content::Lane::kMapNarrow, 0, 0, 0, 0},     {Content::Lane::kMapRamp, 0, 0, 0, 0},
+        {Content::Lane::kMapSlalom, 0, 0, 0, 0},     {Content::Lane::kMapCans, 0, 0, 0, 0},
+        {Content::Lane::kMapCanPyramid, 0, 0, 0, 0}, {Content::Lane::kMapPoolRack, 0, 0, 0, 0},
+        {Content::Lane::kMapHoops, 1, 1, 0, 0},      {Content::Lane::kMapWaterway, 0, 4, 0, 0},
+        {Content::Lane::kMapGiantGate, 0, 0, 1, 2},
+    };
+    for (const Expect& e : maps) {
+        SCOPED_TRACE(e.map);
+        GameObject* map = Engine::Templates::Instantiate(e.map);
+        ASSERT_NE(map, nullptr);
+        auto lines = map->GetComponentsInChildren<FinishLineTrigger>(true);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_FALSE(lines[0]->isSpecialGameMode);
+        EXPECT_EQ(map->GetComponentsInChildren<GarbageCollector>(true).size(), 6u)
+            << "both gutters, both sides, behind and below";
+        EXPECT_EQ(map->GetComponentsInChildren<BallBasketTrigger>(true).size(), e.baskets);
+        EXPECT_EQ(map->GetComponentsInChildren<EffectZone>(true).size(), e.zones);
+        EXPECT_EQ(map->GetComponentsInChildren<LaneGate>(true).size(), e.gates);
+        EXPECT_EQ(map->GetComponentsInChildren<Mine>(true).size(), e.mines);
         Engine::Destroy(map);
         Steps(1);
     }

@@ -23,6 +23,19 @@ struct LaneGeometry {
     static constexpr float kKickbackStart = 64.0f;
     static constexpr float kKickbackHeight = 2.5f;
 
+    // ---- the throw's end ----
+    // The finish line spans the lane (not the gutters) well before the rack: the camera
+    // flies to the pins while the ball rolls on, and the lane end comes before a ball lying
+    // still in the pit would be stopped by its own stop detection.
+    static constexpr float kFinishLineZ = 48.0f;
+    static constexpr float kFinishLineHeight = 3.0f;
+    // Catch zones: the floor of both gutters (a gutter ball is reset there), a wall of them
+    // behind the cushion, a sheet between neighbouring lanes and a floor under the map.
+    static constexpr float kGutterCatchStart = 10.0f;
+    static constexpr float kCatchBehindZ = 86.0f;
+    static constexpr float kCatchBelowY = -8.0f;
+    static constexpr float kCatchSideX = 3.9f;  // lanes stand 8 apart
+
     // ---- world ----
     // Earth's gravity at this scale (9.81 m/s2 x 4.59 units/m).
     static constexpr float kGravity = 45.0f;

@@ -10,7 +10,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/match/lane/PinBasketTrigger.h"
+#include "game/match/lane/objects/BallBasketTrigger.h"
+#include "game/match/lane/objects/EffectZone.h"
+#include "game/match/lane/objects/FinishLineTrigger.h"
+#include "game/match/lane/objects/GarbageCollector.h"
+#include "game/match/lane/objects/LaneGate.h"
+#include "game/match/lane/objects/Mine.h"
 #include "game/match/round/Round.h"
 
 namespace Content::Lane {
@@ -29,6 +36,11 @@ const Color kWall{0.15f, 0.17f, 0.24f, 1};
 const Color kPit{0.08f, 0.08f, 0.1f, 1};
 const Color kBumper{0.95f, 0.35f, 0.2f, 1};
 const Color kPost{0.2f, 0.6f, 0.95f, 1};
+const Color kHoop{1.0f, 0.45f, 0.1f, 1};
+const Color kTreadmill{0.3f, 0.32f, 0.36f, 1};
+const Color kWater{0.2f, 0.5f, 0.9f, 1};
+const Color kGate{0.55f, 0.3f, 0.95f, 1};
+const Color kMine{0.85f, 0.1f, 0.1f, 1};
 
 Transform* Point(const std::string& name, Transform* parent, Vector3 local) {
     GameObject* go = GameObject::Create(name);
@@ -81,6 +93,145 @@ void Slope(Transform* root, const std::string& name, float z0, float z1, float y
     t->SetLocalRotation(Engine::Quaternion::Euler({-angle, 0, 0}));
     const Vector3 up = t->localRotation() * Vector3::up();
     t->SetLocalPosition(Vector3(0, (y0 + y1) / 2, (z0 + z1) / 2) - up * (kThickness / 2));
+}
+
+// The "Ignore Raycast" layer: the lane objects' triggers must not stand in the way of the
+// rays that look for the floor under the ball.
+constexpr int kIgnoreRaycastLayer = 2;
+
+// A trigger box at `center` with no look.
+GameObject* Trigger(const std::string& name, Transform* parent, Vector3 center, Vector3 size) {
+    GameObject* go = GameObject::Create(name);
+    go->layer = kIgnoreRaycastLayer;
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(center);
+    auto* box = go->AddComponent<Engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    return go;
+}
+
+// A box that is only seen (no collider): markings, hoops, signs.
+GameObject* Decor(const std::string& name, Transform* parent, Vector3 center, Vector3 size,
+                  Color colour) {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalPosition(center);
+    go->AddComponent<Engine::MeshFilter>()->sharedMesh = Engine::Mesh::CreateBox(size);
+    go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(LaneBuilders::Paint(colour));
+    return go;
+}
+
+// An effect placed in the map; a looping one streams instead of bursting.
+Engine::ParticleSystem* Burst(const std::string& name, Transform* parent, Vector3 at, Color colour,
+                              int count, float speed, bool loop) {
+    Engine::ParticleSystem* ps = LaneBuilders::Effect(name, parent, colour, count, speed);
+    ps->transform()->SetLocalPosition(at);
+    if (loop) {
+        ps->main.loop = true;
+        ps->emission.rateOverTime = 30.0f;
+        ps->emission.bursts.clear();
+    }
+    return ps;
+}
+
+// The throw's end on every map: the finish line across the lane, the catch zones in the
+// gutters, behind the cushion, between the lanes and under the map.
+void ThrowEnd(Transform* root, float approachHalf) {
+    const float lineHalf = std::fmin(approachHalf, G::kLaneHalfWidth) - 0.2f;
+    Trigger("FinishLine", root, {0, G::kFinishLineHeight / 2, G::kFinishLineZ},
+            {2 * lineHalf, G::kFinishLineHeight, 0.5f})
+        ->AddComponent<FinishLineTrigger>();
+    const float gutterLength = G::kKickbackStart - G::kGutterCatchStart;
+    const float gutterInner = approachHalf + 0.05f;
+    const float gutterWidth = G::kOuterEdge - gutterInner;
+    for (int s = -1; s <= 1; s += 2) {
+        const std::string side = s < 0 ? "Left" : "Right";
+        // Below the lane's surface: only a ball down in the gutter reaches it.
+        Trigger("CatchGutter" + side, root,
+                {s * (gutterInner + gutterWidth / 2), -G::kGutterDepth + 0.12f,
+                 G::kGutterCatchStart + gutterLength / 2},
+                {gutterWidth, 0.2f, gutterLength})
+            ->AddComponent<GarbageCollector>();
+        Trigger("CatchSide" + side, root, {s * G::kCatchSideX, 2, 40}, {0.1f, 12, 100})
+            ->AddComponent<GarbageCollector>();
+    }
+    Trigger("CatchBehind", root, {0, 2, G::kCatchBehindZ + 1}, {2 * G::kCatchSideX, 12, 2})
+        ->AddComponent<GarbageCollector>();
+    Trigger("CatchBelow", root, {0, G::kCatchBelowY, 40}, {2 * G::kCatchSideX, 1, 120})
+        ->AddComponent<GarbageCollector>();
+}
+
+EffectZone* Zone(const std::string& name, Transform* root, Vector3 center, Vector3 size,
+                 EffectType type, float value) {
+    GameObject* go = Trigger(name, root, center, size);
+    auto* zone = go->AddComponent<EffectZone>();
+    zone->effectType = type;
+    zone->effectValue = value;
+    return zone;
+}
+
+// A conveyor (z 10 to 20) speeding the ball up, then a hoop over the middle of the lane at
+// z 40: a ball rolling through it counts two pins.
+void Hoop(Transform* root) {
+    EffectZone* belt = Zone("Conveyor", root, {0, 0.75f, 15}, {2 * G::kLaneHalfWidth, 1.5f, 10},
+                            EffectType::Boost, 15);
+    belt->treadmillPlane =
+        Decor("Treadmill", belt->transform(), {0, -0.74f, 0}, {4.6f, 0.02f, 10}, kTreadmill);
+    belt->planeIsActive = true;
+    GameObject* basket = Trigger("Basket", root, {0, 0.6f, 40}, {1.6f, 1.2f, 0.6f});
+    basket->AddComponent<BallBasketTrigger>()->points = 2;
+    for (int s = -1; s <= 1; s += 2)
+        Decor(s < 0 ? "HoopLeft" : "HoopRight", basket->transform(), {s * 0.9f, 0.3f, 0},
+              {0.12f, 1.8f, 0.12f}, kHoop);
+    Decor("HoopTop", basket->transform(), {0, 1.2f, 0}, {1.92f, 0.12f, 0.12f}, kHoop);
+}
+
+// A jump pad at z 14, a water stretch from z 24 to 32 that slows the ball, and from z 44 two
+// side currents (each half of the lane pushes toward the other side) of which only the
+// first the ball enters acts.
+void Waterway(Transform* root) {
+    EffectZone* pad = Zone("JumpPad", root, {0, 0.5f, 14}, {2 * G::kLaneHalfWidth, 1, 1},
+                           EffectType::UpImpusle, 108);
+    Decor("PadLook", pad->transform(), {0, -0.49f, 0}, {4.6f, 0.02f, 1}, kHoop);
+    EffectZone* water =
+        Zone("Water", root, {0, 0.5f, 28}, {2 * G::kLaneHalfWidth, 1, 8}, EffectType::Slow, 0.97f);
+    Decor("WaterLook", water->transform(), {0, -0.49f, 0}, {4.6f, 0.02f, 8}, kWater);
+    water->waterSplashEffect = Burst("Splash", root, {0, 0.1f, 24}, kWater, 24, 5, false);
+    water->waterRippleEffect = Burst("Ripple", root, {0, 0.05f, 24}, kWater, 0, 1, true);
+    const float half = G::kLaneHalfWidth / 2;
+    EffectZone* toLeft = Zone("CurrentLeft", root, {half, 0.75f, 49}, {G::kLaneHalfWidth, 1.5f, 10},
+                              EffectType::Left, 12);
+    EffectZone* toRight = Zone("CurrentRight", root, {-half, 0.75f, 49},
+                               {G::kLaneHalfWidth, 1.5f, 10}, EffectType::Right, 12);
+    toLeft->connectedZones = {toRight};
+    toRight->connectedZones = {toLeft};
+    toLeft->treadmillPlane =
+        Decor("Stream", toLeft->transform(), {0, -0.74f, 0}, {2.3f, 0.02f, 10}, kWater);
+    toLeft->planeIsActive = true;
+    toRight->treadmillPlane =
+        Decor("Stream", toRight->transform(), {0, -0.74f, 0}, {2.3f, 0.02f, 10}, kWater);
+    toRight->planeIsActive = true;
+}
+
+// A gate at z 20 that makes the ball three times as large, and a mine to either side of
+// the middle at z 34.
+void GiantGate(Transform* root) {
+    GameObject* gate = Trigger("Gate", root, {0, 1.5f, 20}, {2 * G::kLaneHalfWidth, 3, 0.5f});
+    gate->AddComponent<LaneGate>();
+    for (int s = -1; s <= 1; s += 2)
+        Decor(s < 0 ? "GatePostLeft" : "GatePostRight", gate->transform(),
+              {s * (G::kLaneHalfWidth + 0.2f), 0.5f, 0}, {0.3f, 4, 0.3f}, kGate);
+    Decor("GateTop", gate->transform(), {0, 2.5f, 0}, {2 * G::kLaneHalfWidth + 0.7f, 0.4f, 0.3f},
+          kGate);
+    for (int s = -1; s <= 1; s += 2) {
+        GameObject* mine = Trigger(s < 0 ? "MineLeft" : "MineRight", root, {s * 1.2f, 0.3f, 34},
+                                   {0.8f, 0.6f, 0.8f});
+        auto* m = mine->AddComponent<Mine>();
+        m->explosionParticles =
+            Burst("Explosion", mine->transform(), {0, 0, 0}, {1, 0.6f, 0.1f, 1}, 30, 7, false);
+        Decor("MineLook", mine->transform(), {0, -0.2f, 0}, {0.6f, 0.2f, 0.6f}, kMine);
+    }
 }
 
 }  // namespace
@@ -170,6 +321,10 @@ GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
         box->SetIsTrigger(true);
         pocket->AddComponent<PinBasketTrigger>();
     }
+    if (shape.hoop) Hoop(r);
+    if (shape.waterway) Waterway(r);
+    if (shape.giantGate) GiantGate(r);
+    ThrowEnd(r, approachHalf);
     return root;
 }
 

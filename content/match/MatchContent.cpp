@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/match/ball/visuals/Animate.h"
 #include "game/match/modes/LeagueAssets.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/round/EndGameUI.h"
@@ -525,6 +526,35 @@ void BuildBallNotice(EquippedBallNotif* notif, Transform* hud) {
     notice->gameObject()->SetActive(false);
 }
 
+// The turn timer's display in the HUD, under the score panel: a ring that empties with the
+// time left around the seconds; and its time-out notice in the middle of the screen.
+void BuildTurnTimer(GameTimer* timer, Transform* hud) {
+    RectTransform* display = RectTransform::Create("TurnTimer", hud);
+    display->SetAnchors({0.5f, 1}, {0.5f, 1});
+    display->SetSizeDelta({170, 170});
+    display->SetAnchoredPosition({0, -400});
+    display->gameObject()->AddComponent<Animate>();
+    Image* back = Stretched("Back", display->transform())->gameObject()->AddComponent<Image>();
+    back->color = kPanel;
+    back->raycastTarget = false;
+    Image* ring = Stretched("Ring", display->transform())->gameObject()->AddComponent<Image>();
+    ring->color = kSlotFilled;
+    ring->type = Image::Type::Filled;
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->raycastTarget = false;
+    RectTransform* face = Box("Face", display->transform(), {130, 130}, {0, 0}, kRow);
+    face->gameObject()->GetComponent<Image>()->raycastTarget = false;
+    Label* text = Text("TimerTxt", face->transform(), "15", 64);
+    text->bold = true;
+    timer->timerUI = Hidden(display->gameObject());
+    timer->timerText = text;
+    timer->timerCircularSlider = ring;
+    RectTransform* notice = Box("TimesOutNotif", hud, {700, 200}, {0, 0}, kCut);
+    notice->gameObject()->GetComponent<Image>()->raycastTarget = false;
+    Text("Text", notice->transform(), "TIME'S UP!", 72)->bold = true;
+    timer->timesoutNotif = Hidden(notice->gameObject());
+}
+
 // The panels go just above the menu shell's black screen (standings over the dimmed
 // scene) and below the loading wipe, which must cover them.
 void PlaceAboveBlackScreen(GameUIManager* ui, Transform* uiRoot, Transform* first, int count) {
@@ -564,13 +594,14 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
     out.round = round;
     auto* multiplayer = rm->AddComponent<Multiplayer>();
     multiplayer->playerPrefab = {kParticipant};
+    out.multiplayer = multiplayer;
     auto* lobby = rm->AddComponent<Lobby>();
     auto* selector = rm->AddComponent<MapSelector>();
     selector->leagueManager = out.leagueManager;
     rm->AddComponent<PlayerLevel>();
     rm->AddComponent<SkillTree>();
     rm->AddComponent<Inventory>();
-    rm->AddComponent<GameTimer>();
+    auto* timer = rm->AddComponent<GameTimer>();
 
     if (uiRoot) {
         BuildLobby(lobby, uiRoot);
@@ -594,6 +625,7 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
             round->endGameUI = end;
         }
         if (ui && ui->hudObject) BuildBallNotice(ballNotif, ui->hudObject->transform());
+        if (ui && ui->hudObject) BuildTurnTimer(timer, ui->hudObject->transform());
         round->roundResultUI = results;
         round->roundNotif = notif;
         round->equippedBallNotif = ballNotif;

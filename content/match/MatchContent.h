@@ -6,6 +6,7 @@ class Transform;
 class GameManager;
 class GameUIManager;
 class LeagueManager;
+class Multiplayer;
 class Player;
 class RoundManager;
 class Score;
@@ -28,6 +29,7 @@ struct MatchObjects {
     LeagueManager* leagueManager = nullptr;
     Player* player = nullptr;
     Score* score = nullptr;
+    Multiplayer* multiplayer = nullptr;
 };
 
 // Builds the match side of the game scene inside its build: the league ladder, the local

@@ -7,11 +7,14 @@
 #include "content/match/MatchContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/match/modes/LeagueAssets.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
+#include "game/match/round/GameTimer.h"
+#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/RoundTestSupport.h"
 #include "game/shell/economy/EconomyAssets.h"
 
@@ -28,6 +31,10 @@ TEST(MatchContentDataTest, TheLeagueLadderAndItsPacksLoadCleanly) {
     ASSERT_EQ(assets->leagues.size(), 13u) << "the remote power list has 13 entries";
     EXPECT_EQ(assets->leagues.front()->name, "Junior");
     EXPECT_EQ(assets->leagues.front()->requiredTrophies, 0);
+    // The head start the finished tutorial gives the Novice bag is spent by the first
+    // league's matches.
+    ASSERT_NE(assets->leagues.front()->lootBox, nullptr);
+    EXPECT_EQ(assets->leagues.front()->lootBox->name, "Novice");
     std::set<std::string> keys;
     for (size_t i = 0; i < assets->leagues.size(); ++i) {
         const LeagueItem& league = *assets->leagues[i];
@@ -279,6 +286,37 @@ TEST_F(MatchContentTest, TheEndScreenHasEveryPartItFills) {
     ASSERT_NE(notif->equippedBallNotif.Get(), nullptr);
     EXPECT_EQ(notif->equippedBallNotif->transform()->GetChild(0)->GetChild(0)->childCount(), 4);
     EXPECT_EQ(match.round->equippedBallNotif.Get(), notif);
+}
+
+TEST_F(MatchContentTest, TheTurnTimerShowsInTheHudWithItsNotice) {
+    Build(3, 0);
+    auto* timer = match.round->GetComponent<GameTimer>();
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(timer->timerUI && timer->timesoutNotif && timer->timerText &&
+                timer->timerCircularSlider);
+    Transform* hud = ui->hudObject->transform();
+    EXPECT_TRUE(timer->timerUI->transform()->IsChildOf(hud));
+    EXPECT_TRUE(timer->timesoutNotif->transform()->IsChildOf(hud));
+    EXPECT_NE(timer->timerUI->GetComponent<IButtonAnimation>(), nullptr);
+    EXPECT_EQ(timer->timerCircularSlider->type, Engine::UI::Image::Type::Filled);
+    EXPECT_FALSE(timer->timerUI->activeSelf());
+    EXPECT_FALSE(timer->timesoutNotif->activeSelf());
+
+    // A turn as the round starts it.
+    int timeouts = 0;
+    timer->SetEnabled(true);
+    timer->StartTimer([&] { ++timeouts; }, 15, 5, true);
+    world.Advance(4.9f);
+    EXPECT_FALSE(timer->IsShown());
+    world.Advance(0.2f);
+    EXPECT_TRUE(timer->IsShown());
+    EXPECT_EQ(timer->timerText->text, "10");
+    world.Advance(10);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_FALSE(timer->IsShown());
+    EXPECT_TRUE(timer->timesoutNotif->activeSelf());
+    world.Advance(2);
+    EXPECT_FALSE(timer->timesoutNotif->activeSelf());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ std::vector<std::function<void()>> BodyState::Serve() {
             chunk.error = error_;
             chunk.errorMessage = message_;
         }
-        out.push_back([tcs, chunk = std::move(chunk)]() mutable {
+        out.push_back([tcs = tcs, chunk = std::move(chunk)]() mutable {
             auto t = tcs;
             t.TrySetResult(std::move(chunk));
         });

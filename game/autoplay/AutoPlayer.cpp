@@ -1,5 +1,7 @@
 #include "game/autoplay/AutoPlayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/round/IBall.h"
+#include "game/match/round/TutorialManager.h"
 
 namespace Autoplay {
 
@@ -143,10 +146,57 @@ void AutoPlayer::Update() {
         Tap(*button, now);
 }
 
+std::optional<float> AutoPlayer::LessonOffset() const {
+    auto* lesson = Engine::FindFirstObjectByType<TutorialManager>();
+    IBall* ball = waitingBall_.Get();
+    if (!lesson || !lesson->IsRunning() || !ball) return std::nullopt;
+    const int step = lesson->stepIndex;
+    if (step < 0 || step >= static_cast<int>(lesson->tutorialSteps.size())) return std::nullopt;
+    Engine::GameObject* shown = lesson->tutorialSteps[step].Get();
+    if (!shown || !shown->activeInHierarchy()) return std::nullopt;
+    // The step's gates are the objects named "Gate..." of its object.
+    float sum = 0;
+    int gates = 0;
+    for (int i = 0; i < shown->transform()->childCount(); ++i) {
+        Engine::Transform* child = shown->transform()->GetChild(i);
+        if (child->gameObject()->name.rfind("Gate", 0) != 0) continue;
+        sum += child->position().x;
+        ++gates;
+    }
+    if (gates == 0) return std::nullopt;
+    return sum / static_cast<float>(gates) - ball->transform()->position().x;
+}
+
+void AutoPlayer::Slide(float offset, double now) {
+    const float width = static_cast<float>(Engine::Screen::width());
+    const float height = static_cast<float>(Engine::Screen::height());
+    const Vector2 from(width * 0.5f, height * 0.18f);
+    const float pixels = offset / slideUnitsPerPixel;
+    // A little upward on the way: the touch reader restarts a gesture at every two flat
+    // steps in a row, and a gesture that keeps restarting is never read as horizontal.
+    const Vector2 to(std::clamp(from.x + pixels, 2.0f, width - 2.0f),
+                     from.y + slideRise * std::abs(pixels));
+    const float total = slideDuration + slideRest;
+    // Sideways and then still on the spot, so the ball catches up with the finger.
+    const SwipePath path(from, to, to, total, slideDuration / total, 0, 0.3f);
+    ++swipes_;
+    Engine::Debug::Log("Autoplay: slide from " + Point(from) + " to " + Point(to));
+    strokeIntent_ = Intent::Tap;
+    Begin(path, now);
+}
+
 void AutoPlayer::Throw(double now) {
     const Vector2 screen(static_cast<float>(Engine::Screen::width()),
                          static_cast<float>(Engine::Screen::height()));
-    const PlannedThrow plan = planner.Plan(random_, screen);
+    const std::optional<float> lesson = LessonOffset();
+    if (lesson && std::abs(*lesson) > lessonAlignTolerance) {
+        Slide(*lesson, now);
+        return;
+    }
+    SwipePlanner throwing = planner;
+    // The lesson's gates want the ball where it was aimed.
+    if (lesson) throwing.curveChance = 0;
+    const PlannedThrow plan = throwing.Plan(random_, screen);
     lastCurved_ = plan.curved;
     ++swipes_;
     char text[32];

@@ -25,6 +25,9 @@ namespace Autoplay {
 // does one thing at a time. Every draw comes from its own seeded generator, so a seed
 // replays the same run wherever the game itself runs the same.
 //
+// In the first-game lesson it goes for the gates of the step on show: it slides the ball
+// sideways (a horizontal drag) until the ball is in line with them, then throws straight.
+//
 // It lives on an object kept across scene loads, so a match, the return to the menu and the
 // next match play on. Times are real time since start-up (the virtual clock in tests and fast
 // headless runs), the clock of the input events.
@@ -56,6 +59,12 @@ public:
     float samePressInterval = 4.0f;
     int pointerId = 1;
     SwipePlanner planner;
+    // In the lesson: a ball further than this from the gates' line is slid first.
+    float lessonAlignTolerance = 0.3f;   // world units
+    float slideUnitsPerPixel = 0.0065f;  // how far the ball follows a sideways drag
+    float slideDuration = 0.7f;          // the drag, then the finger rests on the spot
+    float slideRest = 0.4f;
+    float slideRise = 0.15f;  // of the sideways distance: well under the horizontal limit
 
     AutoPlayer() = default;
     AutoPlayer(const AutoPlayer&) = delete;
@@ -87,6 +96,10 @@ private:
     void Begin(const SwipePath& path, double now);
     void Advance(double now);
     void Throw(double now);
+    // In the lesson, how far the ball has to go sideways to line up with the gates of the
+    // step on show (world units); none outside the lesson.
+    std::optional<float> LessonOffset() const;
+    void Slide(float offset, double now);
     void Tap(Engine::UI::Button& button, double now);
     float Draw(Engine::Vector2 range) { return random_.Range(range.x, range.y); }
 

@@ -6,55 +6,26 @@
 #include <memory>
 #include <string>
 
-#include "content/GameScene.h"
+#include "content/GameSceneTestSupport.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputHooks.h"
-#include "engine/input/InputSystem.h"
-#include "engine/localization/LocalizationSettings.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "engine/ui/UiHooks.h"
 #include "game/autoplay/AutoPlayer.h"
-#include "game/shell/ShellHooks.h"
-#include "game/shell/ShellTestSupport.h"
-#include "sdk/startup/ZantryMoxelBehaviour.h"
-#include "sdk/startup/testing/HeldStartUpServices.h"
 
 namespace Autoplay {
 namespace {
 
 using Engine::GameObject;
 
-class AutoPlayerSceneTest : public ShellTesting::ShellTest {
+class AutoPlayerSceneTest : public SceneTesting::GameSceneFixture {
 protected:
-    AutoPlayerSceneTest() {
-        Engine::Screen::SetSize(1080, 1920);
-        Engine::RegisterInputHooks();
-        Engine::RegisterUiHooks();
-        Engine::Localization::LocalizationSettings::Reset();
-        Engine::LoadStages::Clear();
-        RegisterGameShellHooks();
-        Content::RegisterGameScene();
-        Zantry::Moxel::ZantryMoxelBehaviour::Internal::SetServices(
-            std::make_shared<Zantry::Moxel::Testing::HeldStartUpServices>());
-    }
-    ~AutoPlayerSceneTest() override {
-        Engine::Input::InputSystem::Reset();
-        Engine::LoadStages::Clear();
-        Engine::Localization::LocalizationSettings::Reset();
-    }
     // Start-up as the app does it with --autoplay, until the SDK has finished its init.
     AutoPlayer* Start(int completedGames) {
         if (completedGames > 0) Engine::PlayerPrefs::SetInt("SavedLevelId", completedGames);
-        Engine::LoadStages::RunBeforeFirstScene();
-        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        LoadGameScene();
         AutoPlayer* player = AutoPlayer::Install(1);
         world.Step(3);
         FinishSdkInit();
         return player;
-    }
-    bool Active(const char* path) {
-        GameObject* go = GameObject::Find(path);
-        return go && go->activeInHierarchy();
     }
     int LogIndexStartingWith(const std::string& prefix) const {
         for (size_t i = 0; i < log->lines.size(); ++i)

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellTestSupport.h"
+#include "sdk/replay/core/OstrimSession.h"
+#include "sdk/replay/core/OstrimStudies.h"
 
 namespace {
 
@@ -275,17 +278,8 @@ protected:
         auto& b = Zantry::Moxel::ZantryMoxel::Internal::backends();
         b.userRequestedToBeForgotten = [this] { return forgotten; };
         b.analyticsConsentGiven = [this] { return analyticsConsent; };
-        auto& s = Ostrim::Internal::session();
-        s.configure = [this](const std::string& key, const OstrimCore::OstrimOptions& o) {
-            configuredKeys.push_back(key);
-            options = o;
-        };
-        s.setUserId = [this](const std::string& id) { userIds.push_back(id); };
-        s.log = [this](const std::string& name, const Ostrim::Properties* p) {
-            events.push_back(name);
-            EXPECT_EQ(p, nullptr);
-        };
-        s.disable = [this] { ++disables; };
+        // The session takes a configuration only on the Ios kind.
+        Ostrim::Internal::SetPlatform(OstrimCore::OstrimPlatformKind::Ios);
         GameManager::replaySources().analyticsUserId = [] { return std::string("user-42"); };
     }
     void SetConsents(std::optional<GameManager::ReplaySources::GdprConsents> consents) {
@@ -295,12 +289,16 @@ protected:
         std::optional<GameManager::ReplaySources::VendorGrants> grants) {
         return {std::move(grants)};
     }
+    // The names of the events the replay session holds.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> names;
+        if (auto buffer = OstrimCore::OstrimSession::Shared().Buffer())
+            for (const auto& e : buffer->Events()) names.push_back(e.Name);
+        return names;
+    }
 
     bool forgotten = false;
     bool analyticsConsent = false;
-    std::vector<std::string> configuredKeys, userIds, events;
-    OstrimCore::OstrimOptions options;
-    int disables = 0;
 };
 
 TEST_F(ReplayTest, TheConsentDecidesAsTheConsentPlatformAndTheSdkSay) {
@@ -339,29 +337,35 @@ TEST_F(ReplayTest, ReplayIsConfiguredOncePerProcessAndAWithdrawnConsentDisablesI
     Reload();
     Reload();
 
-    ASSERT_EQ(configuredKeys.size(), 1u);
+    const auto& session = OstrimCore::OstrimSession::Shared();
     const std::string key = GameBuildSettings::Get().ostrimApiKey;
-    EXPECT_EQ(configuredKeys[0], key);
+    ASSERT_TRUE(session.IsConfigured());
+    EXPECT_TRUE(session.IsEnabled());
+    EXPECT_EQ(session.ApiKey(), key);
     EXPECT_EQ(key.size(), 96u);
-    EXPECT_TRUE(options.SessionReplayEnabled);
-    EXPECT_EQ(options.Fps, 15);
-    EXPECT_EQ(options.ShortSide, 720);
-    EXPECT_EQ(userIds, std::vector<std::string>{"user-42"});
-    EXPECT_EQ(events, std::vector<std::string>{"game_launch"});
+    EXPECT_TRUE(session.Options().SessionReplayEnabled);
+    EXPECT_EQ(session.Options().Fps, 15);
+    EXPECT_EQ(session.Options().ShortSide, 720);
+    EXPECT_EQ(session.UserId(), "user-42");
+    // Configured once: one launch event across the reloads.
+    EXPECT_EQ(Events(), std::vector<std::string>{"game_launch"});
+    EXPECT_EQ(session.Buffer()->Events()[0].UserId, "user-42");
     for (const auto& line : log->lines) EXPECT_EQ(line.find(key), std::string::npos) << line;
 
     Zantry::Moxel::ZantryMoxel::Internal::RaisePrivacyClosed();  // consent kept
-    EXPECT_EQ(disables, 0);
+    EXPECT_TRUE(session.IsEnabled());
     analyticsConsent = false;
     Zantry::Moxel::ZantryMoxel::Internal::RaisePrivacyClosed();
     Zantry::Moxel::ZantryMoxel::Internal::RaisePrivacyClosed();
-    EXPECT_EQ(disables, 1);
+    EXPECT_FALSE(session.IsEnabled());
+    EXPECT_TRUE(OstrimCore::OstrimStudies::IsDisabled());
     EXPECT_FALSE(GameManager::ostrimEnabled);
 
     analyticsConsent = true;  // nothing turns it on again in this process
     Reload();
     Zantry::Moxel::ZantryMoxel::Internal::RaisePrivacyClosed();
-    EXPECT_EQ(configuredKeys.size(), 1u);
+    EXPECT_FALSE(session.IsEnabled());
+    EXPECT_EQ(Events(), std::vector<std::string>{"game_launch"});
     EXPECT_FALSE(GameManager::ostrimEnabled);
 }
 
@@ -370,10 +374,29 @@ TEST_F(ReplayTest, WithoutConsentNothingIsConfigured) {
     analyticsConsent = true;
     Launch(2);
     FinishSdkInit();
-    EXPECT_TRUE(configuredKeys.empty());
-    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(OstrimCore::OstrimSession::Shared().IsConfigured());
+    EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(GameManager::ostrimConsentChecked);
     EXPECT_FALSE(GameManager::ostrimEnabled);
+}
+
+// The build's own kind: the game configures and logs with consent, and the session keeps
+// nothing of it.
+TEST_F(ReplayTest, OnThisPlatformTheGamesCallsLeaveNoTrace) {
+    Ostrim::Internal::SetPlatform(std::nullopt);
+    analyticsConsent = true;
+    Launch(2);
+    FinishSdkInit();
+    EXPECT_TRUE(GameManager::ostrimEnabled);
+    const auto& session = OstrimCore::OstrimSession::Shared();
+    EXPECT_FALSE(session.IsConfigured());
+    EXPECT_EQ(session.Buffer(), nullptr);
+    EXPECT_EQ(session.UserId(), std::nullopt);
+    EXPECT_EQ(OstrimCore::OstrimStudies::RememberedUserId(), "user-42");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world.dataPath())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find("replay"), std::string::npos) << name;
+    }
 }
 
 }  // namespace

@@ -108,6 +108,10 @@ void GameUIManager::TriggerLoadingScreen(bool firstHalf, bool secondHalf, float 
         });
 }
 
+bool GameUIManager::IsLoadingScreenActive() const {
+    return loadingScreen && loadingScreen->activeSelf();
+}
+
 void GameUIManager::TriggerPhaseTransition(int phaseIndex, float delay) {
     if (phaseIndex < 0 || phaseIndex >= static_cast<int>(phaseTransitions.size()) ||
         !phaseTransitions[phaseIndex]) {

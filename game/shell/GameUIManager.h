@@ -53,6 +53,8 @@ public:
     // 2 x duration after a first half (0 without), slides it out to the right (in-cubic)
     // and hides it. Cancelling this object's calls before the second half leaves it up.
     void TriggerLoadingScreen(bool firstHalf, bool secondHalf, float duration);
+    // Whether the wipe panel is on screen (sliding in, covering or sliding out).
+    bool IsLoadingScreenActive() const;
     // Banner `phaseIndex` rises into place from 5 % of the screen height below while it
     // fades in over 0.3 s, holds for `delay`, then rises on while it fades out.
     void TriggerPhaseTransition(int phaseIndex, float delay);

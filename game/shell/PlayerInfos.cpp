@@ -14,14 +14,19 @@ namespace {
 
 Engine::Ref<PlayerInfos> instance;
 
-// Every write is saved at once: there is no other save point.
+int openBatches = 0;
+
+// Every write is saved at once (or with its batch): there is no other save point.
+void SaveNow() {
+    if (openBatches == 0) PlayerPrefs::Save();
+}
 void WriteInt(const std::string& key, int value) {
     PlayerPrefs::SetInt(key, value);
-    PlayerPrefs::Save();
+    SaveNow();
 }
 void WriteString(const std::string& key, const std::string& value) {
     PlayerPrefs::SetString(key, value);
-    PlayerPrefs::Save();
+    SaveNow();
 }
 int ReadInt(const std::string& key, int defaultValue) {
     return PlayerPrefs::GetInt(key, defaultValue);
@@ -35,6 +40,14 @@ std::string StageRankKey(int stage) {
 }
 
 }  // namespace
+
+PlayerInfos::SaveBatch::SaveBatch() {
+    ++openBatches;
+}
+
+PlayerInfos::SaveBatch::~SaveBatch() {
+    if (--openBatches == 0) PlayerPrefs::Save();
+}
 
 PlayerInfos* PlayerInfos::Instance() {
     if (!instance) instance = Engine::FindFirstObjectByType<PlayerInfos>();
@@ -219,7 +232,7 @@ void PlayerInfos::SetTournamentStageRank(int stage, int rank) {
 
 void PlayerInfos::ClearTournamentStageProgression() {
     for (int stage = 0; stage < 4; ++stage) PlayerPrefs::DeleteKey(StageRankKey(stage));
-    PlayerPrefs::Save();
+    SaveNow();
     SetTournamentSecondChance(false);
     SetTournamentStage(0);
 }
@@ -247,7 +260,7 @@ bool PlayerInfos::GetSetting(const std::string& settingId) const {
 void PlayerInfos::SetSetting(const std::string& settingId, bool value) {
     PlayerPrefs::SetInt("Setting" + settingId, value ? 1 : 0);
     onUpdateSettings.Invoke();
-    PlayerPrefs::Save();
+    SaveNow();
 }
 
 int PlayerInfos::GetLootboxProgressCount(const std::string& lootBoxId) {

@@ -69,6 +69,17 @@ public:
     int TournamentTrophies() const;
     int PlayerPreviousRank() const;
 
+    // Writes made while a batch stands reach the store in one save when the outermost batch
+    // ends, so a kill can never keep some of them and lose the others (a match counted
+    // without its rewards).
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
     // Currencies take a signed delta; all but skill points stop at 0.
     void SetCoins(int addedCoins);
     void SetGems(int addedGems);

@@ -80,7 +80,7 @@ protected:
         GameManager::ostrimConsentChecked = false;
         GameManager::ostrimEnabled = false;
         GameManager::replaySources() = {};
-        Ostrim::Internal::session() = {};
+        Ostrim::Internal::Reset();
         GameBuildSettings::Reload();
         Engine::Time::SetTimeScale(1);
     }

@@ -1,34 +1,51 @@
 #include "sdk/replay/Ostrim.h"
 
+#include "sdk/replay/core/OstrimSession.h"
+#include "sdk/replay/core/OstrimStudies.h"
+
+using OstrimCore::OstrimPlatformKind;
+using OstrimCore::OstrimSession;
+using OstrimCore::OstrimStudies;
+
 namespace {
-std::string Trim(const std::string& text) {
-    const auto begin = text.find_first_not_of(" \t\r\n\f\v");
-    if (begin == std::string::npos) return {};
-    const auto end = text.find_last_not_of(" \t\r\n\f\v");
-    return text.substr(begin, end - begin + 1);
+std::optional<OstrimPlatformKind>& PlatformOverride() {
+    static std::optional<OstrimPlatformKind> kind;
+    return kind;
 }
 }  // namespace
 
-void Ostrim::Configure(const std::string& apiKey, const OstrimCore::OstrimOptions& options) {
-    const std::string key = Trim(apiKey);
-    if (key.empty()) return;
-    if (auto& configure = Internal::session().configure)
-        configure(key, OstrimCore::OstrimOptions::Clamp(options));
+OstrimPlatformKind Ostrim::CurrentPlatform() {
+    return PlatformOverride().value_or(OstrimPlatformKind::Android);
+}
+
+bool Ostrim::Configure(const std::string& apiKey, const OstrimCore::OstrimOptions& options) {
+    OstrimSession::Shared().Configure(apiKey, options, CurrentPlatform());
+    return OstrimSession::Shared().IsConfigured();
 }
 
 void Ostrim::SetUserId(const std::string& userId) {
-    if (auto& setUserId = Internal::session().setUserId) setUserId(userId);
+    OstrimSession::Shared().SetUserId(userId);
+    OstrimStudies::SetUserId(userId);
 }
 
 void Ostrim::Log(const std::string& eventName, const Properties* properties) {
-    if (auto& log = Internal::session().log) log(eventName, properties);
+    OstrimSession::Shared().Log(eventName, properties);
+    // The replay driver's Log goes here; no driver is installed on this platform.
+    OstrimStudies::Log(eventName, properties);
 }
 
 void Ostrim::Disable() {
-    if (auto& disable = Internal::session().disable) disable();
+    OstrimSession::Shared().Disable();
+    // The replay driver's Disable goes here; no driver is installed on this platform.
+    OstrimStudies::SetEnabled(false);
 }
 
-Ostrim::Internal::Session& Ostrim::Internal::session() {
-    static Session s;
-    return s;
+void Ostrim::Internal::SetPlatform(std::optional<OstrimPlatformKind> kind) {
+    PlatformOverride() = kind;
+}
+
+void Ostrim::Internal::Reset() {
+    PlatformOverride().reset();
+    OstrimSession::ResetShared();
+    OstrimStudies::Reset();
 }

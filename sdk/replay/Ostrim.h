@@ -1,40 +1,38 @@
 #pragma once
 
-#include <any>
-#include <functional>
-#include <map>
+#include <optional>
 #include <string>
 
-#include "sdk/replay/OstrimOptions.h"
+#include "sdk/replay/core/OstrimOptions.h"
+#include "sdk/replay/core/OstrimPlatformKind.h"
+#include "sdk/replay/core/OstrimProperties.h"
 
-// The session-replay library's static entry, called by the game on the main thread.
-// The replay session behind it accepts a configuration only where a native capture module
-// exists; on this platform there is none, so the session stays unconfigured and every call
-// ends here without effect.
+// The session-replay library's static entry, called by the game on the main thread. Every
+// call goes to the event session, then the replay driver, then the study slot. The session
+// accepts a configuration only where a native capture module exists; on this platform there
+// is none, so it stays unconfigured and the calls change nothing beyond the study slot's
+// remembered user id and disabled flag.
 class Ostrim {
 public:
-    using Properties = std::map<std::string, std::any>;
+    using Properties = OstrimCore::OstrimProperties;
 
     Ostrim() = delete;
 
-    // A blank key is ignored; the key is trimmed and the options clamped before they reach
-    // the session.
-    static void Configure(const std::string& apiKey, const OstrimCore::OstrimOptions& options);
+    // Whether the session now holds a configuration (never on this platform).
+    static bool Configure(const std::string& apiKey, const OstrimCore::OstrimOptions& options);
+    // The kind of this build: Android.
+    static OstrimCore::OstrimPlatformKind CurrentPlatform();
     static void SetUserId(const std::string& userId);
     // `properties` may be null.
     static void Log(const std::string& eventName, const Properties* properties = nullptr);
     static void Disable();
 
-    // Where a platform's replay session plugs in behind the facade (nothing on this
-    // platform; tests record the calls here). Unset operations do nothing.
     struct Internal {
-        struct Session {
-            std::function<void(const std::string& apiKey, const OstrimCore::OstrimOptions&)>
-                configure;
-            std::function<void(const std::string& userId)> setUserId;
-            std::function<void(const std::string& eventName, const Properties* properties)> log;
-            std::function<void()> disable;
-        };
-        static Session& session();
+        // The kind the facade reports instead of the build's (tests take the Ios road
+        // here); none restores the build's.
+        static void SetPlatform(std::optional<OstrimCore::OstrimPlatformKind> kind);
+        // Back to what a new process starts from: a fresh session and study slot, the
+        // build's own kind.
+        static void Reset();
     };
 };

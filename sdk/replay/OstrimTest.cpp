@@ -4,79 +4,89 @@
 #include <vector>
 
 #include "sdk/replay/Ostrim.h"
+#include "sdk/replay/core/OstrimSession.h"
+#include "sdk/replay/core/OstrimStudies.h"
 
 namespace {
 
 using OstrimCore::OstrimOptions;
+using OstrimCore::OstrimPlatformKind;
+using OstrimCore::OstrimSession;
+using OstrimCore::OstrimStudies;
 
-TEST(OstrimOptionsTest, ClampBringsEveryNumberIntoRangeAndKeepsTheInput) {
-    struct Case {
-        int fps, shortSide, maxDuration, maxDiskMb;
-        int wantFps, wantShortSide, wantMaxDuration, wantMaxDiskMb;
-    };
-    const std::vector<Case> cases = {
-        {15, 720, 1800, 1024, 15, 720, 1800, 1024},  // defaults stay
-        {0, 0, 0, 0, 1, 240, 1, 1},
-        {31, 5000, 1801, 1025, 30, 1080, 1800, 1024},
-        {1, 241, 1, 1, 1, 240, 1, 1},
-        {30, 999, 60, 512, 30, 998, 60, 512},
-        {-5, -100, -1, -1, 1, 240, 1, 1},
-    };
-    for (const auto& c : cases) {
-        OstrimOptions in;
-        in.Fps = c.fps;
-        in.ShortSide = c.shortSide;
-        in.MaxDuration = c.maxDuration;
-        in.MaxDiskMb = c.maxDiskMb;
-        const OstrimOptions out = OstrimOptions::Clamp(in);
-        EXPECT_EQ(out.Fps, c.wantFps) << c.fps;
-        EXPECT_EQ(out.ShortSide, c.wantShortSide) << c.shortSide;
-        EXPECT_EQ(out.MaxDuration, c.wantMaxDuration) << c.maxDuration;
-        EXPECT_EQ(out.MaxDiskMb, c.wantMaxDiskMb) << c.maxDiskMb;
-        EXPECT_EQ(in.Fps, c.fps);
-    }
-}
-
-TEST(OstrimOptionsTest, DefaultsAndUrlTrimming) {
-    OstrimOptions o;
-    EXPECT_FALSE(o.SessionReplayEnabled);
-    EXPECT_FALSE(o.WifiOnly);
-    EXPECT_TRUE(o.AllowBackground);
-    EXPECT_FALSE(o.ConfigUrl.has_value());
-
-    o.SessionReplayEnabled = true;
-    o.ConfigUrl = "  https://replay.example/  ";
-    auto c = OstrimOptions::Clamp(o);
-    EXPECT_TRUE(c.SessionReplayEnabled);
-    EXPECT_EQ(c.ConfigUrl, "https://replay.example/");
-    o.ConfigUrl = "   ";
-    EXPECT_FALSE(OstrimOptions::Clamp(o).ConfigUrl.has_value());
-}
+constexpr const char* kKey =
+    "ostlive_0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef.k";
 
 class OstrimFacadeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        auto& s = Ostrim::Internal::session();
-        s.configure = [this](const std::string& key, const OstrimOptions& o) {
-            keys.push_back(key);
-            fps.push_back(o.Fps);
-        };
-    }
-    void TearDown() override { Ostrim::Internal::session() = {}; }
-    std::vector<std::string> keys;
-    std::vector<int> fps;
+    OstrimFacadeTest() { Ostrim::Internal::Reset(); }
+    ~OstrimFacadeTest() override { Ostrim::Internal::Reset(); }
+    OstrimSession& session = OstrimSession::Shared();
 };
 
+TEST_F(OstrimFacadeTest, OnThisPlatformNothingIsConfiguredOrBuffered) {
+    EXPECT_EQ(Ostrim::CurrentPlatform(), OstrimPlatformKind::Android);
+    OstrimOptions options;
+    options.SessionReplayEnabled = true;
+    EXPECT_FALSE(Ostrim::Configure(kKey, options));
+    Ostrim::SetUserId("user-1");
+    const Ostrim::Properties props = {{"k", 1}};
+    Ostrim::Log("game_launch", &props);
+    Ostrim::Disable();
+
+    EXPECT_FALSE(session.IsConfigured());
+    EXPECT_FALSE(session.IsEnabled());
+    EXPECT_EQ(session.Buffer(), nullptr);
+    EXPECT_EQ(session.ApiKey(), "");
+    EXPECT_EQ(session.UserId(), std::nullopt);
+    // The study slot remembers the user id and the disabled flag, and nothing else.
+    EXPECT_EQ(OstrimStudies::RememberedUserId(), "user-1");
+    EXPECT_TRUE(OstrimStudies::IsDisabled());
+    EXPECT_FALSE(OstrimStudies::IsConfigured());
+}
+
 TEST_F(OstrimFacadeTest, ConfigureIgnoresABlankKeyAndHandsOnTrimmedKeyAndClampedOptions) {
+    Ostrim::Internal::SetPlatform(OstrimPlatformKind::Ios);
     OstrimOptions o;
     o.Fps = 99;
-    Ostrim::Configure("   ", o);
-    Ostrim::Configure("", o);
-    EXPECT_TRUE(keys.empty());
-    Ostrim::Configure("  key-1 ", o);
-    ASSERT_EQ(keys.size(), 1u);
-    EXPECT_EQ(keys[0], "key-1");
-    EXPECT_EQ(fps[0], 30);
+    EXPECT_FALSE(Ostrim::Configure("   ", o));
+    EXPECT_FALSE(Ostrim::Configure("", o));
+    EXPECT_FALSE(session.IsConfigured());
+    EXPECT_TRUE(Ostrim::Configure("  key-1 ", o));
+    EXPECT_EQ(session.ApiKey(), "key-1");
+    EXPECT_EQ(session.Options().Fps, 30);
+}
+
+TEST_F(OstrimFacadeTest, WhereTheSessionAcceptsItEventsAreBufferedUntilDisable) {
+    Ostrim::Internal::SetPlatform(OstrimPlatformKind::Ios);
+    Ostrim::SetUserId("too-early");
+    ASSERT_TRUE(Ostrim::Configure(kKey, {}));
+    Ostrim::Log("game_launch");
+    Ostrim::SetUserId("user-2");
+    const Ostrim::Properties props = {{"slot", 2}, {"premium", false}};
+    Ostrim::Log("character_customization_opened", &props);
+    Ostrim::Disable();
+    Ostrim::Log("after_disable");
+    EXPECT_FALSE(Ostrim::Configure(kKey, {}) && session.IsEnabled());
+
+    const auto events = session.Buffer()->Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Name, "game_launch");
+    EXPECT_EQ(events[0].UserId, "");
+    EXPECT_EQ(events[1].UserId, "user-2");
+    const std::map<std::string, std::string> want = {{"slot", "2"}, {"premium", "false"}};
+    EXPECT_EQ(*events[1].Properties, want);
+    EXPECT_FALSE(session.IsEnabled());
+}
+
+TEST_F(OstrimFacadeTest, ResetGivesANewProcess) {
+    Ostrim::Internal::SetPlatform(OstrimPlatformKind::Ios);
+    ASSERT_TRUE(Ostrim::Configure(kKey, {}));
+    Ostrim::Disable();
+    Ostrim::Internal::Reset();
+    EXPECT_EQ(Ostrim::CurrentPlatform(), OstrimPlatformKind::Android);
+    EXPECT_FALSE(session.IsConfigured());
+    EXPECT_FALSE(OstrimStudies::IsDisabled());
 }
 
 }  // namespace

@@ -6,13 +6,54 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "engine/storage/PrefsStore.h"
+
 extern char** environ;
 
 namespace E2E {
+
+size_t CountIn(const std::string& text, const std::string& needle) {
+    size_t n = 0;
+    for (size_t at = text.find(needle); at != std::string::npos;
+         at = text.find(needle, at + needle.size()))
+        ++n;
+    return n;
+}
+
+std::vector<std::string> AutoplayArguments(const std::string& dataDir, long long frames,
+                                           long long seed) {
+    std::vector<std::string> args{"--headless",           "--autoplay", "--fast", "--frames",
+                                  std::to_string(frames), "--data-dir", dataDir,  "--content",
+                                  BOWLING_CONTENT_PATH};
+    if (seed >= 0) {
+        args.push_back("--seed");
+        args.push_back(std::to_string(seed));
+    }
+    return args;
+}
+
+bool SaveCompletedGames(const std::string& dataDir, int games) {
+    Engine::PrefsStore prefs(dataDir);
+    prefs.SetInt("SavedLevelId", games);
+    return prefs.Save();
+}
+
+std::optional<MatchPay> MatchPayIn(const std::string& log) {
+    const std::string marker = "RoundManager: match over, rank ";
+    const size_t at = log.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    MatchPay pay;
+    if (std::sscanf(log.c_str() + at + marker.size(),
+                    "%d pays %d coins, %d experience, %d trophies", &pay.rank, &pay.coins,
+                    &pay.experience, &pay.trophies) != 4)
+        return std::nullopt;
+    return pay;
+}
 
 AppRun::AppRun(const std::string& program, const std::vector<std::string>& args,
                const std::string& logPath)
@@ -69,6 +110,13 @@ bool AppRun::WaitFor(const std::function<bool(const std::string&)>& done,
         if (!running || std::chrono::steady_clock::now() >= end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+}
+
+void AppRun::Kill() {
+    if (!started() || Reap(false)) return;
+    kill(pid_, SIGKILL);
+    Reap(true);
+    exitCode_ = -1;
 }
 
 int AppRun::Stop(std::chrono::seconds limit) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     int Stop(std::chrono::seconds limit);
     // Whether it is still running.
     bool Running();
+    // Ends the child at once (SIGKILL: nothing is saved on the way out) and reaps it.
+    void Kill();
 
 private:
     bool Reap(bool block);
@@ -39,5 +42,24 @@ private:
     bool exited_ = false;
     int exitCode_ = -1;
 };
+
+// How often `needle` stands in `text`.
+size_t CountIn(const std::string& text, const std::string& needle);
+// The arguments of a headless run played by the autoplay on the virtual clock, stopped at
+// `frames`, with its saved data in `dataDir`; a seed when given.
+std::vector<std::string> AutoplayArguments(const std::string& dataDir, long long frames,
+                                           long long seed = -1);
+// Saves a state of `games` completed games in `dataDir` (one completed game: the tutorial,
+// so the next launch starts a league match).
+bool SaveCompletedGames(const std::string& dataDir, int games);
+
+// What the match end logs it decided for a league match, read back from the log.
+struct MatchPay {
+    int rank = 0;
+    int coins = 0;
+    int experience = 0;
+    int trophies = 0;
+};
+std::optional<MatchPay> MatchPayIn(const std::string& log);
 
 }  // namespace E2E

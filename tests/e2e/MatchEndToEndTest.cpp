@@ -186,26 +186,40 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
     ExpectLeagueMatchSaved(log, 2);
 }
 
-// A new player, as far as the game goes today: character creation is confirmed and the
-// menu's tutorial button starts the first game.
+// A new player up to the end of the lesson: character creation is confirmed, the lesson
+// starts at once (it hides the menu, so its tutorial button is never pressed) and the
+// autoplay plays its three steps from what they show: a sideways slide onto the mark, a
+// throw through the two gates, an aimed throw through the narrow one. The lesson counts as
+// the first completed game and hands over to the first league match.
 TEST_F(MatchEndToEndTest, FromFreshInstallToTheTutorial) {
     const std::vector<Step> steps{
         {"autoplay is on", "Autoplay: on"},
         {"character creation shows", "CharacterCreation: Show True"},
         {"autoplay confirms it",
          "Autoplay: tap GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton"},
-        {"autoplay presses the tutorial button",
-         "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"},
         {"the tutorial starts", "TutorialManager: TransitionToGame"},
+        {"autoplay slides the ball", "Autoplay: slide"},
+        {"the slide step is passed", "Next Step: 1"},
+        {"autoplay throws", "Autoplay: throw"},
+        {"the throw step is passed", "Next Step: 2"},
+        {"autoplay aims", "Autoplay: slide"},
+        {"and throws", "Autoplay: throw"},
+        {"the last step is passed", "Next Step: 3"},
+        {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
     };
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    EXPECT_EQ(Count(log, "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"), 0u);
+    EXPECT_EQ(Count(log, "TutorialManager: TransitionToGame"), 1u);
     PrefsStore prefs(data.path());
     EXPECT_FALSE(prefs.GetString("SavedPlayerName", "").empty());
+    EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 1);
+    // The lesson reports no game to the SDK: the league match is the first.
+    EXPECT_EQ(prefs.GetInt("ZantryMoxel_GameCount", 0), 0);
 }
 
-// A new player: character creation is confirmed, the tutorial is played, and the first
-// league match follows it. Needs the first-game tutorial, which is not in the game yet.
+// A new player: character creation is confirmed, the lesson is played, and the first
+// league match follows it in the same scene life.
 TEST_F(MatchEndToEndTest, FromFreshInstall) {
     std::vector<Step> steps{
         {"autoplay is on", "Autoplay: on"},
@@ -214,6 +228,7 @@ TEST_F(MatchEndToEndTest, FromFreshInstall) {
          "Autoplay: tap GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton"},
         {"the tutorial starts", "TutorialManager: TransitionToGame"},
         {"autoplay plays the tutorial", "Autoplay: throw"},
+        {"the tutorial is over", "Next Step: 3"},
     };
     for (const Step& s : LeagueMatch()) steps.push_back(s);
     const std::string log = Play(steps);

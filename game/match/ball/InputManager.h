@@ -7,13 +7,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "game/match/ball/Controls.h"
+#include "game/match/round/ITouchReader.h"
 
 // The scene's single touch reader: follows the primary touch, samples its positions,
 // classifies the gesture as horizontal or vertical once, restarts it when the finger turns
 // or stops, and reports touch start, update and end and the swipes to its subscribers (in
 // subscription order). Positions are screen pixels (x right, y up); times are seconds of
 // real time since start-up. Main thread only.
-class InputManager : public Engine::Component {
+class InputManager : public ITouchReader {
 public:
     using Context = Controls::Context;
     using Positions = std::vector<Engine::Vector2>;
@@ -38,8 +39,7 @@ public:
     bool isVerticalInput = false;
     bool directionComputed = false;
 
-    Engine::Event<Engine::Vector2> OnStartTouch;
-    Engine::Event<Engine::Vector2> OnEndTouch;
+    // OnStartTouch and OnEndTouch come from ITouchReader.
     Engine::Event<Engine::Vector2> OnUpdateTouch;
     // The live sample list and the gesture's duration in seconds.
     Engine::Event<const Positions&, float> OnSwipeVertical;

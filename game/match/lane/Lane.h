@@ -50,9 +50,9 @@ public:
               RoundNotif* roundNotif) override;
     // The side modes' set-up: no round event is followed.
     void Init(const LaneSettings& settings, ISkillPicker* skillPicker, bool pinMassLocked,
-              bool autoPinReset, bool withFrameProgression);
+              bool autoPinReset, bool withFrameProgression) override;
 
-    void StartPhase(int numberOfFrames);
+    void StartPhase(int numberOfFrames) override;
     void StartDefaultPhase() { StartPhase(2); }
     void EndPhase();
     // The map of the next frame, or only a new rack once the phase's maps are shown.

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,6 +106,61 @@ public:
     void InitBall(IBall* ball, Vector3 lanePosition) override {
         calls.push_back("InitBall " + (ball ? ball->gameObject()->name : std::string("-")) + " " +
                         std::to_string(static_cast<int>(lanePosition.x)));
+    }
+    void AlleyEnd() override { calls.push_back("AlleyEnd"); }
+    void LargeAlleyEnd() override { calls.push_back("LargeAlleyEnd"); }
+    void Reset() override { calls.push_back("Reset"); }
+};
+
+// ---- a headless physics lane for the lane's triggers ----
+
+// A static trigger box at `center` (world), optionally under `parent`.
+inline GameObject* BuildTriggerBox(const std::string& name, Vector3 center, Vector3 size,
+                                   Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->transform()->SetParent(parent, false);
+    go->transform()->SetPosition(center);
+    auto* box = go->AddComponent<Engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetIsTrigger(true);
+    return go;
+}
+
+// A ball as the participant template lays it out: the body and the ball component B on the
+// root, the collider at "Colliders/Ball" two levels below, tagged "Ball". Radius 0.5.
+template <class B>
+B* BuildBallRig(const std::string& name, Vector3 at, float mass = 18) {
+    GameObject* root = GameObject::Create(name);
+    root->transform()->SetPosition(at);
+    auto* rb = root->AddComponent<Engine::Rigidbody>();
+    rb->SetMass(mass);
+    rb->SetAngularDrag(0);
+    GameObject* colliders = GameObject::Create("Colliders");
+    colliders->transform()->SetParent(root->transform(), false);
+    GameObject* shape = GameObject::Create("Ball");
+    shape->tag = "Ball";
+    shape->transform()->SetParent(colliders->transform(), false);
+    shape->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    return root->AddComponent<B>();
+}
+
+// Counts a trigger's stay callbacks from colliders tagged "Ball" and keeps the body's
+// velocity as each one left it (added after the trigger's own component, it sees what that
+// component did in the same step).
+class StayProbe : public Engine::Component {
+public:
+    std::vector<Vector3> velocities;
+    int enters = 0;
+    int exits = 0;
+    void OnTriggerEnter(Engine::Collider* other) override {
+        if (other->CompareTag("Ball")) ++enters;
+    }
+    void OnTriggerStay(Engine::Collider* other) override {
+        if (!other->CompareTag("Ball")) return;
+        if (auto* rb = other->attachedRigidbody()) velocities.push_back(rb->velocity());
+    }
+    void OnTriggerExit(Engine::Collider* other) override {
+        if (other->CompareTag("Ball")) ++exits;
     }
 };
 

@@ -150,7 +150,8 @@ void EndGameUI::ShowFrame(const PlayerList& players, bool tournament) {
     UpdatePodium(players);
 }
 
-void EndGameUI::Show(const PlayerList& players, int matchCoins, int experience, int matchTrophies) {
+void EndGameUI::Show(const PlayerList& players, int matchCoins, int experience, int matchTrophies,
+                     std::optional<LevelBefore> before) {
     ShowFrame(players, false);
     coins = matchCoins;
     trophies = matchTrophies;
@@ -170,9 +171,13 @@ void EndGameUI::Show(const PlayerList& players, int matchCoins, int experience, 
 
     // The level's values from before this match's experience is added.
     PlayerLevel* level = Level();
-    const int p = level ? level->playerLevelProgression : 0;
-    const int r = level ? level->GetLevelExperience(level->playerLevel) : 0;
-    const bool hasSkillPoints = level && experience + p >= r;
+    if (!before && level)
+        before = LevelBefore{level->playerLevel, level->playerLevelProgression,
+                             level->GetLevelExperience(level->playerLevel)};
+    const int p = before ? before->progression : 0;
+    const int r = before ? before->required : 0;
+    levelShown_ = before ? std::optional<int>(before->level) : std::nullopt;
+    const bool hasSkillPoints = before && experience + p >= r;
     const float d = TriggerProgressionSequence(experience, p, r, hasSkillPoints);
 
     if (GameObject* recap = endGameRecapUI.Get()) {
@@ -277,7 +282,8 @@ float EndGameUI::TriggerProgressionSequence(int experience, int currentLevelProg
     }
 
     PlayerLevel* level = Level();
-    SetText(levelbadgeText.Get(), std::to_string(level ? level->playerLevel : 1));
+    SetText(levelbadgeText.Get(),
+            std::to_string(levelShown_ ? *levelShown_ : (level ? level->playerLevel : 1)));
     SetText(levelProgressionExperienceText.Get(), std::to_string(progression_));
     SetText(levelTotalExperienceText.Get(), std::to_string(required_));
     if (levelProgressionSlider)

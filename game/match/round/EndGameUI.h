@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,16 @@ public:
     // Binds the skip and next buttons to NextSequenceEvent.
     void Start() override;
 
-    // The league end screen; the experience is not yet added to the player's level.
-    void Show(const PlayerList& players, int coins, int experience, int trophies);
+    // The player's level as it stood before the match's experience was added.
+    struct LevelBefore {
+        int level = 1;
+        int progression = 0;
+        int required = 0;
+    };
+    // The league end screen. The bar starts from `before`; without it, from the player's
+    // level as it is now (the experience not yet added).
+    void Show(const PlayerList& players, int coins, int experience, int trophies,
+              std::optional<LevelBefore> before = std::nullopt);
     void ShowTournamentEndGame(const PlayerList& players);
     void AddLeaguePromotionEvent(std::shared_ptr<const LeagueItem> league);
     void AddLootBoxEvent(std::shared_ptr<const LootBoxItem> lootBox);
@@ -158,4 +167,5 @@ private:
     int required_ = 0;
     int experienceOffset_ = 0;
     bool hasSkillPoints_ = false;
+    std::optional<int> levelShown_;  // the badge's level at the start of the bar
 };

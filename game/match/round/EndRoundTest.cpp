@@ -29,9 +29,14 @@ TEST_F(EndRoundTest, ALeagueFinalPaysTheRewardsAtThreeSecondsAfterThePodium) {
     const float start = Engine::Time::time();
 
     s.round->EndRound(s.Standing({{0, 50}, {4, 40}, {7, 30}}), true);
-    // The completed game counts at once.
+    // The completed game counts at once, and is paid in the same save (rank 1 of the first
+    // league: 60 coins, 100 experience, 20 trophies).
     EXPECT_EQ(s.infos->levelId, 4);
     EXPECT_EQ(Saved("SavedLevelId"), 4);
+    EXPECT_EQ(Saved("SavedCoins"), 160);
+    EXPECT_EQ(Saved("SavedTrophies"), 70);
+    EXPECT_EQ(Saved("SavedPlayerLevel"), 2);
+    EXPECT_EQ(Saved("LootboxProgressCountBag"), 1);
 
     world.Advance(1.95f);
     EXPECT_TRUE(s.camera->calls.empty());
@@ -57,7 +62,7 @@ TEST_F(EndRoundTest, ALeagueFinalPaysTheRewardsAtThreeSecondsAfterThePodium) {
     }
     EXPECT_TRUE(s.bowlers[1]->plays.empty());
     EXPECT_TRUE(endFacade.Calls("OnGameFinished").empty());
-    EXPECT_EQ(s.infos->coins, 100);
+    EXPECT_TRUE(s.end->sequenceEvents.empty());
 
     world.Advance(1.0f);
     EXPECT_FALSE(s.ui->hudObject->activeSelf());
@@ -65,7 +70,6 @@ TEST_F(EndRoundTest, ALeagueFinalPaysTheRewardsAtThreeSecondsAfterThePodium) {
     EXPECT_TRUE(s.end->podiumPanel->activeSelf());
     ASSERT_EQ(s.effects->playedAt.size(), 1u);
     EXPECT_NEAR(s.effects->playedAt[0] - start, 3.0f, 0.05f);
-    // Rank 1 of the first league: 60 coins, 100 experience, 20 trophies.
     EXPECT_EQ(Saved("SavedCoins"), 160);
     EXPECT_EQ(Saved("SavedTrophies"), 70);
     EXPECT_EQ(Saved("SavedPlayerLevel"), 2);

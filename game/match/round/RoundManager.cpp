@@ -46,6 +46,8 @@ constexpr float kLaneStepAfterMapStep = 6.5f;
 constexpr float kStandingsDuration = 5.0f;
 constexpr float kTurnDuration = 15.0f;
 constexpr float kTurnShowAfter = 5.0f;
+// A wipe that never goes (a panel whose tween was killed) must not hold play for ever.
+constexpr float kWipeWaitLimit = 3.0f;
 
 bool FinalRoundAdEnabled() {
     return MonetizationRemoteConfig::config ? MonetizationRemoteConfig::config->finalRoundAd
@@ -308,6 +310,7 @@ void RoundManager::OnLocalBallThrow() {
 void RoundManager::OnTurnTimeout() {
     IBall* ball = playerBall.Get();
     if (!ball) return;
+    MarkTurn(0, false);
     ball->WasteThrow();
     ball->Reset(1.0f, true);
 }
@@ -332,8 +335,89 @@ void RoundManager::SkillPicking() {
 void RoundManager::PlayGame() {
     if (ISkillPicker* picker = skillPicker.Get())
         picker->onAllSkillsPicked.Remove(Delegate<void()>::Bind(this, &RoundManager::PlayGame));
+    if (uiManager && uiManager->IsLoadingScreenActive()) {
+        waitingForWipe_ = true;
+        waitingForWipeSince_ = Engine::Time::time();
+        return;
+    }
+    BeginPlay();
+}
+
+void RoundManager::BeginPlay() {
+    waitingForWipe_ = false;
     ZantryMoxel::OnGameInteractable();
     StartPhase();
+}
+
+void RoundManager::Update() {
+    if (waitingForWipe_) {
+        const bool covered = uiManager && uiManager->IsLoadingScreenActive();
+        if (!covered) {
+            BeginPlay();
+        } else if (Engine::Time::time() - waitingForWipeSince_ > kWipeWaitLimit) {
+            Engine::Debug::LogWarning("RoundManager: the loading wipe is still up; play starts");
+            BeginPlay();
+        }
+    }
+    if (phaseRunning_ && !isTutorial) WatchTurns();
+}
+
+// ---- turns ----
+
+void RoundManager::WatchBalls() {
+    if (!multiplayer) return;
+    for (const auto& participant : multiplayer->GetPlayers()) {
+        IBall* ball = participant ? participant->ball.Get() : nullptr;
+        if (!ball) continue;
+        const bool known = std::any_of(turns_.begin(), turns_.end(),
+                                       [ball](const TurnWatch& t) { return t.ball.Get() == ball; });
+        if (known) continue;
+        TurnWatch watch;
+        watch.ball = ball;
+        watch.playerId = participant->id;
+        watch.since = Engine::Time::time();
+        turns_.push_back(watch);
+        const int id = participant->id;
+        const auto* owner = static_cast<const Engine::Object*>(this);
+        ball->onBallThrow.Add(Delegate<void()>::Keyed(owner, [this, id] { MarkTurn(id, true); }));
+        ball->onReset.Add(Delegate<void()>::Keyed(owner, [this, id] { MarkTurn(id, false); }));
+    }
+}
+
+void RoundManager::MarkTurn(int playerId, bool thrown) {
+    for (TurnWatch& t : turns_)
+        if (t.playerId == playerId) {
+            t.thrown = thrown;
+            t.since = Engine::Time::time();
+        }
+}
+
+void RoundManager::WatchTurns() {
+    const float now = Engine::Time::time();
+    for (TurnWatch& t : turns_) {
+        IBall* ball = t.ball.Get();
+        if (!ball || t.completed) continue;
+        auto participant = multiplayer ? multiplayer->GetPlayer(t.playerId) : nullptr;
+        if (!participant || participant->isEliminated) continue;
+        const bool local = participant->isLocalPlayer;
+        const float limit = t.thrown ? rollLimit : (local ? localTurnLimit : opponentTurnLimit);
+        if (now - t.since < limit) continue;
+        t.since = now;
+        if (t.thrown) {
+            Engine::Debug::LogWarning("RoundManager: the throw of " + participant->playerName +
+                                      " has not come back; its ball is reset");
+            ball->Reset(0, true);
+        } else if (local) {
+            Engine::Debug::LogWarning(
+                "RoundManager: nobody threw the local ball; the turn "
+                "times out");
+            OnTurnTimeout();
+        } else {
+            Engine::Debug::LogWarning("RoundManager: " + participant->playerName +
+                                      " did not throw; its ball is reset");
+            ball->Reset(0, true);
+        }
+    }
 }
 
 // ---- phases ----
@@ -342,6 +426,13 @@ void RoundManager::StartPhase() {
     if (uiManager) uiManager->TriggerPhaseTransition(currentPhase, 0.75f);
     playerCompletedCurrentPhaseCount = 0;
     currentPhase += 1;
+    WatchBalls();
+    phaseRunning_ = true;
+    for (TurnWatch& t : turns_) {
+        t.completed = false;
+        t.thrown = false;
+        t.since = Engine::Time::time();
+    }
     if (player) player->SetState(PlayerState::Playing);
     playerFinishedPhase = false;
     if (score) score->Show(true);
@@ -411,6 +502,8 @@ RoundManager::PackList RoundManager::GetPlayableMapPacks() const {
 
 void RoundManager::PlayerCompletedPhase(int playerId) {
     playerCompletedCurrentPhaseCount += 1;
+    for (TurnWatch& t : turns_)
+        if (t.playerId == playerId) t.completed = true;
     if (playerId == 0) {
         if (gameTimer) {
             gameTimer->StopTimer();
@@ -449,6 +542,7 @@ void RoundManager::SortByTotal(PlayerList& players) {
 
 void RoundManager::EndPhase() {
     Engine::Debug::Log("End phase");
+    phaseRunning_ = false;
     if (player) player->SetState(PlayerState::Spectating);
     if (score) score->Show(false);
 

@@ -12,10 +12,13 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "game/match/modes/MapPack.h"
+#include "game/match/round/EndGameUI.h"
+#include "game/match/round/EndRoundRewards.h"
 #include "game/match/round/OnlinePlayer.h"
 
 class CameraMovement;
-class EndGameUI;
+struct LeagueItem;
+struct LootBoxItem;
 class EquippedBallNotif;
 class GameTimer;
 class GameUIManager;
@@ -111,13 +114,26 @@ public:
     bool IsTutorial() const { return isTutorial; }
 
     void Awake() override;
+    // Starts play once the loading wipe is gone, and keeps every turn of a running phase
+    // moving (see WatchTurns).
+    void Update() override;
 
     // Starts a match; a negative aiDifficultyLevel takes the selected league's.
     virtual void TransitionToGame(bool isClassicMode, int aiDifficultyLevel);
     void TransitionToTournamentGame(int aiDifficultyLevel, PackList tournamentAuthorizedMapPacks);
     void TransitionToDuel(float matchmakingDuration);
-    // Begins play after the optional skill choice.
+    // Begins play after the optional skill choice, once the loading wipe has uncovered the
+    // lanes: nobody throws at a covered lane.
     void PlayGame();
+    bool IsWaitingForWipe() const { return waitingForWipe_; }
+
+    // A turn that shows no throw or reset for this long is moved on by the round itself, so
+    // a phase ends with or without the turn timer: a local ball nobody throws is wasted
+    // like a time-out, a thrown ball that never comes back is reset, and an opponent's
+    // ball that never got thrown is reset so that it throws again.
+    float localTurnLimit = 17;     // the turn timer's 15 s, and a margin for its own reset
+    float opponentTurnLimit = 10;  // an opponent throws 1 to 3 s after its ball is reset
+    float rollLimit = 20;          // a throw ends within seconds once the ball stops
     // Frame scoring reports that a participant finished its frames of the phase.
     void PlayerCompletedPhase(int playerId);
     // The packs of every league up to the selected one, less those the tournament does not
@@ -142,6 +158,14 @@ public:
     static void SortByTotal(PlayerList& players);
 
 private:
+    // What a league match decided and saved when it ended, for the end screen.
+    struct LeagueOutcome {
+        EndRoundRewards rewards;
+        std::shared_ptr<const LeagueItem> promotion;  // the league the new balance reaches
+        std::optional<EndGameUI::LevelBefore> levelBefore;
+        std::shared_ptr<const LootBoxItem> bag;  // earned and to be opened on the end screen
+    };
+
     void FindCollaborators();
     void StartMatchmakingStep(int aiDifficultyLevel);
     void MapStep();
@@ -150,8 +174,11 @@ private:
     void GameStart();
     void FinalMapsStep();
     void EndMatch(PlayerList players, bool final);
-    void PresentMatchEnd(const PlayerList& players, bool final, bool tournament, int localIndex);
-    void LeagueResult(const PlayerList& players, int localIndex);
+    // Counts the match and pays its rewards in one save.
+    std::shared_ptr<const LeagueOutcome> SettleLeagueMatch(int rank);
+    void PresentMatchEnd(const PlayerList& players, bool final, bool tournament, int localIndex,
+                         std::shared_ptr<const LeagueOutcome> outcome);
+    void LeagueResult(const PlayerList& players, int localIndex, const LeagueOutcome& outcome);
     void DuelResult(const PlayerList& players, int localIndex);
     void TournamentResult(const PlayerList& players, int localIndex);
     int LocalScore(const PlayerList& players, int localIndex) const;
@@ -160,5 +187,22 @@ private:
     void OnTurnTimeout();
     int SelectedLeagueDifficulty() const;
 
+    // One participant's turn, as the round sees it through the ball's events.
+    struct TurnWatch {
+        Engine::Ref<IBall> ball;
+        int playerId = -1;
+        bool thrown = false;
+        bool completed = false;  // finished its frames of this phase
+        float since = 0;         // scaled time of the last throw, reset or time-out
+    };
+    void WatchBalls();
+    void WatchTurns();
+    void MarkTurn(int playerId, bool thrown);
+    void BeginPlay();
+
     bool laneTemplateWarned_ = false;
+    bool waitingForWipe_ = false;
+    float waitingForWipeSince_ = 0;
+    bool phaseRunning_ = false;
+    std::vector<TurnWatch> turns_;
 };

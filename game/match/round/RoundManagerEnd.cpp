@@ -85,29 +85,86 @@ int LevelId() {
 void RoundManager::EndRound(PlayerList players, bool final) {
     if (isDuelMode) PutWinnerFirst(players);
     const int localIndex = LocalIndexOf(players);
+    // A league match is counted and paid in one save: a player who quits on the podium
+    // keeps both or neither. The podium, the end screen and its count-ups follow on their
+    // delays and only show what was saved here.
+    std::shared_ptr<const LeagueOutcome> outcome;
+    if (isDuelMode) {
+        if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetLevelCompleted();
+    } else {
+        outcome = SettleLeagueMatch(localIndex + 1);
+    }
     Ref<RoundManager> self(this);
-    ActionScheduler::DelayedCall(kPresentationDelay, gameObject(),
-                                 [self, players, final, localIndex] {
-                                     if (self)
-                                         self->PresentMatchEnd(players, final, false, localIndex);
-                                 });
-    if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetLevelCompleted();
+    ActionScheduler::DelayedCall(
+        kPresentationDelay, gameObject(), [self, players, final, localIndex, outcome] {
+            if (self) self->PresentMatchEnd(players, final, false, localIndex, outcome);
+        });
+}
+
+std::shared_ptr<const RoundManager::LeagueOutcome> RoundManager::SettleLeagueMatch(int rank) {
+    auto outcome = std::make_shared<LeagueOutcome>();
+    PlayerInfos* infos = PlayerInfos::Instance();
+    LeagueItem* league = leagueManager ? leagueManager->SelectedLeague() : nullptr;
+    if (league) {
+        EndRoundRewards::SkillShares shares;
+        shares.wealth = LearntShare(skillTree.Get(), SkillType::Wealth);
+        shares.learner = LearntShare(skillTree.Get(), SkillType::Learner);
+        shares.fame = LearntShare(skillTree.Get(), SkillType::Fame);
+        outcome->rewards = EndRoundRewards::ForLeague(*league, rank, shares);
+    } else {
+        Engine::Debug::LogWarning("RoundManager: no selected league; the match pays nothing");
+    }
+    // The promotion is judged on the balance and the ladder from before this match.
+    const int trophiesBefore = infos ? infos->trophies : 0;
+    if (LeagueItem* next = leagueManager ? leagueManager->GetNextLockedLeague() : nullptr) {
+        if (outcome->rewards.trophies + trophiesBefore >= next->requiredTrophies)
+            for (const auto& item : leagueManager->Leagues())
+                if (item.get() == next) outcome->promotion = item;
+    }
+    if (PlayerLevel* level = playerLevel.Get())
+        outcome->levelBefore = EndGameUI::LevelBefore{
+            level->playerLevel, level->playerLevelProgression, level->RequiredExperience()};
+    Engine::Debug::Log("RoundManager: match over, rank " + std::to_string(rank) + " pays " +
+                       std::to_string(outcome->rewards.coins) + " coins, " +
+                       std::to_string(outcome->rewards.experience) + " experience, " +
+                       std::to_string(outcome->rewards.trophies) + " trophies");
+
+    PlayerInfos::SaveBatch oneSave;
+    if (infos) infos->SetLevelCompleted();
+    // The first league match after the tutorial always earns its bag.
+    const int levelId = LevelId();
+    if ((rank < 4 || levelId == 2) && infos) {
+        std::shared_ptr<const LootBoxItem> bag = league ? league->lootBox : nullptr;
+        if (!bag) {
+            Engine::Debug::LogWarning("RoundManager: the league has no loot bag");
+        } else {
+            Engine::Debug::Log("Player loot progression: " +
+                               std::to_string(infos->GetLootboxProgressCount(bag->name)));
+            infos->SetLootboxProgressCount(bag->name, 1);
+            if (infos->GetLootboxProgressCount(bag->name) > 2 || levelId == 2) outcome->bag = bag;
+        }
+    }
+    if (infos) {
+        infos->SetCoins(outcome->rewards.coins);
+        infos->SetTrophies(outcome->rewards.trophies);
+    }
+    if (playerLevel) playerLevel->AddExperience(outcome->rewards.experience);
+    return outcome;
 }
 
 void RoundManager::EndTournamentRound(PlayerList players, bool final) {
     const int localIndex = LocalIndexOf(players);
     Ref<RoundManager> self(this);
-    ActionScheduler::DelayedCall(kTournamentPresentationDelay, gameObject(),
-                                 [self, players, final, localIndex] {
-                                     if (self)
-                                         self->PresentMatchEnd(players, final, true, localIndex);
-                                 });
+    ActionScheduler::DelayedCall(
+        kTournamentPresentationDelay, gameObject(), [self, players, final, localIndex] {
+            if (self) self->PresentMatchEnd(players, final, true, localIndex, nullptr);
+        });
     if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetLevelCompleted();
     onGameEnd.Invoke(players);
 }
 
 void RoundManager::PresentMatchEnd(const PlayerList& players, bool final, bool tournament,
-                                   int localIndex) {
+                                   int localIndex, std::shared_ptr<const LeagueOutcome> outcome) {
     if (cameraMovement) cameraMovement->Reset();
     if (final) {
         if (cameraMovement) cameraMovement->SetTravellingMode(true, true);
@@ -133,14 +190,14 @@ void RoundManager::PresentMatchEnd(const PlayerList& players, bool final, bool t
 
     Ref<RoundManager> self(this);
     ActionScheduler::DelayedCall(kResultDelay, gameObject(),
-                                 [self, players, tournament, localIndex] {
+                                 [self, players, tournament, localIndex, outcome] {
                                      if (!self) return;
                                      if (tournament)
                                          self->TournamentResult(players, localIndex);
                                      else if (self->isDuelMode)
                                          self->DuelResult(players, localIndex);
-                                     else
-                                         self->LeagueResult(players, localIndex);
+                                     else if (outcome)
+                                         self->LeagueResult(players, localIndex, *outcome);
                                  });
 }
 
@@ -152,64 +209,28 @@ int RoundManager::LocalScore(const PlayerList& players, int localIndex) const {
     return multiplayer ? multiplayer->GetScore(0) : 0;
 }
 
-void RoundManager::LeagueResult(const PlayerList& players, int localIndex) {
+void RoundManager::LeagueResult(const PlayerList& players, int localIndex,
+                                const LeagueOutcome& outcome) {
     if (uiManager) uiManager->SetHUDActive(false);
     const int rank = localIndex + 1;
     const bool won = localIndex == 0;
     PlayerInfos* infos = PlayerInfos::Instance();
     LeagueItem* league = leagueManager ? leagueManager->SelectedLeague() : nullptr;
-
-    EndRoundRewards rewards;
-    if (league) {
-        EndRoundRewards::SkillShares shares;
-        shares.wealth = LearntShare(skillTree.Get(), SkillType::Wealth);
-        shares.learner = LearntShare(skillTree.Get(), SkillType::Learner);
-        shares.fame = LearntShare(skillTree.Get(), SkillType::Fame);
-        rewards = EndRoundRewards::ForLeague(*league, rank, shares);
-    } else {
-        Engine::Debug::LogWarning("RoundManager: no selected league; the match pays nothing");
-    }
+    const EndRoundRewards& rewards = outcome.rewards;
 
     EndGameUI* screen = endGameUI.Get();
     if (screen)
-        screen->Show(players, rewards.coins, rewards.experience, rewards.trophies);
+        screen->Show(players, rewards.coins, rewards.experience, rewards.trophies,
+                     outcome.levelBefore);
     else
         Engine::Debug::LogWarning("RoundManager: no end screen");
 
-    // The promotion is judged on the balance from before this match.
-    const int savedTrophies = infos ? infos->trophies : 0;
-    if (LeagueItem* next = leagueManager ? leagueManager->GetNextLockedLeague() : nullptr) {
-        if (rewards.trophies + savedTrophies >= next->requiredTrophies && screen) {
-            std::shared_ptr<const LeagueItem> promoted;
-            for (const auto& item : leagueManager->Leagues())
-                if (item.get() == next) promoted = item;
-            if (promoted) screen->AddLeaguePromotionEvent(promoted);
-        }
-    }
-
-    // The first league match after the tutorial always earns its bag.
-    const int levelId = LevelId();
-    if ((rank < 4 || levelId == 2) && infos) {
-        std::shared_ptr<const LootBoxItem> bag = league ? league->lootBox : nullptr;
-        if (!bag) {
-            Engine::Debug::LogWarning("RoundManager: the league has no loot bag");
-        } else {
-            Engine::Debug::Log("Player loot progression: " +
-                               std::to_string(infos->GetLootboxProgressCount(bag->name)));
-            infos->SetLootboxProgressCount(bag->name, 1);
-            if ((infos->GetLootboxProgressCount(bag->name) > 2 || levelId == 2) && screen)
-                screen->AddLootBoxEvent(bag);
-        }
-    }
+    if (outcome.promotion && screen) screen->AddLeaguePromotionEvent(outcome.promotion);
+    if (outcome.bag && screen) screen->AddLootBoxEvent(outcome.bag);
 
     PlayEndRoundParticles();
 
-    if (infos) {
-        infos->SetCoins(rewards.coins);
-        infos->SetTrophies(rewards.trophies);
-    }
-    if (playerLevel) playerLevel->AddExperience(rewards.experience);
-
+    const int levelId = LevelId();
     const int score = LocalScore(players, localIndex);
     EventContextProperties context;
     context.Set("player_rank", rank);

@@ -445,3 +445,81 @@ TEST_F(RoundManagerTest, TheWaitingCounterFollowsCompletionsOnceTheLocalPlayerIs
 }
 
 }  // namespace
+
+namespace {
+
+// Nobody plays at a covered lane: with the loading wipe still up when play would start, the
+// first phase waits for it to go.
+TEST_F(RoundManagerTest, PlayStartsOnlyOnceTheLoadingWipeIsGone) {
+    Build(3);
+    Engine::GameObject* wipe = Engine::UI::RectTransform::Create("Wipe", nullptr)->gameObject();
+    wipe->SetActive(false);
+    scene.ui->loadingScreen = wipe;
+    scene.round->TransitionToGame(false, -1);
+    // The lanes are set up behind the wipe; play would start half-way through it.
+    ASSERT_GE(TimeUntil([&] { return scene.round->IsWaitingForWipe(); }), 0);
+    EXPECT_TRUE(wipe->activeSelf());
+    EXPECT_EQ(scene.round->currentPhase, 0);
+    for (ScriptedLane* lane : scene.Lanes()) EXPECT_EQ(lane->phasesStarted, 0);
+    const float waited = TimeUntil([&] { return scene.round->currentPhase == 1; }, 5);
+    EXPECT_FALSE(wipe->activeSelf());
+    // The wipe uncovers over its last 0.5 s of 1.5.
+    EXPECT_NEAR(waited, 1.0f, 0.1f);
+    for (ScriptedLane* lane : scene.Lanes()) EXPECT_EQ(lane->phasesStarted, 1);
+
+    // A wipe that never goes does not hold play for ever.
+    Engine::GameObject* stuck = Engine::UI::RectTransform::Create("Stuck", nullptr)->gameObject();
+    scene.round->currentPhase = 0;
+    scene.ui->loadingScreen = stuck;
+    scene.round->PlayGame();
+    EXPECT_TRUE(scene.round->IsWaitingForWipe());
+    EXPECT_GT(TimeUntil([&] { return !scene.round->IsWaitingForWipe(); }, 5), 2.9f);
+}
+
+// The round keeps every turn moving without the turn timer: a local ball nobody throws is
+// timed out, an opponent that never throws and a throw that never comes back are reset.
+TEST_F(RoundManagerTest, TurnsMoveOnWithoutTheTurnTimer) {
+    // Nobody finishes the phase within the test.
+    Script().finishAfter = [](int, int) { return 600.0f; };
+    Build(3);
+    scene.round->TransitionToGame(false, -1);
+    ASSERT_GE(TimeUntil([&] { return scene.round->currentPhase == 1; }), 0);
+    auto ballOf = [&](int id) {
+        return dynamic_cast<ScriptedBall*>(scene.multiplayer->GetPlayer(id)->ball.Get());
+    };
+    ScriptedBall* local = ballOf(0);
+    ScriptedBall* idle = ballOf(1);
+    ScriptedBall* rolling = ballOf(2);
+    ASSERT_TRUE(local && idle && rolling);
+    int wasted = 0;
+    local->onThrowWasted.Add([&] { ++wasted; });
+    for (ScriptedBall* b : {local, idle, rolling}) b->calls.clear();
+    rolling->onBallThrow.Invoke();
+
+    // Opponents throw within seconds of a reset: after 10 s the idle one is reset again.
+    world.Advance(9.5f);
+    EXPECT_TRUE(idle->calls.empty());
+    world.Advance(1.0f);
+    EXPECT_EQ(idle->calls, (std::vector<std::string>{"Reset 0.000000 true"}));
+    // The local player's turn runs out after the timer's 15 s and its margin.
+    EXPECT_EQ(wasted, 0);
+    world.Advance(7.0f);
+    EXPECT_EQ(wasted, 1);
+    EXPECT_EQ(local->calls, (std::vector<std::string>{"Reset 1.000000 true"}));
+    // A throw still out after 20 s is brought back.
+    EXPECT_TRUE(rolling->calls.empty());
+    world.Advance(3.0f);
+    EXPECT_EQ(rolling->calls, (std::vector<std::string>{"Reset 0.000000 true"}));
+
+    // A turn that moves is left alone: the local ball reset and thrown in time.
+    local->calls.clear();
+    for (int i = 0; i < 4; ++i) {
+        local->onReset.Invoke();
+        world.Advance(8.0f);
+        local->onBallThrow.Invoke();
+        world.Advance(2.0f);
+    }
+    EXPECT_TRUE(local->calls.empty());
+}
+
+}  // namespace

@@ -123,6 +123,8 @@ public:
         if (s.isPlayerLane)
             if (Score* score = Score::Instance()) score->Init(onFrameFinished, onExtraShot);
     }
+    void Init(const LaneSettings& s, ISkillPicker*, bool, bool, bool) override { settings = s; }
+    void StartPhase(int) override {}
     void SetMapMack(const std::vector<Engine::Template>& maps) override {
         mapMacks.push_back(maps);
     }

@@ -266,39 +266,69 @@ void DailyRewards::RefreshExtraRewardPanel() {
     });
 }
 
-void DailyRewards::ClaimReward() {
-    if (hasClaimedDailyReward_ || TrackFinished()) return;
+bool DailyRewards::ClaimReward() {
+    if (hasClaimedDailyReward_ || TrackFinished()) return false;
     PlayerInfos* infos = Infos();
-    if (!infos) return;
+    if (!infos) return false;
+    // The day is used only for a reward that can be handed over now.
+    if (!CanGrant(dailyRewardIndex_)) {
+        Engine::Debug::LogError("DailyRewards: reward " + std::to_string(dailyRewardIndex_) +
+                                " cannot be granted now; the day's claim is kept");
+        return false;
+    }
     hasClaimedDailyReward_ = true;
-    infos->SetLastUpdatedTime(DailyRewardCalendar::kDailyRewardStampId);
-    KillAttentionTween();
-    Grant(dailyRewardIndex_);
-    ++dailyRewardIndex_;
-    infos->SetDailyRewardIndex(dailyRewardIndex_);
+    {
+        // The stamp, the reward and the new index reach the store in one save.
+        PlayerInfos::SaveBatch oneSave;
+        infos->SetLastUpdatedTime(DailyRewardCalendar::kDailyRewardStampId);
+        KillAttentionTween();
+        Grant(dailyRewardIndex_);
+        ++dailyRewardIndex_;
+        infos->SetDailyRewardIndex(dailyRewardIndex_);
+    }
     RefreshCard(dailyRewardIndex_ - 2);
     RefreshCard(dailyRewardIndex_ - 1);
     RefreshExtraRewardPanel();
     onDailyRewardClaimed.Invoke();
+    return true;
 }
 
-void DailyRewards::ClaimExtraReward() {
-    if (hasClaimedExtraReward_ || TrackFinished()) return;
+bool DailyRewards::ClaimExtraReward() {
+    if (hasClaimedExtraReward_ || TrackFinished()) return false;
     // Only the card unlocked by the video claims it.
     if (!hasClaimedDailyReward_ || !extraRewardUnlocked_) {
         Engine::Debug::LogWarning("DailyRewards: the extra reward is not unlocked");
-        return;
+        return false;
     }
     PlayerInfos* infos = Infos();
-    if (!infos) return;
+    if (!infos) return false;
+    if (!CanGrant(dailyRewardIndex_)) {
+        Engine::Debug::LogError("DailyRewards: reward " + std::to_string(dailyRewardIndex_) +
+                                " cannot be granted now; the extra claim is kept");
+        return false;
+    }
     hasClaimedExtraReward_ = true;
-    infos->SaveTrigger(DailyRewardCalendar::ExtraRewardFlag(EconomyClock::Now()));
-    KillAttentionTween();
-    Grant(dailyRewardIndex_);
-    ++dailyRewardIndex_;
-    infos->SetDailyRewardIndex(dailyRewardIndex_);
+    {
+        PlayerInfos::SaveBatch oneSave;
+        infos->SaveTrigger(DailyRewardCalendar::ExtraRewardFlag(EconomyClock::Now()));
+        KillAttentionTween();
+        Grant(dailyRewardIndex_);
+        ++dailyRewardIndex_;
+        infos->SetDailyRewardIndex(dailyRewardIndex_);
+    }
     RefreshCard(dailyRewardIndex_ - 2);
     RefreshCard(dailyRewardIndex_ - 1);
+    return true;
+}
+
+bool DailyRewards::CanGrant(int index) const {
+    if (index < 0 || index >= static_cast<int>(dailyRewardItemsSliced_.size())) return false;
+    const DailyRewardItem& reward = dailyRewardItemsSliced_[static_cast<size_t>(index)];
+    if (reward.item && reward.item->itemType == ItemType::Equipable)
+        return inventory || Engine::FindFirstObjectByType<Inventory>();
+    if (reward.item) return dynamic_cast<const ConsumableItem*>(reward.item.get()) && Infos();
+    if (reward.lootBoxItem) return LootBoxes() != nullptr;
+    return false;
 }
 
 void DailyRewards::Grant(int index) {

@@ -63,8 +63,13 @@ public:
     void OnDestroy() override;
 
     void Show(bool show);
-    void ClaimReward();
-    void ClaimExtraReward();
+    // Claims today's reward (or the extra one). A reward that cannot be granted now (its
+    // inventory or loot-bag screen missing) uses up nothing: false, with an error line, as
+    // for a claim already made.
+    bool ClaimReward();
+    bool ClaimExtraReward();
+    // Whether the reward at `index` could be granted now.
+    bool CanGrant(int index) const;
     void BackAction();
 
     bool HasClaimedDailyReward() const { return hasClaimedDailyReward_; }

@@ -340,3 +340,62 @@ TEST_F(DailyRewardsTest, TheContentTrackIsUsedWhenNoneIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paid means given: a claim uses up the day and moves the track on only with the reward
+// handed over; the saved state agrees with what the claim reported.
+TEST_F(DailyRewardsTest, AClaimUsesTheDayOnlyWhenItsRewardIsGiven) {
+    struct Case {
+        const char* name;
+        int index;
+        bool bagScreen;
+        bool withInventory;
+        bool claimedToday;
+        bool given;
+    };
+    const Case cases[] = {
+        {"coins", 0, true, true, false, true},
+        {"coins, already claimed today", 0, true, true, true, false},
+        {"a ball with its inventory", 2, true, true, false, true},
+        {"a ball without an inventory", 2, true, false, false, false},
+        {"a bag with its screen", 3, true, true, false, true},
+        {"a bag without its screen", 3, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewScene();
+        Engine::PlayerPrefs::DeleteKey("LastTriggeredTimedaily_reward");
+        for (const auto& ball : balls) Engine::PlayerPrefs::DeleteKey("Item" + ball->id);
+        if (c.claimedToday) Stamp(EconomyClock::Now());
+        infos->SetDailyRewardIndex(c.index);
+        const int coinsBefore = infos->Coins();
+        if (!c.bagScreen) Engine::Object::DestroyImmediate(bags->gameObject());
+        DailyRewards* d = Start();
+        if (!c.bagScreen) d->lootBoxManager = nullptr;
+        if (!c.withInventory) {
+            d->inventory = nullptr;
+            inventory->gameObject()->SetActive(false);
+        }
+        const int claimsBefore = claims;
+
+        EXPECT_EQ(d->ClaimReward(), c.given);
+
+        EXPECT_EQ(d->DailyRewardIndex(), c.index + (c.given ? 1 : 0));
+        EXPECT_EQ(SavedInt("SavedDailyRewardIndex"), c.index + (c.given ? 1 : 0));
+        EXPECT_EQ(d->HasClaimedDailyReward(), c.given || c.claimedToday);
+        EXPECT_EQ(claims - claimsBefore, c.given ? 1 : 0);
+        EXPECT_EQ(Engine::PlayerPrefs::HasKey("LastTriggeredTimedaily_reward"),
+                  c.given || c.claimedToday);
+        EXPECT_EQ(infos->Coins(), coinsBefore + (c.index == 0 && c.given ? 100 : 0));
+        if (c.index == 2) {
+            EXPECT_EQ(infos->HasItem(balls[2]->id), c.given);
+        }
+        if (c.index == 3) {
+            EXPECT_EQ(infos->HasItem(balls[3]->id) || infos->HasItem(balls[4]->id), c.given);
+        }
+        if (!c.withInventory) inventory->gameObject()->SetActive(true);
+    }
+}
+
+}  // namespace

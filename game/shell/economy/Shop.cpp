@@ -83,80 +83,114 @@ bool Shop::CanPurchase(const ShopItem& shopItem) const {
     return false;
 }
 
-void Shop::Purchase(const std::string& id, std::function<void()> callback) {
+Inventory* Shop::TheInventory() const {
+    return inventory ? inventory.Get() : Engine::FindFirstObjectByType<Inventory>();
+}
+
+LootBoxManager* Shop::TheLootBoxManager() const {
+    return lootBoxManager ? lootBoxManager.Get() : Engine::FindFirstObjectByType<LootBoxManager>();
+}
+
+bool Shop::CanGrant(const ShopItem& shopItem) const {
+    if (!(playerInfos ? playerInfos.Get() : PlayerInfos::Instance())) return false;
+    bool hasItems = false;
+    for (const auto& item : shopItem.items) hasItems = hasItems || item;
+    if (hasItems && !TheInventory()) return false;
+    if (shopItem.lootboxItem && !TheLootBoxManager()) return false;
+    return true;
+}
+
+void Shop::Purchase(const std::string& id, std::function<void()> callback,
+                    std::function<void()> onFailed) {
+    auto fail = [&onFailed] {
+        if (onFailed) onFailed();
+    };
     std::shared_ptr<const ShopItem> offer = GetShopItem(id);
     if (!offer) {
         Engine::Debug::LogWarning("Product " + id + " not found");
+        fail();
         return;
     }
     if (!CanPurchase(*offer)) {
         Engine::Debug::LogWarning("Can't purchase " + id);
         onInsufficientCurrency.Invoke(offer);
+        fail();
         return;
     }
-    PlayerInfos* infos = Infos();
-    if (!infos) {
-        Engine::Debug::LogError("Shop: no player state; " + id + " is not sold");
+    // Paid means given: nothing is taken for what cannot be handed over.
+    if (!CanGrant(*offer)) {
+        Engine::Debug::LogError("Shop: " + id + " cannot be granted now; nothing is taken");
+        fail();
         return;
     }
-    switch (offer->currencyType) {
-        case CurrencyType::Gems:
-            infos->SetGems(-offer->price);
-            break;
-        case CurrencyType::Coins:
-            infos->SetCoins(-offer->price);
-            break;
-        case CurrencyType::Free:
-            infos->SetLastUpdatedTime(offer->id);
-            break;
-        case CurrencyType::RewardedVideo: {
-            Engine::Ref<Shop> self(this);
-            ZantryMoxel::ShowRewardedVideo(
-                [self, offer, callback = std::move(callback)](bool rewarded) {
-                    if (!rewarded || !self) return;
-                    if (PlayerInfos* p = self->Infos()) p->SetLastUpdatedTime(offer->id);
-                    self->GetItem(*offer);
-                    if (callback) callback();
-                },
-                "shop_" + offer->productId + "_RV");
-            return;
-        }
+    if (offer->currencyType == CurrencyType::RewardedVideo) {
+        Engine::Ref<Shop> self(this);
+        ZantryMoxel::ShowRewardedVideo(
+            [self, offer, callback = std::move(callback),
+             onFailed = std::move(onFailed)](bool rewarded) {
+                const bool granted = rewarded && self && self->Sell(*offer);
+                if (granted && callback) callback();
+                if (!granted && onFailed) onFailed();
+            },
+            "shop_" + offer->productId + "_RV");
+        return;
     }
-    GetItem(*offer);
-    if (callback) callback();
+    if (Sell(*offer)) {
+        if (callback) callback();
+    } else {
+        fail();
+    }
 }
 
-void Shop::GetItem(const ShopItem& shopItem) {
+bool Shop::Sell(const ShopItem& offer) {
+    PlayerInfos* infos = Infos();
+    if (!infos || !CanGrant(offer)) {
+        Engine::Debug::LogError("Shop: " + offer.id + " cannot be granted now; nothing is taken");
+        return false;
+    }
+    // The price, the stamp and the contents reach the store in one save.
+    PlayerInfos::SaveBatch oneSave;
+    switch (offer.currencyType) {
+        case CurrencyType::Gems:
+            infos->SetGems(-offer.price);
+            break;
+        case CurrencyType::Coins:
+            infos->SetCoins(-offer.price);
+            break;
+        case CurrencyType::Free:
+        case CurrencyType::RewardedVideo:
+            infos->SetLastUpdatedTime(offer.id);
+            break;
+    }
+    if (GetItem(offer)) return true;
+    // Not expected after CanGrant; the price goes back.
+    if (offer.currencyType == CurrencyType::Gems) infos->SetGems(offer.price);
+    if (offer.currencyType == CurrencyType::Coins) infos->SetCoins(offer.price);
+    return false;
+}
+
+bool Shop::GetItem(const ShopItem& shopItem) {
     playerInfos = PlayerInfos::Instance();
     PlayerInfos* infos = playerInfos.Get();
-    if (!infos) {
-        Engine::Debug::LogError("Shop: no player state; " + shopItem.id + " is not granted");
-        return;
+    if (!infos || !CanGrant(shopItem)) {
+        Engine::Debug::LogError("Shop: " + shopItem.id +
+                                " is not granted (no player state, inventory or loot-bag screen)");
+        return false;
     }
     if (shopItem.gems > 0) infos->SetGems(shopItem.gems);
     if (shopItem.coins > 0) infos->SetCoins(shopItem.coins);
-    Inventory* inv = inventory ? inventory.Get() : Engine::FindFirstObjectByType<Inventory>();
-    for (const auto& item : shopItem.items) {
-        if (!item) continue;
-        if (inv)
-            inv->UnlockItem(item->id);
-        else
-            Engine::Debug::LogError("Shop: no inventory; " + item->id + " is not granted");
-    }
+    Inventory* inv = TheInventory();
+    for (const auto& item : shopItem.items)
+        if (item) inv->UnlockItem(item->id);
     if (shopItem.skillpoints > 0) infos->SetSkillPoints(shopItem.skillpoints);
     if (shopItem.tickets > 0) infos->SetTickets(shopItem.tickets);
     if (shopItem.lootboxItem) {
-        LootBoxManager* bags =
-            lootBoxManager ? lootBoxManager.Get() : Engine::FindFirstObjectByType<LootBoxManager>();
-        if (!bags) {
-            Engine::Debug::LogError("Shop: no loot-bag manager; the bag of " + shopItem.id +
-                                    " is not opened");
-            return;
-        }
+        LootBoxManager* bags = TheLootBoxManager();
         // Leaving the prize screen reloads the scene.
         bags->SetNextButtonListener([] {
             if (GameManager* hub = GameManager::Instance()) hub->RestartLevel();
         });
         bags->OpenLootboxShop(shopItem.lootboxItem);
     }
+    return true;
 }

@@ -39,10 +39,17 @@ public:
     // The first offer with that id; null when there is none.
     std::shared_ptr<const ShopItem> GetShopItem(const std::string& id) const;
     bool CanPurchase(const ShopItem& shopItem) const;
-    // Takes the offer with that id; `callback` (may be empty) runs after a successful grant.
-    void Purchase(const std::string& id, std::function<void()> callback = {});
+    // Takes the offer with that id; `callback` (may be empty) runs after a successful grant,
+    // `onFailed` (may be empty) when nothing was sold: no such offer, not affordable, or a
+    // grant that cannot happen now (then no price is taken and no cooldown starts).
+    void Purchase(const std::string& id, std::function<void()> callback = {},
+                  std::function<void()> onFailed = {});
+    // Whether every part of the offer can be granted now: the player state, the inventory
+    // for its items, the loot-bag screen for its bag.
+    bool CanGrant(const ShopItem& shopItem) const;
     // Grants the contents: gems, coins, items, skill points, tickets, then the loot bag.
-    void GetItem(const ShopItem& shopItem);
+    // All or nothing: false, with an error line, when CanGrant is false.
+    bool GetItem(const ShopItem& shopItem);
 
     // (The offer's stamp + its reset span) - now: zero or negative once it can be taken.
     static Engine::TimeSpan GetCooldown(const ShopItem& shopItem);
@@ -52,5 +59,10 @@ public:
 
 private:
     PlayerInfos* Infos();
+    Inventory* TheInventory() const;
+    LootBoxManager* TheLootBoxManager() const;
+    // Takes the price (or stamps the offer) and grants it, in one save; refunds when the
+    // grant fails.
+    bool Sell(const ShopItem& offer);
     static Engine::DateTime Stamp(const ShopItem& shopItem);
 };

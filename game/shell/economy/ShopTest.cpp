@@ -210,3 +210,90 @@ TEST_F(ShopTest, TheContentOffersAreFoundById) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paid means given: over purchases that can and cannot be paid or handed over, what the
+// player holds afterwards agrees with what the purchase reported.
+TEST_F(ShopTest, WhatIsPaidIsGivenAndWhatCannotBeGivenIsNotPaid) {
+    auto bag = std::make_shared<LootBoxItem>();
+    bag->name = "ShopBag";
+    bag->content = {balls[3], balls[4]};
+    auto bagOffer = Offer("bag", CurrencyType::Gems, 10);
+    bagOffer->coins = 0;
+    bagOffer->lootboxItem = bag;
+    auto freeBag = Offer("freebag", CurrencyType::Free, 0, ResetTimer::H24);
+    freeBag->coins = 0;
+    freeBag->lootboxItem = bag;
+    auto ballOffer = Offer("ball", CurrencyType::Coins, 50);
+    ballOffer->coins = 0;
+    ballOffer->items = {balls[5]};
+    shop->shopItems.insert(shop->shopItems.end(), {bagOffer, freeBag, ballOffer});
+
+    struct Case {
+        const char* name;
+        std::string id;
+        int gems, coins;
+        bool bagScreen;      // a loot-bag manager in the scene
+        bool withInventory;  // the shop reaches an inventory
+        bool cooldownRunning;
+        bool sold;
+        int gemsAfter, coinsAfter;
+    };
+    const Case cases[] = {
+        {"a bag, affordable, with its screen", "bag", 10, 0, true, true, false, true, 0, 0},
+        {"a bag, affordable, without its screen", "bag", 10, 0, false, true, false, false, 10, 0},
+        {"a bag, not affordable", "bag", 9, 0, true, true, false, false, 9, 0},
+        {"a free bag without its screen", "freebag", 0, 0, false, true, false, false, 0, 0},
+        {"a free bag whose cooldown runs", "freebag", 0, 0, true, true, true, false, 0, 0},
+        {"a free bag, ready", "freebag", 0, 0, true, true, false, true, 0, 0},
+        {"a ball, affordable", "ball", 0, 60, false, true, false, true, 0, 10},
+        {"a ball without an inventory", "ball", 0, 60, false, false, false, false, 0, 60},
+        {"a ball, not affordable", "ball", 0, 49, false, true, false, false, 0, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::PlayerPrefs::DeleteKey("LastTriggeredTimefreebag");
+        for (int b : {3, 4, 5}) Engine::PlayerPrefs::DeleteKey("Item" + balls[b]->id);
+        Engine::PlayerPrefs::DeleteKey("LootboxProgressCountShopBag");
+        if (c.cooldownRunning) Stamp("freebag", EconomyClock::Now());
+        infos->SetGems(c.gems - infos->Gems());
+        infos->SetCoins(c.coins - infos->Coins());
+        LootBoxManager* bags = nullptr;
+        if (c.bagScreen) {
+            bags = Engine::GameObject::Create("LootBoxes")->AddComponent<LootBoxManager>();
+            bags->inventory = inventory;
+        }
+        shop->inventory = c.withInventory ? inventory : nullptr;
+        Engine::GameObject* hiddenInventory = nullptr;
+        if (!c.withInventory) {
+            hiddenInventory = inventory->gameObject();
+            hiddenInventory->SetActive(false);
+        }
+        int succeeded = 0;
+        int failed = 0;
+
+        shop->Purchase(
+            c.id, [&] { ++succeeded; }, [&] { ++failed; });
+
+        EXPECT_EQ(succeeded, c.sold ? 1 : 0);
+        EXPECT_EQ(failed, c.sold ? 0 : 1);
+        EXPECT_EQ(infos->Gems(), c.gemsAfter);
+        EXPECT_EQ(infos->Coins(), c.coinsAfter);
+        // A cooldown starts only for what was given.
+        if (c.id == "freebag" && !c.cooldownRunning) {
+            EXPECT_EQ(Shop::HasCooldown(*freeBag), c.sold);
+        }
+        if (c.id == "ball") {
+            EXPECT_EQ(infos->HasItem(balls[5]->id), c.sold);
+        }
+        if (c.id == "bag" || c.id == "freebag") {
+            // The bag's prize is saved as it opens.
+            EXPECT_EQ(infos->HasItem(balls[3]->id) || infos->HasItem(balls[4]->id), c.sold);
+        }
+        if (hiddenInventory) hiddenInventory->SetActive(true);
+        if (bags) Engine::Object::DestroyImmediate(bags->gameObject());
+    }
+}
+
+}  // namespace

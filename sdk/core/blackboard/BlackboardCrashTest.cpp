@@ -3,9 +3,7 @@
 // must find a whole table.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,8 +18,7 @@
 #include "engine/testing/TestWorld.h"
 #include "sdk/core/blackboard/PersistentData.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
-
-extern char** environ;
+#include "sdk/core/testing/TestChild.h"
 
 namespace Zantry::Moxel::Common {
 namespace {
@@ -51,26 +48,8 @@ TEST(BlackboardCrashChild, DISABLED_SavesUntilKilled) {
 }
 
 pid_t StartChild(const std::string& folder) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(std::string(kFolderVariable) + "=" + folder);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    std::string exe = "/proc/self/exe";
-    std::string filter = "--gtest_filter=BlackboardCrashChild.DISABLED_SavesUntilKilled";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    std::vector<char*> argv = {exe.data(), filter.data(), disabled.data(), nullptr};
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    return Core::Testing::StartTestChild("BlackboardCrashChild.DISABLED_SavesUntilKilled",
+                                         kFolderVariable, folder);
 }
 
 TEST(BlackboardCrashTest, KillingTheProcessDuringSavesNeverLosesTheFile) {

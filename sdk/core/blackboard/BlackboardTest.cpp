@@ -193,13 +193,26 @@ TEST_F(BlackboardTest, ClearSessionCacheFallsBackToThePersistedValues) {
     EXPECT_EQ(Blackboard::Get<int32_t>("p"), 4);
 }
 
-TEST_F(BlackboardTest, ACorruptFileGivesAnEmptyTableAndTheNextChangeOverwritesIt) {
-    WriteFile(FilePath(), "{\"a\": \"1\"");
-    EXPECT_FALSE(Blackboard::HasKey("a"));
+TEST_F(BlackboardTest, ACorruptFileIsMovedAsideAndTheTableStartsEmpty) {
+    const std::string damaged = "{\"token\": \"s3cr3t\"";
+    WriteFile(FilePath(), damaged);
+    EXPECT_FALSE(Blackboard::HasKey("token"));
     EXPECT_EQ(env.engineLog->Count("BlackboardLogger.Main: [Blackboard/FileIO] Blackboard failed "
-                                   "to read the persistent Data with content:\n{\"a\": \"1\"\nDue "
-                                   "to this failure persistant data will be empty."),
+                                   "to read the persistent data (18 bytes); the file was moved "
+                                   "to " +
+                                   FilePath() + ".corrupt-"),
               1u);
+    EXPECT_EQ(env.engineLog->Count("s3cr3t"), 0u);  // the contents stay out of the log
+    std::vector<std::string> aside;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(FilePath()).parent_path()))
+        if (e.path().filename().string().rfind("blackboardData.json.corrupt-", 0) == 0)
+            aside.push_back(e.path().string());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].size(), FilePath().size() + std::string(".corrupt-").size() + 17);
+    std::ifstream in(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+
     Blackboard::SetPersistent("b", 2);
     EXPECT_EQ(SavedFile(), nlohmann::json::parse(R"({"b": "2"})"));
 }

@@ -11,6 +11,7 @@
 #include "engine/sys/File.h"
 #include "engine/sys/FileWriter.h"
 #include "sdk/core/diagnostics/BlackboardLogger.h"
+#include "sdk/core/io/IOHelpers.h"
 
 namespace Zantry::Moxel::Common {
 
@@ -107,8 +108,19 @@ std::map<std::string, std::string> FileIO::Load() const {
         }
         std::map<std::string, std::string> table;
         if (!Parse(text, table)) {
-            log.ErrorTag(Tag, "Blackboard failed to read the persistent Data with content:\n" +
-                                  text + "\nDue to this failure persistant data will be empty.");
+            // Kept aside rather than overwritten by the next save, and never logged: the
+            // table may hold account state.
+            std::string movedTo;
+            try {
+                movedTo = Core::IO::IOHelpers::Quarantine(filePath_);
+            } catch (const std::exception& e) {
+                log.ErrorTagFormat(Tag, "Blackboard could not move the unreadable file aside:\n{0}",
+                                   {e});
+            }
+            log.ErrorTag(Tag, "Blackboard failed to read the persistent data (" +
+                                  std::to_string(text.size()) + " bytes)" +
+                                  (movedTo.empty() ? "" : "; the file was moved to " + movedTo) +
+                                  ". Persistent data starts empty.");
             return {};
         }
         return table;

@@ -181,7 +181,8 @@ TEST_F(PersistentDataTest, LoadingReadsTheFileOrAWholeSiblingAndLogsWhyWhenItCan
          R"({"a": {"b": 1}})",
          {},
          {},
-         "Blackboard failed to read the persistent Data with content:\n{\"a\": {\"b\": 1}}"},
+         "Blackboard failed to read the persistent data (15 bytes); the file was moved to " + file +
+             ".corrupt-"},
         {"only a whole sibling",
          {},
          R"({"a": "2"})",

@@ -5,14 +5,20 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/android/AndroidTestScope.h"
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/core/diagnostics/IDiagnosticsService.h"
+#include "sdk/core/io/ICompressedFileSystem.h"
+#include "sdk/core/keychain/AndroidKeychainService.h"
+#include "sdk/core/keychain/FileKeychainService.h"
 #include "sdk/core/lifecycle/IEngineLifecycleService.h"
 #include "sdk/core/packages/IPackageRegistry.h"
 #include "sdk/core/settings/CoreSettings.h"
 #include "sdk/core/settings/SettingsAsset.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
+#include "vendor/android-plugins/AndroidPlugins.h"
+#include "vendor/android-plugins/PluginSettings.h"
 
 namespace Zantry::Moxel::Core {
 namespace {
@@ -71,6 +77,47 @@ TEST(CoreHooksTest, BootAddsThenInitialisesTheCorePackageBeforeTheFirstScene) {
     ::Engine::LoadStages::Clear();
     ::Engine::Resources::SetRoot(shipped);
     Settings::SettingsAsset<Settings::CoreSettings>::Reset();
+}
+
+// The keychain the boot registers: the plug-in's when it is ready, else the file keychain;
+// the compressed file system in both cases.
+TEST(CoreHooksTest, BootSelectsTheKeychainAndRegistersTheFileSystemOverIt) {
+    using Vendor::AndroidPlugins::PluginSettings;
+    for (bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "plug-in ready" : "plug-in not ready");
+        ::Engine::Android::AndroidTestScope android;
+        SdkCoreTestEnvironment env;
+        PluginSettings::Reset();
+        PluginSettings::SetKeychainReady(ready);
+        Vendor::RegisterAndroidPlugins();
+        Settings::SettingsAsset<Settings::CoreSettings>::Reset();
+        ::Engine::LoadStages::Clear();
+        ::Engine::SceneManager::RegisterScene("CoreHooksKeychainScene", [] {});
+        RegisterCoreHooks();
+        ::Engine::Player::Boot("CoreHooksKeychainScene",
+                               std::make_shared<::Engine::VirtualClock>());
+
+        std::shared_ptr<Keychain::IKeychainService> keychain;
+        ASSERT_TRUE(ZantryMoxelServices::TryGet(keychain));
+        EXPECT_TRUE(ZantryMoxelServices::Exists<IO::ICompressedFileSystem>());
+        const std::string file = android.dataPath() + "/keychain.dat";
+        if (ready) {
+            EXPECT_NE(dynamic_cast<Keychain::AndroidKeychainService*>(keychain.get()), nullptr);
+        } else {
+            EXPECT_NE(dynamic_cast<Keychain::FileKeychainService*>(keychain.get()), nullptr);
+            EXPECT_FALSE(std::filesystem::exists(file));
+        }
+        EXPECT_TRUE(keychain->IsReady());
+        EXPECT_TRUE(keychain->SetString("boot", "1"));
+        EXPECT_EQ(std::filesystem::exists(file), !ready);
+        EXPECT_EQ(env.engineLog->Count("Failed to register"), 0u);
+
+        ::Engine::Player::Shutdown();
+        EXPECT_TRUE(ZantryMoxelServices::IsDisposed<Keychain::IKeychainService>());
+        ::Engine::LoadStages::Clear();
+        Settings::SettingsAsset<Settings::CoreSettings>::Reset();
+        PluginSettings::Reset();
+    }
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ public:
     Packages::PackageVersion Version() const override { return {0, 9, 10}; }
     int32_t Priority() const override { return std::numeric_limits<int32_t>::min(); }
 
-    // The lifecycle service first, with the shutdown of all packages on its quit event.
-    // The connectivity, trusted-time, keychain and file-system services join here as
-    // they are built.
+    // The lifecycle service first, with the shutdown of all packages on its quit event;
+    // then the connectivity and trusted-time services; then the keychain (the plug-in's when
+    // ready, else the file keychain) and the compressed file system over it.
     void Initialize() override;
 
     // Subsystem registration: platform facts, the package registry, the settings and the

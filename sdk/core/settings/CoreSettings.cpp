@@ -25,6 +25,9 @@ std::shared_ptr<CoreSettings> CoreSettings::FromJson(const std::string& text) {
     Read(j, "ConnectivityProbeExpectedResponse", s->ConnectivityProbeExpectedResponse);
     Read(j, "AutoStartNetworkMonitor", s->AutoStartNetworkMonitor);
     Read(j, "EnableConnectivityPollingInEditor", s->EnableConnectivityPollingInEditor);
+    Read(j, "TrustedTimeDateSourceUrl", s->TrustedTimeDateSourceUrl);
+    Read(j, "TrustedTimeFallbackDateSourceUrl", s->TrustedTimeFallbackDateSourceUrl);
+    Read(j, "TrustedTimeServiceAddress", s->TrustedTimeServiceAddress);
     return s;
 }
 

@@ -1,16 +1,15 @@
-#include "sdk/replay/OstrimOptions.h"
+#include "sdk/replay/core/OstrimOptions.h"
 
 #include <algorithm>
+
+#include "sdk/replay/core/ReplayText.h"
 
 namespace OstrimCore {
 
 namespace {
 std::optional<std::string> TrimmedOrNone(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    const auto begin = text->find_first_not_of(" \t\r\n\f\v");
-    if (begin == std::string::npos) return std::nullopt;
-    const auto end = text->find_last_not_of(" \t\r\n\f\v");
-    return text->substr(begin, end - begin + 1);
+    if (!text || ReplayText::IsBlank(*text)) return std::nullopt;
+    return ReplayText::Trim(*text);
 }
 }  // namespace
 
@@ -27,6 +26,10 @@ OstrimOptions OstrimOptions::Clamp(const OstrimOptions& options) {
     out.AllowBackground = options.AllowBackground;
     out.ConfigUrl = TrimmedOrNone(options.ConfigUrl);
     return out;
+}
+
+OstrimOptions OstrimOptions::Clamp(const OstrimOptions* options) {
+    return options ? Clamp(*options) : OstrimOptions();
 }
 
 }  // namespace OstrimCore

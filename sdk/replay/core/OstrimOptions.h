@@ -33,8 +33,9 @@ struct OstrimOptions {
     // Base address of the replay configuration service; none for the built-in one.
     std::optional<std::string> ConfigUrl;
 
-    // A clamped copy; `options` is left as it is.
+    // A clamped copy; `options` is left as it is. A null input gives the defaults.
     static OstrimOptions Clamp(const OstrimOptions& options);
+    static OstrimOptions Clamp(const OstrimOptions* options);
 };
 
 }  // namespace OstrimCore
