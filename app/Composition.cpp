@@ -145,6 +145,15 @@ void PumpPlatform() {
             case Type::PointerUp:
                 Engine::Input::InputFeed::PointerUp(e.pointerId, e.position);
                 break;
+            case Type::KeyDown:
+                Engine::Input::InputFeed::KeyDown(e.key);
+                break;
+            case Type::KeyUp:
+                Engine::Input::InputFeed::KeyUp(e.key);
+                break;
+            case Type::Text:
+                Engine::Input::InputFeed::Text(e.text);
+                break;
             case Type::FocusLost:
             case Type::Minimized:
                 Engine::Input::InputFeed::CancelAll();

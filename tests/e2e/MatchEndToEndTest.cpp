@@ -92,7 +92,9 @@ protected:
             EXPECT_EQ(CountIn(log, "MoveToTarget: RoundEndLoser"), 1u);
         }
         // One match, one game-finished report, one reload.
-        EXPECT_EQ(CountIn(log, "SetCoins: "), 1u);
+        // (A bag's prize the player already owns pays coins later on.)
+        const std::string match = log.substr(0, log.find("Next sequence event: LootBox"));
+        EXPECT_EQ(CountIn(match, "SetCoins: "), 1u);
         EXPECT_EQ(CountIn(log, "GameManager: init finished"), 2u);
     }
 
@@ -107,8 +109,19 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
         prefs.SetInt("SavedLevelId", 1);
         ASSERT_TRUE(prefs.Save());
     }
+    // The first league match after the tutorial always earns its bag: autoplay opens it and
+    // leaves its prize before the menu comes back.
     std::vector<Step> steps{{"autoplay is on", "Autoplay: on"}};
-    for (const Step& s : LeagueMatch()) steps.push_back(s);
+    for (const Step& s : LeagueMatch()) {
+        if (s.needle == "GameManager: init finished") {
+            steps.push_back({"the bag opens", "Next sequence event: LootBox"});
+            steps.push_back(
+                {"autoplay opens the bag",
+                 "Autoplay: tap GameCanvas/SafeArea/LootBagOpen3D/FullscreenOpenButton"});
+            steps.push_back({"the prize shows", "Autoplay: tap GameCanvas/SafeArea/LootBoxWon/"});
+        }
+        steps.push_back(s);
+    }
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
     // The match started by itself: the first tap was the end screen's.
