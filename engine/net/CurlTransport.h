@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpError.h"
@@ -25,6 +26,18 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+enum class RedirectDecision { Follow, Keep, Refuse };
+struct RedirectPlan {
+    RedirectDecision decision = RedirectDecision::Keep;  // Keep: the redirect is the answer
+    std::string url;                                     // the location, made absolute
+    bool leavesOrigin = false;
+    std::string reason;  // why it is refused
+};
+// What a redirect from `from` to `location` does: https never goes on to anything else,
+// only http and https are followed, and another origin only when the request allows it.
+RedirectPlan PlanRedirect(const std::string& from, const std::string& location,
+                          bool crossOriginAllowed);
 
 // How a libcurl result code reads as an error kind.
 ErrorKind ErrorKindFromCurlCode(int code);
