@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/net/BodyState.h"
+#include "engine/sys/EngineShutdown.h"
 #include "engine/sys/StreamDecoder.h"
 #include "engine/sys/TaskCompletionSource.h"
 #include "engine/sys/ThreadPool.h"
@@ -218,12 +219,14 @@ struct CurlTransport::Impl {
     std::thread thread;
     std::unordered_map<CURL*, std::shared_ptr<Transfer>> active;
 
-    void Push(Command command) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            commands.push_back(std::move(command));
-        }
+    // False once the transport is stopping: the I/O thread will not see the command.
+    bool Push(Command command) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) return false;
+        commands.push_back(std::move(command));
+        // Under the lock: Stop cleans the multi handle up only after setting `stopping`.
         curl_multi_wakeup(multi);
+        return true;
     }
 
     void Run();
@@ -383,7 +386,7 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
+CurlTransport::CurlTransport() : impl_(std::make_shared<Impl>()) {
     InitCurlOnce();
     // Built first so that they outlive this thread at exit.
     ThreadPool::Shared();
@@ -402,18 +405,33 @@ bool CurlTransport::IsShutDown() {
 }
 
 CurlTransport::~CurlTransport() {
+    Stop();
+}
+
+void CurlTransport::Stop() {
+    // Said first, so that no caller starts a request on a transport that is going away.
+    transportShutDown.store(true, std::memory_order_release);
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (impl_->stopping) return;
         impl_->stopping = true;
+        curl_multi_wakeup(impl_->multi);
     }
-    curl_multi_wakeup(impl_->multi);
-    impl_->thread.join();
+    if (impl_->thread.get_id() == std::this_thread::get_id())
+        impl_->thread.detach();
+    else
+        impl_->thread.join();
     curl_multi_cleanup(impl_->multi);
-    transportShutDown.store(true, std::memory_order_release);
+    impl_->multi = nullptr;
 }
 
 CurlTransport& CurlTransport::Shared() {
     static CurlTransport transport;
+    static const bool registered = [] {
+        EngineShutdown::Register([] { transport.Stop(); });
+        return true;
+    }();
+    (void)registered;
     return transport;
 }
 
@@ -556,22 +574,30 @@ Task<Response> CurlTransport::Start(Request request, const ClientOptions& option
     // sees the transfer.
     t->easy = curl_easy_init();
     Configure(*t);
+    std::weak_ptr<Impl> weakImpl = impl_;
     if (t->headersFirst) {
         t->body = std::make_shared<BodyState>();
         std::weak_ptr<Transfer> weak = t;
-        Impl* impl = impl_.get();
-        t->body->SetAbort([impl, weak] {
-            impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled,
-                                      "The response body read was cancelled."});
+        t->body->SetAbort([weakImpl, weak] {
+            if (auto impl = weakImpl.lock())
+                impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled,
+                                          "The response body read was cancelled."});
         });
     }
 
-    impl_->Push(Impl::StartCmd{t});
+    if (!impl_->Push(Impl::StartCmd{t})) {
+        Response r;
+        r.error = ErrorKind::Cancelled;
+        r.errorMessage = "The HTTP transport has shut down.";
+        t->completion.TrySetResult(std::move(r));
+        return task;
+    }
     if (token.CanBeCanceled()) {
         std::weak_ptr<Transfer> weak = t;
-        Impl* impl = impl_.get();
-        auto registration = token.Register([impl, weak] {
-            impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled, "The request was cancelled."});
+        auto registration = token.Register([weakImpl, weak] {
+            if (auto impl = weakImpl.lock())
+                impl->Push(
+                    Impl::AbortCmd{weak, ErrorKind::Cancelled, "The request was cancelled."});
         });
         std::lock_guard<std::mutex> lock(t->registrationMutex);
         if (!t->finished) std::swap(t->registration, registration);

@@ -13,18 +13,22 @@ namespace Engine::Http::detail {
 class CurlTransport {
 public:
     static CurlTransport& Shared();
-    // True once the shared transport was destroyed at process exit: a client that outlives
-    // it (a static one destroyed later) must not reach it any more.
+    // True from the moment the shared transport starts to stop (the engine's shutdown, or
+    // its destruction at exit): requests started from then on fail at once as cancelled.
     static bool IsShutDown();
     Task<Response> Start(Request request, const ClientOptions& options, uint64_t clientId);
     void CancelClient(uint64_t clientId);
+    // Refuses new requests, finishes those in flight as cancelled and joins the I/O thread.
+    void Stop();
 
     ~CurlTransport();
 
 private:
     CurlTransport();
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    // Shared so that callbacks outliving the transport (a cancellation token, a body
+    // reader) hold it weakly and find it gone.
+    std::shared_ptr<Impl> impl_;
 };
 
 enum class RedirectDecision { Follow, Keep, Refuse };
