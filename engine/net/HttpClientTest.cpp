@@ -59,6 +59,22 @@ std::string Sample() {
     return s;
 }
 
+// A TCP socket bound to a free loopback port (in `addr`), or -1.
+int BoundLoopbackSocket(sockaddr_in& addr) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    addr = sockaddr_in{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 class HttpClientTest : public ::testing::Test {
 protected:
     Response Send(Request request) {
@@ -167,14 +183,9 @@ TEST_F(HttpClientTest, TimeOutAgainstAServerThatNeverAnswers) {
 
 TEST_F(HttpClientTest, RefusedConnectionFailsAsRefusedNotByTimeOut) {
     // A bound socket that does not listen: the port is ours and every connect is refused.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const int fd = BoundLoopbackSocket(addr);
+    ASSERT_GE(fd, 0);
     Request r;
     r.url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
     r.timeout = 30s;  // far longer than the test runs: a refusal must not wait for it
@@ -509,15 +520,10 @@ TEST_F(HttpClientTest, HeadersThatCouldSplitTheRequestAreRefused) {
 
 // A server of a few lines that answers with an obsolete folded header over many lines.
 TEST_F(HttpClientTest, FoldedResponseHeadersAreJoined) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const int fd = BoundLoopbackSocket(addr);
+    ASSERT_GE(fd, 0);
     ASSERT_EQ(::listen(fd, 1), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
     constexpr int kLines = 5000;
     std::thread peer([fd] {
         const int c = ::accept(fd, nullptr, nullptr);
