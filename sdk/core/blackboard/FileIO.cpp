@@ -133,10 +133,7 @@ std::map<std::string, std::string> FileIO::Load() const {
 void FileIO::WriteTemporary(const std::string& text) {
     const std::string folder = ParentFolder(filePath_);
     if (!folder.empty()) ::Engine::Directory::CreateDirectory(folder);
-    ::Engine::FileWriter writer(TemporaryPath(), ::Engine::FileWriter::Mode::Truncate);
-    writer.Write(text);
-    writer.Flush(true);
-    writer.Close();
+    ::Engine::File::ReplaceAtomically(TemporaryPath(), text);
 }
 
 void FileIO::ReplaceWithTemporary() {
