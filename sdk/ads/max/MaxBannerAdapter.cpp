@@ -3,6 +3,7 @@
 #include "sdk/ads/AdsLogger.h"
 #include "sdk/ads/banner/BannerBackground.h"
 #include "sdk/ads/formats/AnalyticsAdInfoMapper.h"
+#include "sdk/ads/max/MaxCallbackGuard.h"
 #include "sdk/ads/max/MaxMediationAdapter.h"
 #include "sdk/analytics/ads/MaxImpressionAnalyticsInfo.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
@@ -26,14 +27,7 @@ MaxBannerAdapter::~MaxBannerAdapter() {
 
 template <class Body>
 void MaxBannerAdapter::Trampoline(const char* eventName, const std::string& unit, Body&& body) {
-    if (unit != _adUnit) return;
-    try {
-        body();
-    } catch (const std::exception& e) {
-        AdsLogger::Main().ErrorTagFormat(Tag, "Error handling {0}: {1}", {eventName, e});
-    } catch (...) {
-        AdsLogger::Main().ErrorTagFormat(Tag, "Error handling {0}: {1}", {eventName, "unknown"});
-    }
+    if (unit == _adUnit) RunGuarded(Tag, eventName, std::forward<Body>(body));
 }
 
 ZantryAdInfo MaxBannerAdapter::CurrentAdInfo() const {

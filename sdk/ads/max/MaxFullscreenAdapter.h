@@ -12,6 +12,7 @@
 #include "sdk/ads/entry/SafeInvoker.h"
 #include "sdk/ads/formats/AnalyticsAdInfoMapper.h"
 #include "sdk/ads/max/MaxAdInfo.h"
+#include "sdk/ads/max/MaxCallbackGuard.h"
 #include "sdk/ads/max/MaxMediationAdapter.h"
 #include "sdk/ads/max/MaxSdkUtilities.h"
 #include "sdk/analytics/ads/AdReviewAnalyticsInfo.h"
@@ -237,15 +238,7 @@ protected:
     // below goes back into the SDK.
     template <class Body>
     void Trampoline(const char* eventName, const std::string& unit, Body&& body) {
-        if (unit != _adUnitId) return;
-        try {
-            body();
-        } catch (const std::exception& e) {
-            AdsLogger::Main().ErrorTagFormat(_tag, "Error handling {0}: {1}", {eventName, e});
-        } catch (...) {
-            AdsLogger::Main().ErrorTagFormat(_tag, "Error handling {0}: {1}",
-                                             {eventName, "unknown"});
-        }
+        if (unit == _adUnitId) RunGuarded(_tag, eventName, std::forward<Body>(body));
     }
 
     template <class... A, class F>
