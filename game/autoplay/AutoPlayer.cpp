@@ -55,6 +55,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         // An ad placeholder covers everything else: close it, with the reward once offered.
         "FakeMediationBehaviour/Rewarded/View/CloseWithRewardButton",
         "FakeMediationBehaviour/Interstitial/View/CloseButton",
+        "AppLovinMaxStandIn/Rewarded/View/CloseButton",
+        "AppLovinMaxStandIn/Interstitial/View/CloseButton",
         "GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton",
         "GameCanvas/SafeArea/Menu/Home/PlayButton",
         // Before the first game the menu offers the tutorial instead.
