@@ -62,6 +62,9 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/SkipButton",
         "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/NextButton",
         "GameCanvas/SafeArea/LeaguePromotion/ContinueButton",
+        // Before a match: the first skill that can be picked, else no skill.
+        "GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot",
+        "GameCanvas/SafeArea/SkillPicker/SkipButton",
         // A league card's play button, wherever the selection screen puts its cards.
         "PlayButton",
     };

@@ -41,8 +41,9 @@ public:
     static AutoPlayer* Instance();
     // The buttons that lead the game on, in order of preference: the character creation's
     // confirmation, the menu's play button (the tutorial's before the first game), the end
-    // screen's continue and next buttons, the league promotion's continue button, and any
-    // other play button (a league card's).
+    // screen's continue and next buttons, the league promotion's continue button, the skill
+    // choice's first pickable skill (or its skip button), and any other play button (a
+    // league card's).
     static std::vector<std::string> DefaultButtons();
 
     // ---- designer values ----
