@@ -70,6 +70,9 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/LootBox/SkipReelButton",
         "GameCanvas/SafeArea/LootBoxWon/NextButton",
         "GameCanvas/SafeArea/LootBoxWon/SkipButton",
+        // Before a match: the first skill that can be picked, else no skill.
+        "GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot",
+        "GameCanvas/SafeArea/SkillPicker/SkipButton",
         // A league card's play button, wherever the selection screen puts its cards.
         "PlayButton",
     };

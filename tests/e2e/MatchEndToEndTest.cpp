@@ -130,6 +130,33 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
     ExpectLeagueMatchSaved(log, 2);
 }
 
+// Past player level 2, with the Power skill learnt: the skill panel opens before play,
+// autoplay picks Power (the one skill it can pick) and the match plays on to its end.
+TEST_F(MatchEndToEndTest, FromPlayerLevelThreeWithPower) {
+    {
+        PrefsStore prefs(data.path());
+        prefs.SetInt("SavedLevelId", 1);
+        prefs.SetInt("SavedPlayerLevel", 3);
+        prefs.SetInt("SkillLevelPower", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::vector<Step> steps{{"autoplay is on", "Autoplay: on"}};
+    std::vector<Step> match = LeagueMatch();
+    steps.push_back(match[0]);
+    steps.push_back({"autoplay picks a skill on the panel",
+                     "Autoplay: tap GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot"});
+    steps.push_back({"the local lane takes Power", "Picked skill: 0"});
+    for (size_t i = 1; i < match.size(); ++i) steps.push_back(match[i]);
+    const std::string log = Play(steps);
+    ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    EXPECT_EQ(Count(log, "Picked skill: "), 1u);
+    EXPECT_EQ(Count(log, "no skill picker"), 0u);
+    ExpectLeagueMatchSaved(log, 2);
+    // The saved skill is untouched by the match.
+    PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("SkillLevelPower", 0), 1);
+}
+
 // A new player up to the end of the lesson: character creation is confirmed, the lesson
 // starts at once (it hides the menu, so its tutorial button is never pressed) and the
 // autoplay plays its three steps from what they show: a sideways slide onto the mark, a
