@@ -24,6 +24,7 @@
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
+#include "sdk/core/identity/IdentityHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -72,6 +73,7 @@ void Compose(const AppOptions& options) {
 
     // The SDK's load-time bootstrap.
     Zantry::Moxel::Core::RegisterCoreHooks();
+    Zantry::Identity::RegisterIdentityHooks();
     Zantry::Moxel::Common::RegisterBlackboardHooks();
     Zantry::Moxel::Internal::RegisterLogSettingsHooks();
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();
