@@ -27,8 +27,8 @@ public:
 
     virtual std::optional<std::string> GetStickyId() = 0;
     // Completes once the sticky id can be read; cancelled after `timeout` seconds.
-    virtual ::Engine::Task<std::string> GetStickyIdAsync(int32_t timeout,
-                                                         ::Engine::CancellationToken cancellation) = 0;
+    virtual ::Engine::Task<std::string> GetStickyIdAsync(
+        int32_t timeout, ::Engine::CancellationToken cancellation) = 0;
     virtual bool IsStickyIdReady() = 0;
     virtual std::optional<std::string> GetLegacyStickyId() { return GetStickyId(); }
     virtual std::string GetNonStickyId() = 0;

@@ -47,7 +47,8 @@ public:
         ::Engine::SceneManager::RegisterScene("IdentityHooksTestScene", [] {
             ::Engine::GameObject::Create("Marker")->AddComponent<FirstSceneMarker>();
         });
-        ::Engine::Player::Boot("IdentityHooksTestScene", std::make_shared<::Engine::VirtualClock>());
+        ::Engine::Player::Boot("IdentityHooksTestScene",
+                               std::make_shared<::Engine::VirtualClock>());
     }
     int Index(const std::string& part) const { return scope.env.engineLog->IndexOf(part); }
 

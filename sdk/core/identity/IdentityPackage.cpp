@@ -70,7 +70,8 @@ void IdentityPackage::TryRegister() {
     std::shared_ptr<Moxel::Packages::IPackageRegistry> registry;
     if (!ZantryMoxelServices::TryGet(registry) || !registry) return;
     std::shared_ptr<IdentityPackage> existing;
-    if (!registry->TryGetPackage(existing)) registry->AddPackage(std::make_shared<IdentityPackage>());
+    if (!registry->TryGetPackage(existing))
+        registry->AddPackage(std::make_shared<IdentityPackage>());
 }
 
 }  // namespace Zantry::Identity

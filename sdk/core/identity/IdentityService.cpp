@@ -200,11 +200,9 @@ void IdentityService::ResetLocalData() {
     PlayerPrefs::Save();
     // Others that keep the analytics id (the analytics user id helper) forget it too, so the
     // process goes on with one id.
-    LocalDataReset().InvokeGuardedWith(
-        [](const std::exception* e) {
-            if (e)
-                IdentityLogger::Auth().Exception(*e, "ResetLocalData: a reset listener failed.");
-        });
+    LocalDataReset().InvokeGuardedWith([](const std::exception* e) {
+        if (e) IdentityLogger::Auth().Exception(*e, "ResetLocalData: a reset listener failed.");
+    });
 }
 
 std::optional<std::string> IdentityService::GetCachedUserId() {

@@ -24,7 +24,8 @@ public:
     static constexpr const char* InstallationIdKey = "identity.installationid";
     static constexpr const char* NonStickyIdKey = "identity.nonstickyid";
     static constexpr const char* ZantryIdKey = "ZANTRY_ANALYTICS_USER_IDENTIFIER";
-    static constexpr const char* ZantryIdNormalizedKey = "ZANTRY_ANALYTICS_USER_IDENTIFIER_NORMALIZED";
+    static constexpr const char* ZantryIdNormalizedKey =
+        "ZANTRY_ANALYTICS_USER_IDENTIFIER_NORMALIZED";
 
     IdentityService(SelectorPtr selector, KeychainPtr keychainService);
     explicit IdentityService(KeychainPtr keychainService);

@@ -71,9 +71,9 @@ struct RecordingProvider final : UserAuthProvider::IUserAuthProvider {
     std::optional<std::string> GetCachedToken() const override { return std::nullopt; }
     void ClearCache() override {
         if (throws_) throw ::Engine::InvalidOperationException("clear failed");
-        log_.push_back("clear " + id_ + (PlayerPrefs::HasKey("identity.installationid")
-                                             ? " (ids still stored)"
-                                             : ""));
+        log_.push_back(
+            "clear " + id_ +
+            (PlayerPrefs::HasKey("identity.installationid") ? " (ids still stored)" : ""));
     }
 
 private:
@@ -150,8 +150,9 @@ TEST_F(IdentityServiceTest, InstallationAndNonStickyIdsAreKeptUntilCleared) {
 }
 
 TEST_F(IdentityServiceTest, StickyIdErrorsAreLoggedOncePerEpisode) {
-    const std::string notReady = "[IdentityService] Sticky id unavailable: the backing store is "
-                                 "not ready yet.";
+    const std::string notReady =
+        "[IdentityService] Sticky id unavailable: the backing store is "
+        "not ready yet.";
     const std::string unpersisted = "[IdentityService] Sticky id could not be persisted";
     auto service = Scripted();
     storage->ready = false;
@@ -186,7 +187,8 @@ TEST_F(IdentityServiceTest, ResetStickyIdRotatesTheIdOrReportsAFailedDelete) {
     EXPECT_EQ(service->GetStickyId(), "sticky-1");
     service->ResetStickyId();
     EXPECT_EQ(service->GetStickyId(), "sticky-2");
-    EXPECT_EQ(scope.LogCount("IdentityLogger.StickyId: ResetStickyId: rotating the sticky id."), 1u);
+    EXPECT_EQ(scope.LogCount("IdentityLogger.StickyId: ResetStickyId: rotating the sticky id."),
+              1u);
 
     storage->deletes = false;
     service->ResetStickyId();
@@ -337,18 +339,29 @@ TEST_F(IdentityServiceTest, MissingArgumentsAreNamed) {
     auto provider = std::make_shared<UserAuthProvider::NullUserAuthProvider>();
     auto wrapper = std::make_shared<StickyId::Wrapper::StickyIdWrapper>(nullptr, nullptr);
     const std::vector<std::pair<std::string, std::function<void()>>> cases = {
-        {"keychainService", [] { std::make_shared<IdentityService>(IdentityService::KeychainPtr()); }},
         {"keychainService",
-         [] { std::make_shared<IdentityService>(IdentityService::SelectorPtr(), IdentityService::KeychainPtr()); }},
-        {"selector", [&] { std::make_shared<IdentityService>(IdentityService::SelectorPtr(), keychain); }},
-        {"stickyIdWrapper", [] {
-             std::make_shared<IdentityService>(IdentityService::ProviderPtr(), IdentityService::KeychainPtr(),
-                             IdentityService::WrapperPtr());
+         [] { std::make_shared<IdentityService>(IdentityService::KeychainPtr()); }},
+        {"keychainService",
+         [] {
+             std::make_shared<IdentityService>(IdentityService::SelectorPtr(),
+                                               IdentityService::KeychainPtr());
+         }},
+        {"selector",
+         [&] { std::make_shared<IdentityService>(IdentityService::SelectorPtr(), keychain); }},
+        {"stickyIdWrapper",
+         [] {
+             std::make_shared<IdentityService>(IdentityService::ProviderPtr(),
+                                               IdentityService::KeychainPtr(),
+                                               IdentityService::WrapperPtr());
          }},
         {"userAuthProvider",
-         [&] { std::make_shared<IdentityService>(IdentityService::ProviderPtr(), keychain, wrapper); }},
+         [&] {
+             std::make_shared<IdentityService>(IdentityService::ProviderPtr(), keychain, wrapper);
+         }},
         {"keychainService",
-         [&] { std::make_shared<IdentityService>(provider, IdentityService::KeychainPtr(), wrapper); }},
+         [&] {
+             std::make_shared<IdentityService>(provider, IdentityService::KeychainPtr(), wrapper);
+         }},
     };
     for (const auto& [name, make] : cases) {
         SCOPED_TRACE(name);

@@ -18,8 +18,7 @@ Tables& T() {
 }
 }  // namespace
 
-void IdentityTypeRegistry::RegisterType(const std::string& assemblyQualifiedName,
-                                        Factory factory) {
+void IdentityTypeRegistry::RegisterType(const std::string& assemblyQualifiedName, Factory factory) {
     std::lock_guard<std::mutex> lock(T().mutex);
     T().types[assemblyQualifiedName] = std::move(factory);
 }

@@ -26,8 +26,8 @@ public:
     static void RegisterType(const std::string& assemblyQualifiedName) {
         RegisterType(assemblyQualifiedName, [] {
             if constexpr (std::is_base_of_v<UserAuthProvider::IUserAuthProvider, T>)
-                return std::any(std::shared_ptr<UserAuthProvider::IUserAuthProvider>(
-                    std::make_shared<T>()));
+                return std::any(
+                    std::shared_ptr<UserAuthProvider::IUserAuthProvider>(std::make_shared<T>()));
             else
                 return std::any(std::make_shared<T>());
         });

@@ -100,14 +100,14 @@ std::optional<std::string> AndroidBackedUpGuidStorage::Load() {
     try {
         value = prefs->Call<std::optional<std::string>>("getString", StickyIdKey, "");
     } catch (const std::exception& e) {
-        IdentityLogger::StickyId().Warn(std::string(kTag) + "Could not read the sticky id: " +
-                                        e.what());
+        IdentityLogger::StickyId().Warn(std::string(kTag) +
+                                        "Could not read the sticky id: " + e.what());
         return std::nullopt;
     }
     if (!value || IsBlank(*value)) return std::nullopt;
     cached_ = value;
-    IdentityLogger::StickyId().Info(std::string(kTag) +
-                                    "Sticky id present in zantry_identity prefs (restored or local).");
+    IdentityLogger::StickyId().Info(
+        std::string(kTag) + "Sticky id present in zantry_identity prefs (restored or local).");
     return cached_;
 }
 
@@ -139,7 +139,8 @@ bool AndroidBackedUpGuidStorage::Save(const std::string& id) {
     }
     if (!CommitEdit(id, "Sticky id NOT saved: ")) return false;
     cached_ = id;
-    IdentityLogger::StickyId().Info(std::string(kTag) + "Sticky id saved to zantry_identity prefs.");
+    IdentityLogger::StickyId().Info(std::string(kTag) +
+                                    "Sticky id saved to zantry_identity prefs.");
     AndroidStickyIdBackup::RequestBackup();
     return true;
 }
@@ -168,8 +169,8 @@ void AndroidBackedUpGuidStorage::VerifyBackupWiringOnce(const AndroidJavaObject&
         flags = info.Get<int32_t>("flags");
         agent = info.Get<std::optional<std::string>>("backupAgentName");
     } catch (const std::exception& e) {
-        IdentityLogger::StickyId().Warn(std::string(kTag) + "Could not read ApplicationInfo: " +
-                                        e.what());
+        IdentityLogger::StickyId().Warn(std::string(kTag) +
+                                        "Could not read ApplicationInfo: " + e.what());
         return;
     }
     const bool fullBackupOnly = (flags & FlagFullBackupOnly) != 0;
@@ -188,7 +189,8 @@ void AndroidBackedUpGuidStorage::VerifyBackupWiringOnce(const AndroidJavaObject&
         IdentityLogger::StickyId().Error(
             std::string(kTag) +
             "The merged manifest does not run the identity Key/Value backup agent (backupAgent=\"" +
-            (agent && !agent->empty() ? *agent : std::string("none")) + "\", fullBackupOnly=" + (fullBackupOnly ? "True" : "False") +
+            (agent && !agent->empty() ? *agent : std::string("none")) +
+            "\", fullBackupOnly=" + (fullBackupOnly ? "True" : "False") +
             "): the sticky id will not survive a reinstall or device transfer. " + postProcessor);
     } else {
         IdentityLogger::StickyId().Info(

@@ -33,7 +33,8 @@ AndroidJavaObject ContentResolver() {
 std::string MediaDrmId() {
     try {
         AndroidJavaObject uuid =
-            AndroidJavaClass("java.util.UUID").CallStatic<AndroidJavaObject>("fromString", AndroidNativeStickyId::WidevineUuid);
+            AndroidJavaClass("java.util.UUID")
+                .CallStatic<AndroidJavaObject>("fromString", AndroidNativeStickyId::WidevineUuid);
         AndroidJavaObject drm("android.media.MediaDrm", uuid);
         std::vector<uint8_t> bytes;
         try {
@@ -59,7 +60,8 @@ std::string Present(const std::optional<std::string>& value) {
 std::string GsfId() {
     try {
         AndroidJavaObject uri =
-            AndroidJavaClass("android.net.Uri").CallStatic<AndroidJavaObject>("parse", AndroidNativeStickyId::GservicesUri);
+            AndroidJavaClass("android.net.Uri")
+                .CallStatic<AndroidJavaObject>("parse", AndroidNativeStickyId::GservicesUri);
         AndroidJavaObject cursor = ContentResolver().Call<AndroidJavaObject>(
             "query", uri, nullptr, nullptr, std::vector<std::string>{"android_id"}, nullptr);
         if (cursor.IsNull()) return {};

@@ -55,9 +55,10 @@ bool AndroidStickyIdBackup::RequestBackup() {
                     "EnginePlayer.currentActivity is null; backup metrics unavailable.");
                 return false;
             }
-            if (!s.appContext) s.appContext = activity.Call<AndroidJavaObject>("getApplicationContext");
-            s.metrics = s.appContext.Call<AndroidJavaObject>("getSharedPreferences",
-                                                             MetricsPrefsName, 0);
+            if (!s.appContext)
+                s.appContext = activity.Call<AndroidJavaObject>("getApplicationContext");
+            s.metrics =
+                s.appContext.Call<AndroidJavaObject>("getSharedPreferences", MetricsPrefsName, 0);
             if (!s.metrics) return false;
         }
         const int64_t now = ::Engine::DateTime::UtcNow().ToUnixTimeMilliseconds();
@@ -71,7 +72,8 @@ bool AndroidStickyIdBackup::RequestBackup() {
         if (!s.backupManager)
             s.backupManager = AndroidJavaObject("android.app.backup.BackupManager", s.appContext);
         s.backupManager.Call("dataChanged");
-        IdentityLogger::StickyId().Info(std::string(kTag) + "Key/Value backup requested (request #" +
+        IdentityLogger::StickyId().Info(std::string(kTag) +
+                                        "Key/Value backup requested (request #" +
                                         std::to_string(count) + ").");
         return true;
     } catch (const std::exception& e) {

@@ -16,8 +16,10 @@ bool IsBlank(const std::string& s) {
 StickyIdService::StickyIdService(std::shared_ptr<IStickyIdProvider> provider,
                                  std::shared_ptr<IStickyIdStorage> storage)
     : provider_(std::move(provider)), storage_(std::move(storage)) {
-    if (!provider_) throw ::Engine::ArgumentNullException("Value cannot be null. (Parameter 'provider')");
-    if (!storage_) throw ::Engine::ArgumentNullException("Value cannot be null. (Parameter 'storage')");
+    if (!provider_)
+        throw ::Engine::ArgumentNullException("Value cannot be null. (Parameter 'provider')");
+    if (!storage_)
+        throw ::Engine::ArgumentNullException("Value cannot be null. (Parameter 'storage')");
 }
 
 std::optional<std::string> StickyIdService::GetOrCreate(bool& persisted) {

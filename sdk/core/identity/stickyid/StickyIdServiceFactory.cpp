@@ -8,8 +8,9 @@
 namespace Zantry::Identity::StickyId {
 
 std::shared_ptr<StickyIdService> StickyIdServiceFactory::Get() {
-    return std::make_shared<StickyIdService>(std::make_shared<Android::AndroidBackedUpGuidProvider>(),
-                                             std::make_shared<Android::AndroidBackedUpGuidStorage>());
+    return std::make_shared<StickyIdService>(
+        std::make_shared<Android::AndroidBackedUpGuidProvider>(),
+        std::make_shared<Android::AndroidBackedUpGuidStorage>());
 }
 
 std::shared_ptr<StickyIdService> StickyIdServiceFactory::GetLegacy() {

@@ -24,10 +24,10 @@
 namespace Zantry::Identity::StickyId {
 namespace {
 
+using Android::AndroidBackedUpGuidStorage;
 using ::Engine::Android::AndroidRuntime;
 using ::Engine::Android::AndroidSettings;
 using ::Engine::Android::JavaRuntime;
-using Android::AndroidBackedUpGuidStorage;
 using Testing::IdentityTestScope;
 using Testing::IsGuidText;
 
@@ -51,7 +51,8 @@ TEST_F(StickyIdTest, FirstStartCommitsAGuidAndRequestsOneBackup) {
     ASSERT_TRUE(last && std::holds_alternative<int64_t>(*last));
     EXPECT_GT(std::get<int64_t>(*last), 1'600'000'000'000);
     EXPECT_EQ(AndroidRuntime::BackupRequestCount(), 1);
-    EXPECT_EQ(scope.LogCount("[AndroidStickyIdBackup] Key/Value backup requested (request #1)."), 1u);
+    EXPECT_EQ(scope.LogCount("[AndroidStickyIdBackup] Key/Value backup requested (request #1)."),
+              1u);
     EXPECT_EQ(scope.LogCount(std::string(kStore) +
                              "Merged manifest allows backup and declares the identity Key/Value "
                              "agent."),
@@ -131,12 +132,13 @@ TEST_F(StickyIdTest, NoActivityYetIsNotReadyWithOneWarningUntilOneAppears) {
     EXPECT_FALSE(storage.IsReady());
     EXPECT_FALSE(storage.Save("11111111-2222-4333-8444-555555555555"));
     EXPECT_FALSE(storage.IsReady());
-    EXPECT_EQ(scope.LogCount(std::string(kStore) +
-                             "SharedPreferences unavailable: EnginePlayer.currentActivity is null."),
-              1u);
-    EXPECT_EQ(scope.LogCount(std::string(kStore) +
-                             "Sticky id NOT saved: SharedPreferences unavailable."),
-              1u);
+    EXPECT_EQ(
+        scope.LogCount(std::string(kStore) +
+                       "SharedPreferences unavailable: EnginePlayer.currentActivity is null."),
+        1u);
+    EXPECT_EQ(
+        scope.LogCount(std::string(kStore) + "Sticky id NOT saved: SharedPreferences unavailable."),
+        1u);
     EXPECT_FALSE(Android::AndroidStickyIdBackup::RequestBackup());
     EXPECT_EQ(scope.LogCount("[AndroidStickyIdBackup] EnginePlayer.currentActivity is null; backup "
                              "metrics unavailable."),
@@ -168,8 +170,7 @@ TEST_F(StickyIdTest, TheManifestCheckNamesWhatIsMissingOncePerProcess) {
          "android:allowBackup is FALSE in the merged manifest: the sticky id will not survive a "
          "reinstall or device transfer.",
          false, true},
-        {allow, std::nullopt,
-         "(backupAgent=\"none\", fullBackupOnly=False" + tail, true, false},
+        {allow, std::nullopt, "(backupAgent=\"none\", fullBackupOnly=False" + tail, true, false},
         {allow, "com.example.OtherAgent",
          "(backupAgent=\"com.example.OtherAgent\", fullBackupOnly=False" + tail, true, false},
         {allow | fullOnly, agent, "(backupAgent=\"" + agent + "\", fullBackupOnly=True" + tail,
@@ -262,12 +263,11 @@ TEST_F(StickyIdTest, TheLegacyIdUsesTheFirstHardwareIdAvailable) {
     };
     auto androidId = [] {
         return AndroidJavaClass("android.provider.Settings$Secure")
-            .CallStatic<std::string>(
-                "getString",
-                AndroidJavaClass(AndroidRuntime::PlayerClassName)
-                    .GetStatic<AndroidJavaObject>("currentActivity")
-                    .Call<AndroidJavaObject>("getContentResolver"),
-                "android_id");
+            .CallStatic<std::string>("getString",
+                                     AndroidJavaClass(AndroidRuntime::PlayerClassName)
+                                         .GetStatic<AndroidJavaObject>("currentActivity")
+                                         .Call<AndroidJavaObject>("getContentResolver"),
+                                     "android_id");
     };
     auto secureAnswersNull = [] {
         JavaRuntime::RegisterClass(
@@ -285,7 +285,10 @@ TEST_F(StickyIdTest, TheLegacyIdUsesTheFirstHardwareIdAvailable) {
         bool persisted;
     };
     const Case cases[] = {
-        {"a DRM id", [&] { scope.android.WriteSystemFile("/etc/machine-id", "3d1219c7c4c5404aaa1f6d2a48adfda4\n"); },
+        {"a DRM id",
+         [&] {
+             scope.android.WriteSystemFile("/etc/machine-id", "3d1219c7c4c5404aaa1f6d2a48adfda4\n");
+         },
          drmHex, "mediadrm", "Using MediaDRM ID", true},
         // Without a DRM system; the services provider has no row here.
         {"no DRM id",
@@ -293,8 +296,7 @@ TEST_F(StickyIdTest, TheLegacyIdUsesTheFirstHardwareIdAvailable) {
              std::filesystem::remove(scope.android.systemRoot() + "/etc/machine-id");
              scope.android.UseFakeSystem();
          },
-         androidId, "android",
-         "Using Android ID", true},
+         androidId, "android", "Using Android ID", true},
         {"an Android ID of \"null\"",
          [&] {
              scope.android.UseFakeSystem();
