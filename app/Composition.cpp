@@ -23,6 +23,7 @@
 #include "sdk/ads/AdsRecordTypes.h"
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
+#include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
@@ -84,6 +85,9 @@ void Compose(const AppOptions& options) {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());
     });
+    // The default QEL path: the hub builds its provider on first use, so events are
+    // recorded from the first start, before any consent.
+    Zantry::Moxel::Internal::Analytics::ZantryAnalyticsProvider::Register();
 
     Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.LogSdkInitFinished", [] {
         Zantry::Moxel::ZantryMoxel::SubscribeOnInitFinishedEvent(&LogSdkInitFinished);
