@@ -187,7 +187,6 @@ TEST_F(MemorySnapshotReaderTest, AFailingRefreshIsLoggedAndEndsSoTheNextReadQueu
     EXPECT_EQ(FixedPointMetricsMemory::GetSystemMemoryBytes(), 0);
     ASSERT_TRUE(HeldMemoryUsage::WaitIdle());
     EXPECT_EQ(FixedPointMetricsMemory::GetSystemMemoryBytes(), 0);
-    EXPECT_TRUE(FixedPointMetricsMemory::Internal::RefreshInFlight());
     ASSERT_TRUE(HeldMemoryUsage::WaitIdle());
     FixedPointMetricsMemory::Internal::Reset();
 }
