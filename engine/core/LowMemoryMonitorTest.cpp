@@ -17,7 +17,8 @@ namespace {
 using namespace Engine;
 
 TEST(LowMemoryMonitorTest, ReadsTotalAndAvailableFromMeminfo) {
-    std::istringstream full("MemTotal:       4194304 kB\nMemFree: 1 kB\nMemAvailable:  831488 kB\n");
+    std::istringstream full(
+        "MemTotal:       4194304 kB\nMemFree: 1 kB\nMemAvailable:  831488 kB\n");
     int64_t total = 0;
     int64_t available = 0;
     ASSERT_TRUE(LowMemoryMonitor::ParseMeminfo(full, total, available));

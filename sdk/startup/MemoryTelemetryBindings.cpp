@@ -46,8 +46,9 @@ void BindMemoryTelemetry() {
     Fill(sources.setCustomData, [](const std::string& key, const std::string& value) {
         ZantryMoxel::SetCrashReportingCustomData(key, value);
     });
-    Fill(sources.invokeCoroutine,
-         [](Engine::Routine routine) { return ZantryMoxelBehaviour::InvokeCoroutine(std::move(routine)); });
+    Fill(sources.invokeCoroutine, [](Engine::Routine routine) {
+        return ZantryMoxelBehaviour::InvokeCoroutine(std::move(routine));
+    });
     Fill(sources.killCoroutine, [](const std::shared_ptr<Engine::Coroutine>& handle) {
         ZantryMoxelBehaviour::KillCoroutine(handle);
     });

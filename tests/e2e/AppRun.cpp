@@ -71,6 +71,13 @@ bool AppRun::WaitFor(const std::function<bool(const std::string&)>& done,
     }
 }
 
+void AppRun::Kill() {
+    if (!started() || Reap(false)) return;
+    kill(pid_, SIGKILL);
+    Reap(true);
+    exitCode_ = -1;
+}
+
 int AppRun::Stop(std::chrono::seconds limit) {
     if (!started()) return -1;
     if (!Reap(false)) {

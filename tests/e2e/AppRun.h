@@ -30,6 +30,8 @@ public:
     int Stop(std::chrono::seconds limit);
     // Whether it is still running.
     bool Running();
+    // Ends the child at once (SIGKILL: nothing is saved or flushed) and reaps it.
+    void Kill();
 
 private:
     bool Reap(bool block);

@@ -12,17 +12,16 @@ using Engine::Android::JavaRuntime;
 using Engine::Android::JavaValue;
 
 void MemoryUsagePlugin::Register() {
-    JavaRuntime::RegisterClass(
-        JavaClassDefinition(ClassName)
-            .WithStaticMethod("getSystemMemoryUsage", [](const JavaArgs& a) {
-                a.Expect(1);
-                if (!a.Object(0))
-                    Engine::Android::ThrowJava(Engine::Android::JavaExceptions::NullPointer,
-                                               "activity must not be null");
-                const auto memory = Engine::Android::MachineFacts::Memory();
-                if (!memory.known) return JavaValue(int64_t{-1});
-                return JavaValue(memory.totalBytes - memory.availableBytes);
-            }));
+    JavaRuntime::RegisterClass(JavaClassDefinition(ClassName).WithStaticMethod(
+        "getSystemMemoryUsage", [](const JavaArgs& a) {
+            a.Expect(1);
+            if (!a.Object(0))
+                Engine::Android::ThrowJava(Engine::Android::JavaExceptions::NullPointer,
+                                           "activity must not be null");
+            const auto memory = Engine::Android::MachineFacts::Memory();
+            if (!memory.known) return JavaValue(int64_t{-1});
+            return JavaValue(memory.totalBytes - memory.availableBytes);
+        }));
 }
 
 }  // namespace Vendor::AndroidPlugins

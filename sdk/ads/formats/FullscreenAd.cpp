@@ -56,7 +56,7 @@ void FullscreenAd::Load(std::optional<double> bidFloor) {
     }
     Analytics::LowMemorySessionTracker::Capture(
         ImpressionFormat() == Analytics::ImpressionAdUnitFormat::Interstitial ? "fs_load"
-                                                                             : "rv_load");
+                                                                              : "rv_load");
     OnLoading(bidFloor);
     LoadAd();
 }

@@ -83,8 +83,8 @@ protected:
         auto list = manager.Call<Engine::Android::AndroidJavaObject>(
             "getHistoricalProcessExitReasons", Engine::Application::identifier(), 0, 0);
         if (list.Call<int32_t>("size") == 0) return {};
-        return list.Call<Engine::Android::AndroidJavaObject>("get", 0)
-            .Call<std::vector<uint8_t>>("getProcessStateSummary");
+        return list.Call<Engine::Android::AndroidJavaObject>("get", 0).Call<std::vector<uint8_t>>(
+            "getProcessStateSummary");
     }
     static std::string Text(const std::vector<uint8_t>& bytes) {
         return std::string(bytes.begin(), bytes.end());
@@ -110,10 +110,10 @@ TEST_F(AdMemoryContextTest, TheShowWritesTheSummaryAndItsOwnEndClearsIt) {
     StartTracking();
     const auto trigger = AdMemoryContext::ForTrigger();
     ASSERT_TRUE(trigger);
-    EXPECT_EQ(*trigger, (EventContextProperties{{"mem_avail_mb", 812},
-                                                {"mem_rss_mb", 455},
-                                                {"mem_peak_mb", 500},
-                                                {"mem_low", false}}));
+    EXPECT_EQ(
+        *trigger,
+        (EventContextProperties{
+            {"mem_avail_mb", 812}, {"mem_rss_mb", 455}, {"mem_peak_mb", 500}, {"mem_low", false}}));
     const auto shown = AdMemoryContext::ForShown(AdMemoryFormat::Rewarded, "N");
     ASSERT_TRUE(shown);
     EXPECT_EQ(*shown, *trigger);

@@ -73,8 +73,7 @@ std::optional<AdProcessState> AdProcessStateSummary::TryDecode(
 }
 
 void AdProcessStateSummary::Set(AdMemoryFormat format, const std::string& adNetwork,
-                                int32_t availableMbyte, int32_t residentMbyte,
-                                int64_t shownAtMs) {
+                                int32_t availableMbyte, int32_t residentMbyte, int64_t shownAtMs) {
     activeFormat.store(static_cast<int32_t>(format));
     Write(Encode(AdTypeOf(format), adNetwork, availableMbyte, residentMbyte, shownAtMs));
 }

@@ -47,7 +47,8 @@ bool AndroidActivityManager::TryGet(AndroidJavaObject& activityManager) {
             AndroidJavaClass(Engine::Android::AndroidRuntime::PlayerClassName)
                 .GetStatic<AndroidJavaObject>("currentActivity");
         if (!activity) throw std::runtime_error("there is no current activity");
-        AndroidJavaObject manager = activity.Call<AndroidJavaObject>("getSystemService", "activity");
+        AndroidJavaObject manager =
+            activity.Call<AndroidJavaObject>("getSystemService", "activity");
         if (!manager) throw std::runtime_error("getSystemService(\"activity\") answered null");
         s.activityManager = manager;
         activityManager = manager;

@@ -32,7 +32,8 @@ void Refresh() {
             AndroidJavaClass(Engine::Android::AndroidRuntime::PlayerClassName)
                 .GetStatic<AndroidJavaObject>("currentActivity");
         auto& support = SupportClass();
-        if (!support) support = std::make_unique<AndroidJavaClass>(FixedPointMetricsMemory::ClassName);
+        if (!support)
+            support = std::make_unique<AndroidJavaClass>(FixedPointMetricsMemory::ClassName);
         lastBytes.store(support->CallStatic<int64_t>("getSystemMemoryUsage", activity));
     } catch (const std::exception& e) {
         Engine::Debug::LogException(e);

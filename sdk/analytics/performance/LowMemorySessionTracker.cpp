@@ -73,11 +73,12 @@ void LowMemorySessionTracker::Start() {
     Engine::Application::lowMemory().AddOnce(&OnLowMemoryNotification);
     s.interval = config.crashKeyRefreshIntervalSeconds > 0 ? config.crashKeyRefreshIntervalSeconds
                                                            : kDefaultInterval;
-    s.ratio = std::min(config.recoveryDropRatio > 0 ? config.recoveryDropRatio : kDefaultRatio,
-                       1.0f);
+    s.ratio =
+        std::min(config.recoveryDropRatio > 0 ? config.recoveryDropRatio : kDefaultRatio, 1.0f);
     s.windowMs = config.maxStickyWindowMs > 0 ? config.maxStickyWindowMs : kDefaultWindowMs;
     RefreshKeys();
-    if (const auto& invoke = Bindings().invokeCoroutine) s.refreshRoutine = invoke(RefreshRoutine());
+    if (const auto& invoke = Bindings().invokeCoroutine)
+        s.refreshRoutine = invoke(RefreshRoutine());
     ProcessExitReporter::Schedule();
 }
 
@@ -125,10 +126,9 @@ void LowMemorySessionTracker::ApplyExpiry() {
     if (!s.lowMemory || s.lowMemoryTs < 1) return;
     // An unreadable size (counted as 0 MB) says nothing about recovery: only the window
     // may drop the flag then.
-    const bool recovered =
-        s.lastUsedReadable && s.footprintMbyte >= 1 &&
-        (1.0f - s.ratio) * static_cast<float>(s.footprintMbyte) >=
-            static_cast<float>(s.lastUsedMbyte);
+    const bool recovered = s.lastUsedReadable && s.footprintMbyte >= 1 &&
+                           (1.0f - s.ratio) * static_cast<float>(s.footprintMbyte) >=
+                               static_cast<float>(s.lastUsedMbyte);
     if (recovered || NowUnixMs() - s.lowMemoryTs >= s.windowMs) s.lowMemory = false;
 }
 

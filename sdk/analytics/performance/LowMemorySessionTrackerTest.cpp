@@ -120,9 +120,9 @@ TEST_F(LowMemorySessionTrackerTest, TheFlagDropsOnceUseFellByTheRatioOrTheWindow
         bool low;
     };
     const Step steps[] = {
-        {1000, 950, true},     // 5 % below the footprint: not yet
+        {1000, 950, true},  // 5 % below the footprint: not yet
         {2000, 901, true},
-        {3000, 900, false},    // 10 % below: recovered
+        {3000, 900, false},  // 10 % below: recovered
     };
     for (const Step& s : steps) {
         scope.nowMs = raisedAt + s.afterMs;

@@ -30,7 +30,8 @@ MemorySnapshot MemorySnapshotReader::Read() {
                 AndroidJavaObject& info = MemoryInfo();
                 if (!info) info = AndroidJavaObject("android.app.ActivityManager$MemoryInfo");
                 manager.Call("getMemoryInfo", info);
-                snapshot.AvailableMbyte = MemorySnapshot::BytesToMbyte(info.Get<int64_t>("availMem"));
+                snapshot.AvailableMbyte =
+                    MemorySnapshot::BytesToMbyte(info.Get<int64_t>("availMem"));
                 snapshot.LowMemory = info.Get<bool>("lowMemory");
             } catch (const std::exception&) {
                 // What was read so far stands.

@@ -79,7 +79,8 @@ TEST_F(MemorySnapshotReaderTest, ReadsTheActivityManagerAndTheProcessStatus) {
     EXPECT_EQ(low.LowMemory, std::optional<bool>(true));
 
     // No status file: the process figures are unavailable, the system's still read.
-    scope.android.WriteSystemFile("/proc/meminfo", "MemTotal: 4194304 kB\nMemAvailable: 831488 kB\n");
+    scope.android.WriteSystemFile("/proc/meminfo",
+                                  "MemTotal: 4194304 kB\nMemAvailable: 831488 kB\n");
     std::filesystem::remove(std::filesystem::path(scope.android.systemRoot()) / "proc/self/status");
     const MemorySnapshot noStatus = MemorySnapshotReader::Read();
     EXPECT_EQ(noStatus.AvailableMbyte, 812);
@@ -128,13 +129,14 @@ public:
     HeldMemoryUsage() {
         Engine::Android::JavaRuntime::RegisterClass(
             Engine::Android::JavaClassDefinition(FixedPointMetricsMemory::ClassName)
-                .WithStaticMethod("getSystemMemoryUsage", [this](const Engine::Android::JavaArgs& a) {
-                    a.Expect(1);
-                    std::unique_lock<std::mutex> lock(mutex_);
-                    ++calls_;
-                    wake_.wait(lock, [this] { return released_; });
-                    return Engine::Android::JavaValue(int64_t{3} << 30);
-                }));
+                .WithStaticMethod("getSystemMemoryUsage",
+                                  [this](const Engine::Android::JavaArgs& a) {
+                                      a.Expect(1);
+                                      std::unique_lock<std::mutex> lock(mutex_);
+                                      ++calls_;
+                                      wake_.wait(lock, [this] { return released_; });
+                                      return Engine::Android::JavaValue(int64_t{3} << 30);
+                                  }));
     }
     ~HeldMemoryUsage() {
         Release();

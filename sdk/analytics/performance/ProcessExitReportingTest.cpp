@@ -40,13 +40,13 @@ std::vector<std::string> Keys(const EventContextProperties& p) {
 TEST(ProcessExitAggregatorTest, CountsTheNewExitsAndKeepsTheNewestForegroundOne) {
     const std::string ad = "v1|fs|N|812|455|4000";
     const std::vector<ProcessExitRecord> records = {
-        Exit(1000, 3, 100, ad, 900000),             // at the watermark: old
-        Exit(5000, 3, 100, ad, 700000),             // foreground kill during an ad
+        Exit(1000, 3, 100, ad, 900000),                   // at the watermark: old
+        Exit(5000, 3, 100, ad, 700000),                   // foreground kill during an ad
         Exit(6000, 3, 100, std::string("junk"), 800000),  // foreground kill, no ad
-        Exit(9000, 3, 125, std::nullopt, 999999),   // background kill: never the last
-        Exit(7000, 10, 100),                        // foreground other reason
-        Exit(3000, 6, 1),                           // foreground ANR
-        Exit(8000, 10, 0),                          // background
+        Exit(9000, 3, 125, std::nullopt, 999999),         // background kill: never the last
+        Exit(7000, 10, 100),                              // foreground other reason
+        Exit(3000, 6, 1),                                 // foreground ANR
+        Exit(8000, 10, 0),                                // background
     };
     const ProcessExitReport r = ProcessExitAggregator::Aggregate(records, 1000);
     EXPECT_EQ(r.NewRecordCount, 6);
@@ -74,7 +74,8 @@ TEST(ProcessExitAggregatorTest, CountsTheNewExitsAndKeepsTheNewestForegroundOne)
 }
 
 TEST(ProcessExitAggregatorTest, TheImportanceDecidesForegroundAndTheAdIsDecodedFromTheSummary) {
-    for (const int32_t importance : {1, 100}) EXPECT_TRUE(ProcessExitAggregator::IsForeground(importance));
+    for (const int32_t importance : {1, 100})
+        EXPECT_TRUE(ProcessExitAggregator::IsForeground(importance));
     for (const int32_t importance : {0, -1, 101, 125, 400})
         EXPECT_FALSE(ProcessExitAggregator::IsForeground(importance));
 
@@ -83,12 +84,12 @@ TEST(ProcessExitAggregatorTest, TheImportanceDecidesForegroundAndTheAdIsDecodedF
          Exit(5500, 3, 100, std::string("v1|fs|N|812|455|4000"))},
         0));
     // The newest foreground exit is the one reported; its pss and rss show when known.
-    EXPECT_EQ(Keys(p), (std::vector<std::string>{
-                           "exits_total", "fg_lmk", "fg_lmk_ad", "bg_lmk", "fg_anr", "reason_hist",
-                           "fg_reason_hist", "pss_max_fg_kb", "last_fg_reason", "last_fg_status",
-                           "last_fg_importance", "last_fg_ad", "last_fg_ad_type",
-                           "last_fg_ad_network", "last_fg_ad_mem_avail_mb",
-                           "last_fg_ad_mem_rss_mb", "last_fg_ad_age_ms"}));
+    EXPECT_EQ(Keys(p),
+              (std::vector<std::string>{
+                  "exits_total", "fg_lmk", "fg_lmk_ad", "bg_lmk", "fg_anr", "reason_hist",
+                  "fg_reason_hist", "pss_max_fg_kb", "last_fg_reason", "last_fg_status",
+                  "last_fg_importance", "last_fg_ad", "last_fg_ad_type", "last_fg_ad_network",
+                  "last_fg_ad_mem_avail_mb", "last_fg_ad_mem_rss_mb", "last_fg_ad_age_ms"}));
     EXPECT_EQ(*p.Find("reason_hist"), ContextValue(std::string("3:2")));
     EXPECT_EQ(*p.Find("fg_lmk_ad"), ContextValue(2));
     EXPECT_EQ(*p.Find("last_fg_ad_type"), ContextValue(std::string("fs")));
@@ -248,10 +249,9 @@ TEST(ProcessExitKillTest, AKillDuringAnInterstitialIsReportedByTheNextProcessOnc
     ASSERT_TRUE(RunProcess("report", data.path()).exited);
     const std::string second = ReadEvents(data.path());
     EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), 1) << second;
-    for (const char* field :
-         {" exits_total=1 ", " fg_lmk=0 ", " last_fg_reason=2 ", " last_fg_status=9 ",
-          " last_fg_importance=100 ", " last_fg_ad=1 ", " last_fg_ad_type=fs ",
-          " last_fg_ad_network=FakeNetwork "})
+    for (const char* field : {" exits_total=1 ", " fg_lmk=0 ", " last_fg_reason=2 ",
+                              " last_fg_status=9 ", " last_fg_importance=100 ", " last_fg_ad=1 ",
+                              " last_fg_ad_type=fs ", " last_fg_ad_network=FakeNetwork "})
         EXPECT_NE(second.find(field), std::string::npos) << field << " in " << second;
 
     // The next process does not report the kill again: what it may report is only the

@@ -37,7 +37,9 @@ public:
         b.setCustomData = [this](const std::string& key, const std::string& value) {
             keys.emplace_back(key, value);
         };
-        b.invokeCoroutine = [this](Engine::Routine r) { return host->StartCoroutine(std::move(r)); };
+        b.invokeCoroutine = [this](Engine::Routine r) {
+            return host->StartCoroutine(std::move(r));
+        };
         b.killCoroutine = [this](const std::shared_ptr<Engine::Coroutine>& c) {
             host->StopCoroutine(c);
         };
