@@ -32,6 +32,7 @@ struct AppState {
     std::optional<NetworkReachability> reachabilityOverride;
     Event<> quitting;
     Event<bool> focusChanged;
+    Event<> lowMemory;
     Event<const std::string&, const std::string&, LogType> logMessageReceived;
     std::function<void(const std::string&, const std::string&, LogType)> threaded;
     std::mutex logMutex;
@@ -167,6 +168,12 @@ Event<>& Application::quitting() {
 }
 Event<bool>& Application::focusChanged() {
     return A().focusChanged;
+}
+Event<>& Application::lowMemory() {
+    return A().lowMemory;
+}
+void Application::NotifyLowMemory() {
+    A().lowMemory.InvokeGuarded();
 }
 Event<const std::string&, const std::string&, LogType>& Application::logMessageReceived() {
     return A().logMessageReceived;

@@ -61,6 +61,8 @@ public:
     // Raised once while the application quits, after the components' quit callbacks.
     static Event<>& quitting();
     static Event<bool>& focusChanged();
+    // Raised on the main thread when the system runs low on memory (LowMemoryMonitor).
+    static Event<>& lowMemory();
     // Every log line, on the main thread (lines from other threads arrive at the next frame).
     static Event<const std::string&, const std::string&, LogType>& logMessageReceived();
     // Every log line on the thread that wrote it. Subscribers must be thread-safe.
@@ -73,6 +75,8 @@ public:
     static void FlushQueuedLogMessages();
     static void MarkMainThread();
     static bool IsMainThread();
+    // Raises lowMemory (main thread).
+    static void NotifyLowMemory();
     static void SetFocusState(bool focused);
     static void SetPauseState(bool paused);
     static void SetPlaying(bool playing);

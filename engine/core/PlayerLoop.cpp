@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/LoadStages.h"
+#include "engine/core/LowMemoryMonitor.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -124,6 +125,7 @@ void Player::Boot(const std::string& firstScene, std::shared_ptr<IClock> clock) 
     Time::Reset(std::move(clock));
     PlayerLoop::ResetTiming();
     Application::SetPlaying(true);
+    LowMemoryMonitor::Start();
     LoadStages::RunBeforeFirstScene();
     if (!firstScene.empty()) SceneManager::LoadSceneNow(firstScene);
     LoadStages::Run(LoadStage::AfterFirstScene);
@@ -134,6 +136,7 @@ void Player::Shutdown() {
     Application::quitting().InvokeGuarded();
     World::DestroyAll();
     CoroutineScheduler::Clear();
+    LowMemoryMonitor::Stop();
     Application::SetPlaying(false);
 }
 

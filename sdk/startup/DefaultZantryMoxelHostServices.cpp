@@ -16,6 +16,7 @@
 #include "sdk/core/threading/EngineThreadExecutor.h"
 #include "sdk/core/utils/DeviceUtils.h"
 #include "sdk/startup/DefaultPrivacyConsentInitSteps.h"
+#include "sdk/startup/MemoryTelemetryBindings.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/ZantryMoxelCore.h"
@@ -89,6 +90,7 @@ void DefaultZantryMoxelHostServices::BindModules(
         return name ? name : "";
     });
     Fill(crash.sdkVersion, [] { return ZantryMoxel::Version(); });
+    BindMemoryTelemetry();
 
     auto& privacy = Privacy::PrivacyBindings::Get();
     Fill(privacy.sdkVersion, [] { return ZantryMoxel::Version(); });

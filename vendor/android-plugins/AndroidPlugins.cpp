@@ -2,6 +2,7 @@
 
 #include "vendor/android-plugins/DeviceToolsPlugins.h"
 #include "vendor/android-plugins/KeychainPlugin.h"
+#include "vendor/android-plugins/MemoryUsagePlugin.h"
 #include "vendor/android-plugins/NetworkMonitor.h"
 
 namespace Vendor {
@@ -10,6 +11,7 @@ void RegisterAndroidPlugins() {
     AndroidPlugins::KeychainPlugin::Register();
     AndroidPlugins::NetworkMonitor::Register();
     AndroidPlugins::DeviceToolsPlugins::Register();
+    AndroidPlugins::MemoryUsagePlugin::Register();
 }
 
 }  // namespace Vendor

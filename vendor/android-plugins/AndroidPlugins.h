@@ -3,7 +3,7 @@
 namespace Vendor {
 
 // Registers the publisher's Android plug-in stand-ins with the bridge: the keychain, the
-// network monitor, the locale helper and the install store.
+// network monitor, the locale helper, the install store and the memory usage.
 void RegisterAndroidPlugins();
 
 }  // namespace Vendor

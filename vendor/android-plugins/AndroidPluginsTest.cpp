@@ -18,6 +18,7 @@
 #include "vendor/android-plugins/AndroidPlugins.h"
 #include "vendor/android-plugins/DeviceToolsPlugins.h"
 #include "vendor/android-plugins/KeychainPlugin.h"
+#include "vendor/android-plugins/MemoryUsagePlugin.h"
 #include "vendor/android-plugins/NetworkMonitor.h"
 #include "vendor/android-plugins/PluginSettings.h"
 
@@ -247,6 +248,17 @@ TEST_F(AndroidPluginsTest, LocaleHelperAndInstallStore) {
     PluginSettings::SetInstaller("com.android.vending");
     EXPECT_EQ(store.CallStatic<std::string>("get", "not_found", "no_source"),
               "com.android.vending");
+}
+
+TEST_F(AndroidPluginsTest, MemoryUsageIsTheMemoryTheSystemDoesNotHaveAvailable) {
+    scope.WriteSystemFile("/proc/meminfo", "MemTotal: 4194304 kB\nMemAvailable: 1048576 kB\n");
+    AndroidJavaClass usage(MemoryUsagePlugin::ClassName);
+    EXPECT_EQ(usage.CallStatic<int64_t>("getSystemMemoryUsage", Activity()),
+              int64_t{3} * 1024 * 1024 * 1024);
+    EXPECT_THROW(usage.CallStatic<int64_t>("getSystemMemoryUsage", AndroidJavaObject()),
+                 AndroidJavaException);
+    scope.WriteSystemFile("/proc/meminfo", "nothing useful\n");
+    EXPECT_EQ(usage.CallStatic<int64_t>("getSystemMemoryUsage", Activity()), -1);
 }
 
 TEST_F(AndroidPluginsTest, PluginsNotRegisteredAreMissing) {

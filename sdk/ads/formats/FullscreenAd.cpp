@@ -12,6 +12,7 @@
 #include "sdk/analytics/ads/AdReviewAnalyticsInfo.h"
 #include "sdk/analytics/ads/AdShowFailedEventAnalyticsInfo.h"
 #include "sdk/analytics/ads/ImpressionAnalyticsInfo.h"
+#include "sdk/analytics/performance/LowMemorySessionTracker.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 namespace Zantry::Moxel::Internal::Ads {
@@ -53,7 +54,9 @@ void FullscreenAd::Load(std::optional<double> bidFloor) {
             "starts the load.");
         return;
     }
-    // The low-memory session tracker is not part of this build: no capture at load start.
+    Analytics::LowMemorySessionTracker::Capture(
+        ImpressionFormat() == Analytics::ImpressionAdUnitFormat::Interstitial ? "fs_load"
+                                                                              : "rv_load");
     OnLoading(bidFloor);
     LoadAd();
 }

@@ -514,8 +514,9 @@ TEST_F(AdTrackersTest, CrashStepCarriesTheRecordsAdContext) {
 TEST_F(AdTrackersTest, MemoryContextsGoWithTheFullscreenEventsThatAskForThem) {
     std::vector<std::string> asked;
     auto& bindings = AdsAnalyticsBindings::Get();
-    bindings.memoryContextForTrigger = [&] {
-        asked.push_back("trigger");
+    bindings.memoryContextForTrigger = [&](ImpressionAdUnitFormat format) {
+        asked.push_back(format == ImpressionAdUnitFormat::Interstitial ? "trigger fs"
+                                                                       : "trigger rv");
         return EventContextProperties{{"mem", "trigger"}};
     };
     bindings.memoryContextForShown = [&](ImpressionAdUnitFormat format, const std::string& net) {
@@ -547,8 +548,8 @@ TEST_F(AdTrackersTest, MemoryContextsGoWithTheFullscreenEventsThatAskForThem) {
     auto click = Filled<AdClickEventAnalyticsInfo>();
     rv->Clicked(click);
     fs->Clicked(click);
-    EXPECT_EQ(asked, (std::vector<std::string>{"trigger", "shown fs Network", "ended fs", "trigger",
-                                               "shown rv Network", "ended rv"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"trigger fs", "shown fs Network", "ended fs",
+                                               "trigger rv", "shown rv Network", "ended rv"}));
 }
 
 TEST_F(AdTrackersTest, AFailingSendIsLoggedAndNeverReachesTheRaiser) {

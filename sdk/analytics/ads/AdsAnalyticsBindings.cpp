@@ -7,9 +7,10 @@ AdsAnalyticsBindings& AdsAnalyticsBindings::Get() {
     return bindings;
 }
 
-AdsAnalyticsBindings::MemoryContext AdsAnalyticsBindings::MemoryContextForTrigger() {
+AdsAnalyticsBindings::MemoryContext AdsAnalyticsBindings::MemoryContextForTrigger(
+    ImpressionAdUnitFormat format) {
     const auto& bound = Get().memoryContextForTrigger;
-    return bound ? bound() : std::nullopt;
+    return bound ? bound(format) : std::nullopt;
 }
 
 AdsAnalyticsBindings::MemoryContext AdsAnalyticsBindings::MemoryContextForShown(

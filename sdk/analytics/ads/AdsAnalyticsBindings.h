@@ -25,16 +25,16 @@ struct AdsAnalyticsBindings {
     // The conversion event reached by a closed interstitial or rewarded video.
     ConversionLookup interstitialConversionEvent;
     ConversionLookup rewardedVideoConversionEvent;
-    // The ad memory context when a show is triggered, when the ad shows (format, ad
+    // The ad memory context when a show is triggered (format), when the ad shows (format, ad
     // network) and when it ends (format). The format is Interstitial or RewardedVideo.
-    std::function<MemoryContext()> memoryContextForTrigger;
+    std::function<MemoryContext(ImpressionAdUnitFormat)> memoryContextForTrigger;
     std::function<MemoryContext(ImpressionAdUnitFormat, const std::string&)> memoryContextForShown;
     std::function<MemoryContext(ImpressionAdUnitFormat)> memoryContextForEnded;
     // The crash-report module's LogAdEvent(eventName, params).
     std::function<void(const std::string&, const CrashReport::AdEventParams&)> logAdEvent;
 
     // The bound memory contexts, none while unbound.
-    static MemoryContext MemoryContextForTrigger();
+    static MemoryContext MemoryContextForTrigger(ImpressionAdUnitFormat format);
     static MemoryContext MemoryContextForShown(ImpressionAdUnitFormat format,
                                                const std::string& adNetwork);
     static MemoryContext MemoryContextForEnded(ImpressionAdUnitFormat format);

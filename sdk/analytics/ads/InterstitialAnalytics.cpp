@@ -69,7 +69,7 @@ void InterstitialAnalytics::OnShowAttempt(const AdTriggeredEventAnalyticsInfo& i
             .IfPresent("fs_cpm", info.InterstitialCpm)
             .IfPresent("rv_cpm", info.RewardedVideoCpm);
         Send(QelEventName::fs_trigger, data.Data(),
-             AdsAnalyticsBindings::MemoryContextForTrigger());
+             AdsAnalyticsBindings::MemoryContextForTrigger(kFormat));
         CrashLog("fs_triggered", info);
     });
 }

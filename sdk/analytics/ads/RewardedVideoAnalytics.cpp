@@ -68,7 +68,7 @@ void RewardedVideoAnalytics::OnButtonShown(const RewardButtonShownEventAnalytics
             .IfPresent("fs_cpm", info.InterstitialCpm)
             .IfPresent("rv_cpm", info.RewardedVideoCpm);
         Send(QelEventName::rv_trigger, data.Data(),
-             AdsAnalyticsBindings::MemoryContextForTrigger());
+             AdsAnalyticsBindings::MemoryContextForTrigger(kFormat));
         CrashLog("rv_triggered", info);
     });
 }

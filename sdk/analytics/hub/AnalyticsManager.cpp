@@ -15,6 +15,8 @@
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/IAnalyticsAttributionProvider.h"
 #include "sdk/analytics/hub/IDeactivatableAnalyticsProvider.h"
+#include "sdk/analytics/performance/LowMemorySessionTracker.h"
+#include "sdk/analytics/performance/MemoryTelemetryLog.h"
 #include "sdk/core/utils/TypeName.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -237,6 +239,21 @@ bool ReportLoadingTime(AnalyticsManager::LoadingTimeEvent& event, int64_t durati
     return true;
 }
 
+// The memory telemetry sits below the hub: it gets the hub's QEL-only events and the
+// analytics log here; the SDK host binds the rest before the hub is instantiated.
+void StartMemoryTelemetry() {
+    auto& sources = LowMemorySessionTracker::Bindings();
+    if (!sources.trackCustomQelEvent)
+        sources.trackCustomQelEvent = [](const std::string& name,
+                                         const EventContextProperties& payload) {
+            AnalyticsManager::TrackCustomQelEvent(name, &payload);
+        };
+    MemoryTelemetryLog::SetWarningSink([](const std::string& tag, const std::string& message) {
+        AnalyticsLogger::Main().WarnTag(tag, message);
+    });
+    LowMemorySessionTracker::Start();
+}
+
 std::string JoinNames(const std::vector<AnalyticsProvider>& providers) {
     std::string out;
     for (size_t i = 0; i < providers.size(); ++i) {
@@ -307,8 +324,9 @@ void AnalyticsManager::Instantiate(
         main.DebugTag(TAG, "Calling Instantiate on ZantryAnalyticsProvider");
         if (defaultPath) TryRunProviderAction(defaultPath->provider, instantiate, "Instantiate");
     }
-    // The performance monitor, the low-memory tracker and the conversion events start here
-    // once their modules are part of the build.
+    // The performance monitor and the conversion events start here once their modules are
+    // part of the build.
+    StartMemoryTelemetry();
 }
 
 int32_t AnalyticsManager::InitializeWithConsent(
@@ -356,9 +374,9 @@ void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void AnalyticsManager::Dispose() {
-    // Nothing is held yet: the performance-tracking managers and the low-memory tracker,
-    // which this disposes, are not part of the build.
+    // The performance-tracking managers, which this disposes too, are not part of the build.
     Hub();
+    LowMemorySessionTracker::Stop();
 }
 
 // --- Reports --------------------------------------------------------------------------------
@@ -811,6 +829,7 @@ void AnalyticsManager::Internal::Reset() {
     { HubState dropped = std::move(old); }
     Raw().starting = false;
     QelV2Active().store(false);
+    LowMemorySessionTracker::Internal::Reset();
 }
 
 }  // namespace Zantry::Moxel::Internal::Analytics
