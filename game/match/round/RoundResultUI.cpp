@@ -23,6 +23,10 @@ Engine::UI::Label* LabelAt(GameObject* go, const char* path) {
     Engine::Transform* t = go->transform()->Find(path);
     return t ? t->gameObject()->GetComponent<Engine::UI::Label>() : nullptr;
 }
+Engine::UI::Image* ImageAt(GameObject* go, const char* path) {
+    Engine::Transform* t = go->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<Engine::UI::Image>() : nullptr;
+}
 void SetText(GameObject* go, const char* path, const std::string& text) {
     if (auto* label = LabelAt(go, path)) label->text = text;
 }
@@ -71,6 +75,8 @@ void RoundResultUI::UpdateRoundResult(
         auto* background = row->GetComponent<Engine::UI::Image>();
         if (background) background->sprite = normalBG;
         if (i >= cutLineIndex && total) total->color = red;
+        if (headSpriteSource)
+            if (auto* avatar = ImageAt(row, "Avatar")) avatar->sprite = headSpriteSource(player.id);
         if (player.isLocalPlayer) {
             if (i >= cutLineIndex) {
                 if (background) background->sprite = eliminatedBG;

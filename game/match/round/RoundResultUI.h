@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     Engine::Ref<Engine::GameObject> waitingForPlayersObject;  // its count at "CountTxt"
     Engine::Ref<Engine::GameObject> waitingForPlayersObjectBG;
     Engine::Ref<Engine::GameObject> tipsObject;  // its text at "Pro Tip Wrapper/Tip (content)"
+    // The participant's portrait: the head sprite of its look, as the scene's appearance
+    // service records it. Unset, the avatars keep their authored picture.
+    std::function<std::string(int playerId)> headSpriteSource;
     // The black screen behind the standings; the scene's when not set.
     Engine::Ref<GameUIManager> uiManager;
 

@@ -79,6 +79,35 @@ TEST_F(RoundResultUITest, AfterPhaseTwoTheEarlierEliminationsAreHidden) {
     EXPECT_EQ(results->cutLine->transform()->GetSiblingIndex(), 3);
 }
 
+TEST_F(RoundResultUITest, EachPortraitIsTheHeadOfTheParticipantInItsRow) {
+    auto avatar = [&](int i) {
+        return Row(i)->transform()->Find("Avatar")->gameObject()->GetComponent<Engine::UI::Image>();
+    };
+    for (int i = 0; i < 9; ++i) avatar(i)->sprite = "Authored";
+    // No appearance service: the authored pictures stay.
+    results->UpdateRoundResult(Standings(6), 6);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(avatar(i)->sprite, "Authored") << i;
+
+    std::vector<int> asked;
+    results->headSpriteSource = [&](int id) {
+        asked.push_back(id);
+        return "Head" + std::to_string(id);
+    };
+    const PlayerList afterPhaseOne = Standings(6);
+    results->UpdateRoundResult(afterPhaseOne, 6);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseOne[i]->id)) << i;
+    EXPECT_EQ(avatar(6)->sprite, "Head0") << "the local player's own look";
+
+    // After phase 2 the rows of earlier eliminations are hidden and not asked for.
+    asked.clear();
+    const PlayerList afterPhaseTwo = Standings(2);
+    results->UpdateRoundResult(afterPhaseTwo, 3);
+    EXPECT_EQ(asked.size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseTwo[i]->id)) << i;
+}
+
 TEST_F(RoundResultUITest, TheStandingsPopRowByRowWithACountdownRoundedHalfToEven) {
     const std::pair<float, int> rounding[] = {{5, 5},    {4.5f, 4},  {3.5f, 4}, {2.6f, 3},
                                               {0.5f, 0}, {1.49f, 1}, {0, 0}};
