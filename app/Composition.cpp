@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/ReplaySources.h"
+#include "app/ServiceWiring.h"
 #include "content/GameScene.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -23,6 +24,7 @@
 #include "sdk/ads/AdsRecordTypes.h"
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
+#include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
@@ -34,6 +36,7 @@
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "vendor/android-plugins/AndroidPlugins.h"
 #include "vendor/meta-audience/AudienceNetworkSettings.h"
+#include "vendor/quav/QuavEnginePlugin.h"
 
 namespace App {
 
@@ -65,6 +68,7 @@ void Compose(const AppOptions& options) {
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();
     Vendor::RegisterAndroidPlugins();
+    Vendor::Quav::RegisterQuavPlugin();
     Vendor::MetaAudience::AudienceNetworkSettings::Register();
     Engine::Android::AndroidSettings::SetApplicationInfo(
         Engine::Android::AndroidSettings::FLAG_ALLOW_BACKUP,
@@ -84,6 +88,13 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());
+    });
+    // The default QEL path: the hub builds its provider on first use, so events are
+    // recorded from the first start, before any consent.
+    Zantry::Moxel::Internal::Analytics::ZantryAnalyticsProvider::Register();
+    Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration, "App.BindServices", [] {
+        ApplyServiceAddresses(Zantry::Moxel::ZantrySettings::Get().get());
+        BindServices();
     });
 
     Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.LogSdkInitFinished", [] {
@@ -133,6 +144,15 @@ void PumpPlatform() {
                 break;
             case Type::PointerUp:
                 Engine::Input::InputFeed::PointerUp(e.pointerId, e.position);
+                break;
+            case Type::KeyDown:
+                Engine::Input::InputFeed::KeyDown(e.key);
+                break;
+            case Type::KeyUp:
+                Engine::Input::InputFeed::KeyUp(e.key);
+                break;
+            case Type::Text:
+                Engine::Input::InputFeed::Text(e.text);
                 break;
             case Type::FocusLost:
             case Type::Minimized:

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "content/GameSceneTestSupport.h"
-#include "content/visuals/VisualsContent.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
@@ -24,6 +23,7 @@
 #include "game/match/round/Score.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/SkinManager.h"
 
 namespace {
 
@@ -58,13 +58,15 @@ TEST_F(GameHubSceneTest, TheHubHoldsTheMatchSideAndHandsThePlayersBallToTheTrail
     EXPECT_EQ(hub->effectManager.Get(), Engine::FindFirstObjectByType<EffectManager>(true));
     EXPECT_EQ(hub->inputTrail.Get(), Engine::FindFirstObjectByType<InputTrail>(true));
     EXPECT_EQ(hub->leagueManager.Get(), Engine::FindFirstObjectByType<LeagueManager>(true));
+    EXPECT_EQ(hub->skinManager.Get(), Engine::FindFirstObjectByType<SkinManager>(true));
     for (const void* field :
          {static_cast<const void*>(hub->player.Get()), static_cast<const void*>(hub->score.Get()),
           static_cast<const void*>(hub->multiplayer.Get()),
           static_cast<const void*>(hub->difficultySettings.Get()),
           static_cast<const void*>(hub->effectManager.Get()),
           static_cast<const void*>(hub->inputTrail.Get()),
-          static_cast<const void*>(hub->leagueManager.Get())})
+          static_cast<const void*>(hub->leagueManager.Get()),
+          static_cast<const void*>(hub->skinManager.Get())})
         EXPECT_NE(field, nullptr);
 
     RoundManager* round = hub->roundManager.Get();
@@ -76,7 +78,7 @@ TEST_F(GameHubSceneTest, TheHubHoldsTheMatchSideAndHandsThePlayersBallToTheTrail
     // The standings take each participant's portrait from its look.
     auto* results = hub->uiManager->GetComponent<RoundResultUI>();
     ASSERT_NE(results, nullptr);
-    ASSERT_TRUE(results->headSpriteSource);
+    ASSERT_NE(hub->skinManager.Get(), nullptr);
     auto players = hub->multiplayer->GetPlayers();
     ASSERT_GE(players.size(), 2u);
     auto avatar = [&](size_t i) {
@@ -89,7 +91,7 @@ TEST_F(GameHubSceneTest, TheHubHoldsTheMatchSideAndHandsThePlayersBallToTheTrail
     for (size_t i = 0; i < players.size(); ++i) avatar(i)->sprite = "stale";
     results->UpdateRoundResult(players, static_cast<int>(players.size()));
     for (size_t i = 0; i < players.size(); ++i)
-        EXPECT_EQ(avatar(i)->sprite, Content::Visuals::StandInLook(players[i]->id).headSprite) << i;
+        EXPECT_EQ(avatar(i)->sprite, hub->skinManager->GetSkinInfo(players[i]->id).headSprite) << i;
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 

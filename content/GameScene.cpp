@@ -6,6 +6,7 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/match/MatchContent.h"
+#include "content/menu/MenuContent.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -23,7 +23,6 @@
 #include "game/match/ball/DifficultySettings.h"
 #include "game/match/ball/InputTrail.h"
 #include "game/match/ball/visuals/EffectManager.h"
-#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
@@ -31,7 +30,6 @@
 #include "game/match/round/Player.h"
 #include "game/match/round/PvpDuelController.h"
 #include "game/match/round/RoundManager.h"
-#include "game/match/round/RoundResultUI.h"
 #include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/AudioManager.h"
@@ -41,9 +39,9 @@
 #include "game/shell/GameUIManager.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/Localizer.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/SafeAreaSetter.h"
+#include "game/shell/SkinManager.h"
 #include "game/shell/VibrationManager.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 
@@ -55,7 +53,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Transform;
 using Engine::Vector2;
-using Engine::UI::Button;
 using Engine::UI::CanvasGroup;
 using Engine::UI::Image;
 using Engine::UI::Label;
@@ -63,7 +60,6 @@ using Engine::UI::RectTransform;
 
 constexpr Color kMenuBlue{0.11f, 0.16f, 0.33f, 1};
 constexpr Color kDark{0.02f, 0.03f, 0.08f, 0.85f};
-constexpr Color kAccent{0.98f, 0.62f, 0.11f, 1};
 constexpr Color kPanel{0.16f, 0.22f, 0.45f, 0.95f};
 
 RectTransform* Stretched(const std::string& name, Transform* parent) {
@@ -101,15 +97,6 @@ CanvasGroup* Background(const std::string& name, Transform* parent, Color color,
     return group;
 }
 
-Button* TextButton(const std::string& name, Transform* parent, const std::string& text,
-                   Vector2 size, Vector2 position) {
-    RectTransform* rt = Box(name, parent, size, position, kAccent);
-    Button* button = rt->gameObject()->AddComponent<Button>();
-    button->targetGraphic = rt->gameObject()->GetComponent<Image>();
-    Text("Label", rt->transform(), text, 56)->bold = true;
-    return button;
-}
-
 // A box that the shell grows from height 0 (tutorial message, step-done notice, tips).
 GameObject* MessageBox(const std::string& name, Transform* parent, const std::string& text,
                        float y) {
@@ -127,6 +114,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 }  // namespace
 
 void RegisterGameScene() {
+    Content::Menu::RegisterMenuContent();
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
     Content::Tutorial::RegisterTutorialContent();
@@ -163,42 +151,21 @@ void BuildGameScene() {
     safe->gameObject()->AddComponent<SafeAreaSetter>()->canvas = canvas;
     Transform* root = safe->transform();
 
-    ui->menuBackground = Background("MenuBackground", root, kMenuBlue, true);
+    ui->menuBackground = Content::Menu::BuildMenuBackground(root);
     ui->darkMenuBackground = Background("DarkMenuBackground", root, kDark, false);
 
-    // Menu root with the home screen.
+    // Menu root: the home screen, the other tabs, the top and tab bars.
     RectTransform* menu = Stretched("Menu", root);
     ui->menuObject = menu->gameObject();
-    auto* mainMenu = menu->gameObject()->AddComponent<MainMenuUI>();
-    hub->mainMenuUI = mainMenu;
-    RectTransform* home = Stretched("Home", menu->transform());
-    mainMenu->hud.push_back(home->gameObject());
-    Text("Title", home->transform(), "BOWLING LEAGUE", 96)->bold = true;
-    Button* play = TextButton("PlayButton", home->transform(), "PLAY", {600, 180}, {0, -600});
-    play->onClick.AddListener(Engine::Delegate<void()>::Bind(hub, &GameManager::PressPlayButton));
-    ui->playButtons.push_back(play->gameObject());
-    Button* tutorial =
-        TextButton("TutorialButton", home->transform(), "PLAY", {600, 180}, {0, -600});
-    tutorial->onClick.AddListener(Engine::Delegate<void()>::Bind(hub, &GameManager::LoadTutorial));
-    tutorial->gameObject()->SetActive(false);
-    ui->tutoButton = tutorial->gameObject();
+    Content::Menu::BuildMenu(hub, ui, canvasObject, menu->transform());
 
     RectTransform* hud = Stretched("HUD", root);
     hud->gameObject()->SetActive(false);
     ui->hudObject = hud->gameObject();
 
-    // Character creation (its appearance choices come with the appearance screens).
-    RectTransform* creationBackground =
-        Box("CharacterCreationBackground", root, {0, 0}, {0, 0}, kDark);
-    creationBackground->SetAnchors({0, 0}, {1, 1});
-    creationBackground->gameObject()->SetActive(false);
-    creation->sceneBackground = creationBackground->gameObject();
-    RectTransform* creationUi = Stretched("CharacterCreationUI", root);
-    Text("Title", creationUi->transform(), "CREATE YOUR PLAYER", 72)->bold = true;
-    creation->confirmButton =
-        TextButton("ConfirmButton", creationUi->transform(), "CONFIRM", {600, 180}, {0, -700});
-    creationUi->gameObject()->SetActive(false);
-    creation->characterCreationUI = creationUi->gameObject();
+    Content::Menu::BuildCharacterCreation(creation, canvasObject, root);
+    hub->skinManager = creation->skinManager;
+    Content::Menu::BuildMenuServices(hub, ui, canvasObject, root);
 
     // League selection (its carousel comes with the leagues).
     RectTransform* leagueBackground = Box("LeagueSelectBackground", root, {0, 0}, {0, 0}, kDark);
@@ -269,14 +236,11 @@ void BuildGameScene() {
 
     // ---- the match side the shell calls into ----
     const Content::Match::MatchObjects match = Content::Match::BuildMatch(hub, ui, root);
+    Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
     hub->player = match.player;
     hub->score = match.score;
     hub->multiplayer = match.multiplayer;
     hub->leagueManager = match.leagueManager;
-    if (auto* results = canvasObject->GetComponent<RoundResultUI>())
-        results->headSpriteSource = [](int playerId) {
-            return Content::Visuals::StandInLook(playerId).headSprite;
-        };
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 

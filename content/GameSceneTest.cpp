@@ -11,16 +11,26 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHooks.h"
 #include "game/match/ball/Ball.h"
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/objects/FinishLineTrigger.h"
+#include "game/match/modes/LeagueItem.h"
+#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/EndGameUI.h"
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/economy/LootBoxItem.h"
+#include "game/shell/economy/LootBoxManager.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
 
@@ -50,6 +60,30 @@ protected:
         Engine::LoadStages::RunBeforeFirstScene();
         Engine::SceneManager::LoadSceneNow(Content::kGameScene);
         world.Step(3);
+    }
+    // A tap on a button as the event system delivers it.
+    void Press(const char* path) {
+        GameObject* go = GameObject::Find(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        auto* button = go->GetComponent<Engine::UI::Button>();
+        ASSERT_TRUE(button && button->IsInteractable()) << path;
+        // Nothing drawn over it takes the tap first.
+        const Engine::Vector2 centre =
+            go->GetComponent<Engine::UI::RectTransform>()->ScreenRect().center();
+        const GameObject* hit = Engine::UI::EventSystem::RaycastTopmost(centre);
+        bool onIt = false;
+        for (const Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            onIt = onIt || t->gameObject() == go;
+        std::string under;
+        for (const Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
+            under = t->gameObject()->name + "/" + under;
+        ASSERT_TRUE(onIt) << path << " is under " << under;
+        button->onClick.Invoke();
+    }
+    std::string Text(const char* path) {
+        GameObject* go = GameObject::Find(path);
+        auto* label = go ? go->GetComponent<Engine::UI::Label>() : nullptr;
+        return label ? label->text : "<no label at " + std::string(path) + ">";
     }
     bool Active(const char* path) {
         GameObject* go = GameObject::Find(path);
@@ -98,6 +132,8 @@ TEST_F(GameSceneTest, FirstLaunchShowsTheMenuAtInitAndCharacterCreationHalfASeco
         "GameManager: init finished",
         "MainMenuUI: Show True",
         "ShowGameStartLoadingScreen: False",
+        // The tab bar opens on the home tab once the SDK is up.
+        "MainMenuUI: Show True",
         "CharacterCreation: Show True",
     };
     EXPECT_EQ(StartUpLines(), want);
@@ -117,6 +153,7 @@ TEST_F(GameSceneTest, WithOneFinishedGameTheLeagueMatchStartsAtOnce) {
         "MainMenuUI: Show True",
         "RoundManager: TransitionToGame(False, -1)",
         "ShowGameStartLoadingScreen: False",
+        "MainMenuUI: Show True",
     };
     EXPECT_EQ(StartUpLines(), want);
     EXPECT_FALSE(Active("SkinCamera"));
@@ -238,6 +275,107 @@ TEST_F(GameSceneTest, TheLaneEndTheCatchZoneAndTheTurnTimerEndTheLocalThrows) {
 
 // Which keys the table must hold is collected from their uses (LocalizationKeysTest.cpp);
 // here the table loads and formats its arguments.
+// The end screen's next button with a bag due (the match saved the third final): the bag
+// opens in the 3D opening, the reel stops on the prize, and leaving the prize goes back to
+// the menu through a reload. The progress is taken when the bag opens.
+TEST_F(GameSceneTest, AnEarnedBagOpensAndItsButtonLeadsBackToTheMenu) {
+    Start(5);
+    FinishSdkInit();
+    auto* leagues = Engine::FindFirstObjectByType<LeagueManager>();
+    ASSERT_TRUE(leagues && leagues->SelectedLeague() && leagues->SelectedLeague()->lootBox);
+    const auto bag = leagues->SelectedLeague()->lootBox;
+    PlayerInfos* infos = PlayerInfos::Instance();
+    infos->SetLootboxProgressCount(bag->name, 3);
+
+    auto* end = Engine::FindFirstObjectByType<EndGameUI>();
+    ASSERT_NE(end, nullptr);
+    end->AddLootBoxEvent(bag);
+    end->NextSequenceEvent();
+    EXPECT_EQ(infos->GetLootboxProgressCount(bag->name), 0);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBagOpen3D/FullscreenOpenButton"));
+    EXPECT_TRUE(Active("LootBagOpeningScene/LootBagModel"));
+    EXPECT_TRUE(std::any_of(log->lines.begin(), log->lines.end(), [](const std::string& l) {
+        return l.rfind("CameraMovement: MoveToTarget: LootboxOpening", 0) == 0;
+    }));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu"));
+
+    Press("GameCanvas/SafeArea/LootBagOpen3D/FullscreenOpenButton");
+    world.Advance(0.5f);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBox/Reel"));
+    world.Advance(6);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon"));
+    // With the bonus offered, "no thanks" stands in for next.
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBoxWon/NextButton"));
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon/SkipButton"));
+    const std::string prizeRarity = Engine::EnumToString(
+        Engine::FindFirstObjectByType<LootBoxManager>()->currentPrize()->rarity);
+    EXPECT_TRUE(Active(("GameCanvas/SafeArea/LootBoxWon/" + prizeRarity).c_str())) << prizeRarity;
+
+    Press("GameCanvas/SafeArea/LootBoxWon/SkipButton");
+    world.Advance(2);
+    EXPECT_EQ(std::count(log->lines.begin(), log->lines.end(), "GameManager: init finished"), 2);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home/PlayButton"));
+    EXPECT_EQ(PlayerInfos::Instance()->GetLootboxProgressCount(bag->name), 0);
+}
+
+// The same bag with the 2D opening (remote setting `lootbag3d` off): its open button, the
+// interstitial's turn (none is ready here), the reel and the prize.
+TEST_F(GameSceneTest, WithoutThe3DBagTheOpenButtonOpensTheEarnedBag) {
+    configuration["MonetizationRemoteConfig"] = R"({"lootbag3d": false})";
+    Start(5);
+    FinishSdkInit();
+    const auto bag = Engine::FindFirstObjectByType<LeagueManager>()->SelectedLeague()->lootBox;
+    auto* end = Engine::FindFirstObjectByType<EndGameUI>();
+    end->AddLootBoxEvent(bag);
+    end->NextSequenceEvent();
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBagOpen3D"));
+    Press("GameCanvas/SafeArea/LootBagOpen/OpenButton");
+    world.Advance(0.5f);
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBagOpen"));
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/LootBox/SkipReelButton"));
+    Press("GameCanvas/SafeArea/LootBox/SkipReelButton");
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon"));
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBoxWon/SkipButton"));
+}
+
+// The home tab shows the league and the bag progress; the tabs switch their screens; the
+// daily rewards open from home and close with the tab bar's back button.
+TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {
+    Engine::PlayerPrefs::SetInt("SavedTrophies", 10);
+    Start(5);
+    auto* leagues = Engine::FindFirstObjectByType<LeagueManager>();
+    PlayerInfos::Instance()->SetLootboxProgressCount(leagues->SelectedLeague()->lootBox->name, 2);
+    FinishSdkInit();
+    world.Advance(1);
+    EXPECT_EQ(Text("GameCanvas/SafeArea/Menu/Home/League/LeagueIndex/Text"), "League 1");
+    const std::string progress = Text("GameCanvas/SafeArea/Menu/Home/LootBag/LootBagProgress/Text");
+    EXPECT_NE(progress.find("2/3"), std::string::npos) << progress;
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home/LootBag/Marker2"));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/Home/LootBag/Marker3"));
+    EXPECT_EQ(Text("GameCanvas/SafeArea/Menu/TopBar/Trophies/Value/Text"), "10");
+
+    const char* screens[5] = {"Tournament", "Shop", "Home", "SkillTree", "Inventory"};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        Press(("GameCanvas/SafeArea/Menu/TabBar/Tab" + std::to_string(tab)).c_str());
+        world.Step();
+        for (int other = 0; other < 5; ++other)
+            EXPECT_EQ(Active((std::string("GameCanvas/SafeArea/Menu/") + screens[other]).c_str()),
+                      other == tab)
+                << screens[other];
+        EXPECT_TRUE(Active(
+            ("GameCanvas/SafeArea/Menu/TabBar/Tab" + std::to_string(tab) + "/Tab Active").c_str()));
+    }
+    Press("GameCanvas/SafeArea/Menu/TabBar/Tab2");
+    Press("GameCanvas/SafeArea/Menu/Home/DailyRewardsButton");
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/DailyRewards"));
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/BackButton"));
+    Press("GameCanvas/SafeArea/Menu/BackButton");
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/DailyRewards"));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/BackButton"));
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST(GameContentTest, TheEnglishTableLoadsAndFormatsItsArguments) {
     Engine::Testing::TestWorld world;
     Engine::Localization::LocalizationSettings::Reset();

@@ -330,6 +330,10 @@ EndGameUI* BuildEndGame(GameObject* host, Transform* uiRoot, int promotionCards)
     end->orangeCircles =
         Hidden(Box("OrangeCircles", r, {640, 640}, {0, 560}, Color(0.98f, 0.62f, 0.11f, 0.35f))
                    ->gameObject());
+    // Round, from the menu's sprite source.
+    for (GameObject* circles :
+         {end->greenCircles.Get(), end->redCircles.Get(), end->orangeCircles.Get()})
+        circles->GetComponent<Image>()->sprite = "UI/Circle";
     for (int i = 0; i < 9; ++i) {
         RectTransform* badge =
             Box("Rank" + std::to_string(i + 1), r, {220, 220}, {0, 830}, kSlotFilled);

@@ -31,6 +31,7 @@
 #include "engine/render/gl/GlBackend.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/ChildProcess.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
 #include "game/match/ball/Ball.h"
@@ -41,10 +42,14 @@
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/nicknames/PlayerName.h"
+#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/MainMenuUI.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/menu/SettingsUI.h"
+#include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
 
@@ -57,6 +62,8 @@ using Engine::Vector3;
 
 // A portrait phone at half size, as the app opens its window.
 constexpr int kW = 540, kH = 960;
+// The safe area of the menu shots: a notch at the top and a bar at the bottom.
+constexpr int kSafeTop = kH - 48, kSafeBottom = 32;
 // Longer than any run takes; a child stuck in the driver is ended by its alarm.
 constexpr unsigned kChildSeconds = 600;
 
@@ -74,8 +81,8 @@ bool RunChild(const std::function<void(Facts&)>& body, Facts& facts, std::string
             Facts out;
             body(out);
             for (const auto& [key, value] : out)
-                msg += std::to_string(key.size()) + ":" + key + std::to_string(value.size()) +
-                       ":" + value;
+                msg += std::to_string(key.size()) + ":" + key + std::to_string(value.size()) + ":" +
+                       value;
         },
         kChildSeconds);
     if (!outcome.exited) {
@@ -321,7 +328,8 @@ protected:
     }
 
     // In the child: the whole run, from start-up to the end screen.
-    void Play(Facts& facts) {
+    // The window both runs draw in; null (and "skip" set) when none opens.
+    std::unique_ptr<Engine::IRenderBackend> OpenWindow(Facts& facts) {
         Engine::WindowOptions options;
         options.width = kW;
         options.height = kH;
@@ -330,32 +338,41 @@ protected:
         // draws nowhere to be seen.
         setenv("SDL_VIDEODRIVER", "x11", 0);
         auto gl = Engine::CreateGlWindowBackend(options);
-        if (!gl) {
-            facts["skip"] = "no OpenGL window could be opened on this display";
-            return;
-        }
+        if (!gl) facts["skip"] = "no OpenGL window could be opened on this display";
         for (const auto& line : log->lines)
             if (line.rfind("Renderer: ", 0) == 0) facts["renderer"] = line;
+        return gl;
+    }
+
+    static void Fail(Facts& facts, const std::string& what) { facts["fail"] += what + "; "; }
+
+    // This frame, drawn and written to the temp dir.
+    void Capture(Facts& facts, const std::string& name) {
+        if (!taker_) {
+            taker_ = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
+            Engine::Object::DontDestroyOnLoad(taker_->gameObject());
+        }
+        taker_->Request();
+        world.Step();
+        if (!taker_->shot) return Fail(facts, "no capture of " + name);
+        const std::vector<uint8_t> png = taker_->shot->EncodeToPNG();
+        std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
+        if (!out) Fail(facts, "could not write " + File(name));
+        facts[name + ".time"] = std::to_string(Engine::Time::time());
+    }
+
+    void Play(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
         auto thinned = std::make_unique<ThinnedWindow>(std::move(gl));
         ThinnedWindow* window = thinned.get();
         Engine::Render::SetBackend(std::move(thinned));
         // Every frame near a capture, one in ten in between.
         auto watch = [window](bool closely) { window->drawEvery = closely ? 1 : 10; };
-        auto fail = [&facts](const std::string& what) { facts["fail"] += what + "; "; };
-        auto* taker = GameObject::Create("ShotTaker")->AddComponent<ShotTaker>();
-        Engine::Object::DontDestroyOnLoad(taker->gameObject());
-        // This frame, drawn and written to the temp dir.
-        auto capture = [&](const std::string& name) {
-            taker->Request();
-            world.Step();
-            if (!taker->shot) return fail("no capture of " + name);
-            const std::vector<uint8_t> png = taker->shot->EncodeToPNG();
-            std::ofstream out(File(name), std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(png.data()),
-                      static_cast<std::streamsize>(png.size()));
-            if (!out) fail("could not write " + File(name));
-            facts[name + ".time"] = std::to_string(Engine::Time::time());
-        };
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
 
         // Start-up with the tutorial game done: after init the menu shows and the league
         // match starts at once.
@@ -440,6 +457,60 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
+    // In the child: the menu of a player with a few games behind them, tab by tab, the
+    // settings and character creation, on a screen whose safe area leaves a notch at the
+    // top and a bar at the bottom.
+    void Browse(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        Engine::Screen::SetSafeArea(Engine::Rect(0, kSafeBottom, kW, kSafeTop - kSafeBottom));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
+
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::PlayerPrefs::SetInt("SavedCoins", 1250);
+        Engine::PlayerPrefs::SetInt("SavedTrophies", 140);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        world.Advance(1.5f);
+        capture("home");
+        auto* tabs = Engine::FindFirstObjectByType<TabBar>();
+        auto* settings = Engine::FindFirstObjectByType<SettingsUI>();
+        auto* creation = Engine::FindFirstObjectByType<CharacterCreation>();
+        if (!tabs || !settings || !creation)
+            return fail("the menu has no tab bar, settings or character creation");
+        for (int tab : {0, 1, 3, 4}) {
+            tabs->ShowTab(tab);
+            world.Advance(1);
+            capture("tab" + std::to_string(tab));
+        }
+        tabs->ShowTab(2);
+        world.Advance(1);
+        auto* home = Engine::FindFirstObjectByType<MainMenuUI>();
+        if (!home || !home->dailyRewardsButton) return fail("no daily-rewards button");
+        home->dailyRewardsButton->onClick.Invoke();
+        world.Advance(0.5f);
+        capture("daily");
+        tabs->PressBackButton();
+        world.Step(2);
+        settings->Show(true);
+        world.Step(2);
+        capture("settings");
+        settings->Show(false);
+        creation->Show(true);
+        world.Advance(1);
+        capture("creation");
+        // The darkest skin colour, chosen as a player chooses it.
+        auto* darkest = creation->skinColorButtons.back()->GetComponent<Engine::UI::Button>();
+        darkest->onClick.Invoke();
+        world.Step(2);
+        capture("creation-dark");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
     void KeepCopies() const {
         const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
         if (!dir || !*dir) return;
@@ -454,6 +525,7 @@ protected:
     }
 
     Engine::Testing::TempDir shots;
+    ShotTaker* taker_ = nullptr;
 };
 
 TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
@@ -475,11 +547,10 @@ TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
         auto menu = Load(File("menu"));
         ASSERT_NE(menu, nullptr);
         ExpectDrawn(*menu, 0.05f, 10);
-        EXPECT_GT(Share(*menu, kWhole, Near(kMenuBlue)), 0.6f) << "the menu's background";
-        EXPECT_GT(Count(*menu, kLowerThird, Near(kAccent)), 5000) << "the play button, low";
-        EXPECT_EQ(Count(*menu, kUpperHalf, Near(kAccent)), 0);
-        EXPECT_GT(Count(*menu, kMiddleThird, TextWhite), 2000) << "the title";
-        EXPECT_LT(Share(*menu, kWhole, Wood), 0.005f) << "the scene stays behind the menu";
+        // The home tab as the wipe of the match's start comes in over it.
+        EXPECT_GT(Share(*menu, kWhole, Near(kMenuBlue)), 0.3f) << "the menu's background";
+        EXPECT_GT(Count(*menu, {0, kH * 92 / 100, kW, kH}, TextWhite), 300) << "the counters";
+        EXPECT_GT(Count(*menu, {0, 0, kW, kH / 10}, Near(kAccent)), 1500) << "the home tab";
     }
     {
         SCOPED_TRACE("a lane during a throw");
@@ -526,6 +597,124 @@ TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
         EXPECT_GT(Count(*end, kLowerThird, Near(kBonusGreen)), 5000) << "the bonus button, low";
         EXPECT_GT(Count(*end, kWhole, TextWhite), 3000) << "its texts";
         EXPECT_LT(Share(*end, kWhole, Wood), 0.01f) << "the lanes are covered";
+    }
+}
+
+// Where a tab of the bar is when `selected` is the open one (the open tab is wider), in
+// pixels: the bar is centred, 4 narrow tabs and the wide one with 4 gaps between them.
+int TabCentre(int tab, int selected) {
+    const float narrow = 172 / 2.0f, wide = 250 / 2.0f, gap = 4 / 2.0f;
+    float x = (kW - (4 * narrow + wide + 4 * gap)) / 2;
+    for (int i = 0; i < tab; ++i) x += (i == selected ? wide : narrow) + gap;
+    return static_cast<int>(x + (tab == selected ? wide : narrow) / 2);
+}
+
+TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafeArea) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { Browse(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+
+    const Region aboveSafe{0, kSafeTop, kW, kH};
+    const Region belowSafe{0, 0, kW, kSafeBottom};
+    const Region counters{0, kSafeTop - 55, kW, kSafeTop};
+    const auto tabBand = [](int tab, int selected) {
+        const int x = TabCentre(tab, selected);
+        return Region{x - 40, kSafeBottom + 12, x + 40, kSafeBottom + 70};
+    };
+    const auto counterBar = [&](const Texture2D& shot) {
+        EXPECT_GT(Count(shot, counters, TextWhite), 250) << "the counters, at the top";
+        EXPECT_EQ(Count(shot, aboveSafe, TextWhite), 0) << "nothing in the notch";
+        EXPECT_EQ(Count(shot, belowSafe, Near(kAccent)), 0) << "nothing under the bar";
+    };
+    const auto menuBlue = Near(kMenuBlue, 0.03f);
+    {
+        SCOPED_TRACE("home");
+        auto home = Load(File("home"));
+        ASSERT_NE(home, nullptr);
+        ExpectDrawn(*home, 0.3f, 40);
+        counterBar(*home);
+        EXPECT_GT(Share(*home, tabBand(2, 2), Near(kAccent)), 0.6f) << "the home tab, open";
+        EXPECT_LT(Share(*home, tabBand(0, 2), Near(kAccent)), 0.05f);
+        EXPECT_GT(
+            Count(*home, {kW / 4, kSafeBottom + 150, kW * 3 / 4, kSafeBottom + 260}, Near(kAccent)),
+            8000)
+            << "the play button";
+        // The league's shield and the bag: painted pictures, not plain boxes.
+        EXPECT_GT(DistinctColours(*home), 60);
+        // The bowler stands in the hall between the panels and the play button.
+        const Region hall{kW / 4, kH * 30 / 100, kW * 3 / 4, kH * 55 / 100};
+        EXPECT_LT(Share(*home, hall, menuBlue), 0.5f) << "the bowler shows through";
+    }
+    const char* tabNames[5] = {"tab0", "tab1", "", "tab3", "tab4"};
+    for (int tab : {0, 1, 3, 4}) {
+        SCOPED_TRACE(tabNames[tab]);
+        auto shot = Load(File(tabNames[tab]));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.3f, 20);
+        counterBar(*shot);
+        EXPECT_GT(Share(*shot, tabBand(tab, tab), Near(kAccent)), 0.6f) << "its tab, open";
+        EXPECT_LT(Share(*shot, tabBand(2, tab), Near(kAccent)), 0.05f) << "home, closed";
+        // The screen's title panel in the upper half; no play button.
+        EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the screen's panel";
+        EXPECT_LT(
+            Count(*shot, {kW / 4, kSafeBottom + 150, kW * 3 / 4, kSafeBottom + 260}, Near(kAccent)),
+            500);
+    }
+    {
+        SCOPED_TRACE("the inventory's bowler");
+        auto shot = Load(File("tab4"));
+        ASSERT_NE(shot, nullptr);
+        const Region hall{kW / 4, kH * 30 / 100, kW * 3 / 4, kH * 55 / 100};
+        EXPECT_LT(Share(*shot, hall, menuBlue), 0.5f);
+    }
+    {
+        SCOPED_TRACE("the daily rewards");
+        auto shot = Load(File("daily"));
+        ASSERT_NE(shot, nullptr);
+        counterBar(*shot);
+        // Today's card, claimable, and the back button over the tab bar.
+        EXPECT_GT(Count(*shot, {kW / 2, kH / 5, kW, kH * 4 / 5}, Near(kAccent)), 1500)
+            << "a claim mark";
+        EXPECT_GT(Count(*shot, {0, kSafeBottom + 90, kW / 3, kSafeBottom + 160}, TextWhite), 100)
+            << "the back button";
+    }
+    {
+        SCOPED_TRACE("settings");
+        auto shot = Load(File("settings"));
+        ASSERT_NE(shot, nullptr);
+        // Sound starts on and vibrations off, as a first launch saves them.
+        EXPECT_GT(Count(*shot, kMiddleThird, Near(kBonusGreen, 0.1f)), 3000) << "sound on";
+        EXPECT_LT(Count(*shot, kMiddleThird, Near(kBonusGreen, 0.1f)), 9000) << "vibrations off";
+        EXPECT_GT(Count(*shot, kUpperHalf, TextWhite), 1500) << "its title and labels";
+    }
+    {
+        SCOPED_TRACE("character creation");
+        auto light = Load(File("creation"));
+        auto dark = Load(File("creation-dark"));
+        ASSERT_TRUE(light && dark);
+        ExpectDrawn(*light, 0.3f, 40);
+        // The menu is hidden: no tab bar.
+        EXPECT_LT(Share(*light, tabBand(0, 2), kHudPanel), 0.05f);
+        EXPECT_GT(Count(*light, {0, kSafeBottom, kW, kH / 5}, Near(kAccent)), 8000)
+            << "the confirm button";
+        // The bowler above the choices, in the player's skin: warm and light, then dark
+        // once the darkest skin colour is chosen.
+        const Region bowler{kW / 4, kH / 2, kW * 3 / 4, kH * 85 / 100};
+        const auto lightSkin = [](Rgb c) {
+            return c.r > 0.55f && c.r > c.g + 0.05f && c.g > c.b + 0.02f && c.r - c.b > 0.12f;
+        };
+        const auto darkSkin = [](Rgb c) {
+            return c.r < 0.55f && c.r > 0.12f && c.r > c.g + 0.03f && c.g > c.b + 0.01f;
+        };
+        const int lightBefore = Count(*light, bowler, lightSkin);
+        EXPECT_GT(lightBefore, 400) << "the first skin colour";
+        EXPECT_LT(Count(*dark, bowler, lightSkin), lightBefore / 4);
+        EXPECT_GT(Count(*dark, bowler, darkSkin), Count(*light, bowler, darkSkin) + 300);
     }
 }
 

@@ -33,11 +33,15 @@ const Shot kShots[] = {
     {TargetPreset::AlleyEnd, {0, 5.5f, 52}, {0, 0.5f, 71}, Ease::OutCubic},
     {TargetPreset::RoundEnd, {0, 4.5f, 58}, {0, 2, 70}, Ease::InOutSine},
     {TargetPreset::RoundEndLoser, {2, 3.5f, 58}, {0, 1.5f, 66}, Ease::InOutSine},
-    {TargetPreset::MainMenu, {-6, 6, -14}, {0, 2, 10}, Ease::InOutSine},
-    {TargetPreset::InventoryMenu, {-3, 3.5f, -6}, {-0.75f, 1.8f, -0.6f}, Ease::InOutSine},
+    // The menus look at the player's two menu bowlers, which stand beside the first lane
+    // facing back up it, into the hall's light (the home one at (-5, 0, -3), the gallery
+    // one at (-10, 0, -3)): the whole figure between the menu's panels and its play button.
+    {TargetPreset::MainMenu, {-3.7f, 2.4f, -10.6f}, {-5, 2.3f, -3}, Ease::InOutSine},
+    {TargetPreset::InventoryMenu, {-8.7f, 2.4f, -10.6f}, {-10, 2.3f, -3}, Ease::InOutSine},
     {TargetPreset::LargeAlleyEnd, {0, 12, 45}, {0, 0, 72}, Ease::OutCubic},
     {TargetPreset::GameStartTransition, {0, 25, -25}, {0, 0, 30}, Ease::InOutCubic},
-    {TargetPreset::CharacterCreation, {-0.75f, 2.6f, 5}, {-0.75f, 2, -0.6f}, Ease::InOutSine},
+    // Closer, the bowler high on the screen above character creation's choices.
+    {TargetPreset::CharacterCreation, {-4.2f, 1.0f, -8.6f}, {-5, 0.1f, -3}, Ease::InOutSine},
     {TargetPreset::LootboxOpening, {0, 3, -10}, {0, 2, 0}, Ease::InOutSine},
 };
 

@@ -23,7 +23,7 @@
 #include "game/match/ball/visuals/BallVisuals.h"
 #include "game/match/ball/visuals/Character.h"
 #include "game/match/round/IBall.h"
-#include "game/shell/PlayerInfos.h"
+#include "game/shell/SkinManager.h"
 
 namespace Content::Visuals {
 
@@ -45,18 +45,6 @@ constexpr float kPuckRadius = 0.5f;
 constexpr float kPuckHeight = 0.4f;
 constexpr float kFootballRadius = 0.35f;
 constexpr float kFootballLength = 1.1f;
-
-const char* const kShirts[] = {"shirt_striped_shirt", "shirt_polo_shirt",
-                               "shirt_team_jersey",   "shirt_retro_bowling_shirt",
-                               "shirt_flame_shirt",   "shirt_basic_tee"};
-const char* const kShoes[] = {"shoes_canvas_shoes", "shoes_lane_shoes", "shoes_slide_pro",
-                              "shoes_glide_shoes", "shoes_sneakers"};
-const char* const kGloves[] = {"gloves_grip_gloves", "gloves_padded_gloves", "gloves_power_gloves",
-                               "gloves_wrist_guard"};
-
-std::string Item(const char* name) {
-    return std::string("Items/Textures/") + name;
-}
 
 // A sphere whose texture is laid flat, facing along z.
 std::shared_ptr<Mesh> FlatSphere(float radius) {
@@ -139,25 +127,11 @@ GameObject* FindBall(GameObject* participant) {
 
 }  // namespace
 
-SkinPlayer StandInLook(int playerId) {
-    SkinPlayer look;
-    look.id = playerId;
-    const int n = playerId < 0 ? -playerId : playerId;
-    PlayerInfos* infos = playerId == 0 ? PlayerInfos::Instance() : nullptr;
-    const int tone = infos ? infos->skinIndex : (n * 3 + 1) % kSkinTones;
-    const int hair = infos ? infos->hairIndex : (n * 2 + 1) % kHairColours;
-    look.isMale = infos ? infos->isMale : n % 2 == 1;
-    look.bodyTexture = SkinTexture(tone);
-    look.hairTexture = HairTexture(hair);
-    if (playerId == 0) {  // the first-launch gear
-        look.shirtTexture = ItemTexture(Item("shirt_basic_tee"));
-        look.shoesTexture = ItemTexture(Item("shoes_sneakers"));
-        return look;
-    }
-    look.shirtTexture = ItemTexture(Item(kShirts[n % std::size(kShirts)]));
-    look.shoesTexture = ItemTexture(Item(kShoes[n % std::size(kShoes)]));
-    if (n % 3 == 2) look.glovesTexture = ItemTexture(Item(kGloves[n % std::size(kGloves)]));
-    return look;
+SkinPlayer SkinLook(int playerId) {
+    if (SkinManager* skins = SkinManager::Instance()) return skins->GetSkinInfo(playerId);
+    SkinPlayer none;
+    none.id = playerId;
+    return none;
 }
 
 void DecorateParticipant(GameObject* participant) {
@@ -203,7 +177,7 @@ void DecorateParticipant(GameObject* participant) {
     character->animationTimeRangeValue = kThrowTimeRange;
     character->animationPositionRangeValue = kFingerTravelRange;
     character->nameLabel = bowler.nameLabel;
-    character->skinSource = StandInLook;
+    character->skinSource = SkinLook;
 
     GameObject* follow = GameObject::Create(kBallFollowEffects);
     follow->transform()->SetParent(root, false);

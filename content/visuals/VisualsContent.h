@@ -51,8 +51,8 @@ EffectManager* BuildEffects(Engine::Transform* camera,
 // the origin; the shot transforms go under a new root object "CameraShots".
 void BuildCameraRig(CameraMovement* rig);
 
-// A participant's look until the skin service exists: the local player's (id 0) from the
-// saved skin colour, hair and gender, the opponents' picked by their id.
-SkinPlayer StandInLook(int playerId);
+// A participant's look: the scene's skin service's record of that player, or an empty one
+// when the scene has no skin service.
+SkinPlayer SkinLook(int playerId);
 
 }  // namespace Content::Visuals

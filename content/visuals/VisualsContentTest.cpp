@@ -31,6 +31,7 @@
 #include "game/match/round/OnlinePlayer.h"
 #include "game/match/round/Player.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/SkinManager.h"
 #include "game/shell/economy/BallItem.h"
 #include "game/shell/economy/EconomyAssets.h"
 
@@ -147,10 +148,25 @@ TEST_F(VisualsContentTest, TheDecoratedParticipantHasEverythingTheVisualsLookUp)
 }
 
 TEST_F(VisualsContentTest, BowlersWearTheirLooksGlovedOrNot) {
+    // The scene's skin service holds the nine looks: gloves on every third, both genders.
+    auto* skins = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    for (int id = 0; id < 9; ++id) {
+        SkinPlayer look;
+        look.id = id;
+        look.isMale = id % 2 == 0;
+        look.bodyTexture = Content::Visuals::SkinTexture(id);
+        look.hairTexture = Content::Visuals::HairTexture(id);
+        look.shirtTexture = Content::Visuals::ItemTexture("Items/Textures/shirt_polo_shirt");
+        look.shoesTexture = Content::Visuals::ItemTexture("Items/Textures/shoes_sneakers");
+        if (id % 3 == 2)
+            look.glovesTexture = Content::Visuals::ItemTexture("Items/Textures/gloves_grip_gloves");
+        skins->skinPlayers.push_back(look);
+    }
     for (int id = 0; id < 9; ++id) {
         SCOPED_TRACE(id);
         ::Ball* ball = Participant(id, id == 0);
-        const SkinPlayer look = Content::Visuals::StandInLook(id);
+        const SkinPlayer look = skins->GetSkinInfo(id);
+        ASSERT_EQ(Content::Visuals::SkinLook(id).bodyTexture, look.bodyTexture);
         GameObject* figure = ball->GetComponent<Character>()->Figure();
         const auto shown = [&](const char* part) {
             return figure->transform()->Find(part)->gameObject()->activeSelf();
@@ -171,8 +187,8 @@ TEST_F(VisualsContentTest, BowlersWearTheirLooksGlovedOrNot) {
         EXPECT_EQ(shown(Character::kFemaleHair), !look.isMale);
         EXPECT_EQ(ball->GetComponent<Character>()->nameLabel->gameObject()->activeSelf(), id != 0);
     }
-    EXPECT_NE(Content::Visuals::StandInLook(1).isMale, Content::Visuals::StandInLook(2).isMale);
-    EXPECT_EQ(Content::Visuals::StandInLook(0).glovesTexture, nullptr) << "first-launch gear";
+    // Without a record the bowler is dressed in nothing rather than left as it was built.
+    EXPECT_EQ(Content::Visuals::SkinLook(12).bodyTexture, nullptr);
 }
 
 TEST_F(VisualsContentTest, TheThrowPoseSwingsTheBallFromBehindToInFront) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include <SDL.h>
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -17,6 +18,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Primitive.h"
 #include "engine/render/Render.h"
+
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
@@ -316,6 +318,55 @@ TEST_F(GlBackend, WindowDrawsTheLaneSceneAndWritesAPng) {
     ASSERT_TRUE(written.LoadImage(bytes.str())) << "the PNG written by CaptureScreenshot";
     EXPECT_EQ(written.width(), kW);
     EXPECT_FALSE(Near(written.GetPixel(kW / 2, kH - 3), Color::black()));
+}
+
+// Typing in the window: the keys the engine names come as key events (a held key once),
+// typed text as text events, for the app to hand to the input feed.
+TEST_F(GlBackend, WindowKeysAndTypedTextBecomeWindowEvents) {
+    Testing::XvfbDisplay display(640, 960);
+    if (!display.ready()) GTEST_SKIP() << "no display and no Xvfb to start";
+    ChildShot r = RunChild([](std::string& out) -> std::string {
+        WindowOptions options;
+        options.width = kW;
+        options.height = kH;
+        if (!Render::OpenWindow(options)) return "no OpenGL window on this display";
+        Render::PollWindowEvents();  // what the window said while opening
+        auto key = [](Uint32 type, SDL_Keycode code, bool repeat) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = code;
+            e.key.repeat = repeat ? 1 : 0;
+            SDL_PushEvent(&e);
+        };
+        key(SDL_KEYDOWN, SDLK_b, false);
+        key(SDL_KEYDOWN, SDLK_b, true);  // held
+        key(SDL_KEYUP, SDLK_b, false);
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::snprintf(text.text.text, sizeof text.text.text, "%s", "Bo\xC3\xA9");
+        SDL_PushEvent(&text);
+        key(SDL_KEYDOWN, SDLK_RETURN, false);
+        key(SDL_KEYDOWN, SDLK_F13, false);  // no name in the engine
+        for (const WindowEvent& e : Render::PollWindowEvents()) {
+            switch (e.type) {
+                case WindowEvent::Type::KeyDown:
+                    out += "down " + Input::KeyName(e.key) + ";";
+                    break;
+                case WindowEvent::Type::KeyUp:
+                    out += "up " + Input::KeyName(e.key) + ";";
+                    break;
+                case WindowEvent::Type::Text:
+                    out += "text " + e.text + ";";
+                    break;
+                default:
+                    break;
+            }
+        }
+        return "";
+    });
+    if (r.outcome == ChildShot::Skipped) GTEST_SKIP() << r.why;
+    ASSERT_EQ(r.outcome, ChildShot::Drawn) << r.why;
+    EXPECT_EQ(r.png, "down b;up b;text Bo\xC3\xA9;down enter;");
 }
 
 }  // namespace

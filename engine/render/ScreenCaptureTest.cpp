@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Render.h"
@@ -131,6 +133,39 @@ TEST_F(Capture, TexturesLoadFromResourcesByName) {
     EXPECT_FALSE(broken);
     EXPECT_EQ(log.Count(LogType::Warning, "could not be decoded"), 1);
     EXPECT_FALSE(missing);
+}
+
+TEST_F(Capture, ASourcePaintsWhatNoFileProvidesAndAFileWins) {
+    Testing::TempDir dir;
+    std::filesystem::create_directories(dir.path() + "/Sprites");
+    Texture2D file(3, 3);
+    file.Fill(Color::red());
+    auto png = file.EncodeToPNG();
+    std::ofstream(dir.path() + "/Sprites/file.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const std::string previous = Resources::root();
+    Resources::SetRoot(dir.path());
+    std::vector<std::string> asked;
+    Texture2D::SetSource([&asked](const std::string& name) -> std::shared_ptr<Texture2D> {
+        asked.push_back(name);
+        if (name != "Sprites/painted") return nullptr;
+        auto t = std::make_shared<Texture2D>(1, 1);
+        t->Fill(Color::blue());
+        return t;
+    });
+    auto fromFile = Texture2D::Load("Sprites/file");
+    auto painted = Texture2D::Load("Sprites/painted");
+    auto again = Texture2D::Load("Sprites/painted");
+    auto unknown = Texture2D::Load("Sprites/unknown");
+    Texture2D::Load("Sprites/unknown");
+    Texture2D::SetSource(nullptr);
+    Resources::SetRoot(previous);
+    ASSERT_TRUE(fromFile && painted);
+    EXPECT_EQ(fromFile->width(), 3) << "the file, not the source";
+    EXPECT_EQ(painted->name, "Sprites/painted");
+    EXPECT_EQ(again, painted) << "painted once";
+    EXPECT_EQ(unknown, nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Sprites/painted", "Sprites/unknown"}));
 }
 
 }  // namespace

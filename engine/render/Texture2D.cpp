@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
@@ -102,7 +103,29 @@ std::shared_ptr<Texture2D> Texture2D::Load(const std::string& resourceName) {
         return true;
     }();
     (void)registered;
-    return Resources::Load<Texture2D>(resourceName);
+    if (auto file = Resources::Load<Texture2D>(resourceName)) return file;
+    if (!PaintedSource() || resourceName.empty()) return nullptr;
+    auto [it, added] = Painted().try_emplace(resourceName);
+    if (added) {
+        it->second = PaintedSource()(resourceName);
+        if (it->second && it->second->name.empty()) it->second->name = resourceName;
+    }
+    return it->second;
+}
+
+Texture2D::Source& Texture2D::PaintedSource() {
+    static Source source;
+    return source;
+}
+
+std::map<std::string, std::shared_ptr<Texture2D>>& Texture2D::Painted() {
+    static std::map<std::string, std::shared_ptr<Texture2D>> painted;
+    return painted;
+}
+
+void Texture2D::SetSource(Source source) {
+    PaintedSource() = std::move(source);
+    Painted().clear();
 }
 
 std::shared_ptr<Texture2D> Texture2D::whiteTexture() {

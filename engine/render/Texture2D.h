@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +39,17 @@ public:
     // An image under content/resources by name without extension (cached, null when
     // absent or undecodable).
     static std::shared_ptr<Texture2D> Load(const std::string& resourceName);
+    // Paints the images no file provides (null when it has none for a name); each name is
+    // asked once. A file under content/resources always wins.
+    using Source = std::function<std::shared_ptr<Texture2D>(const std::string& resourceName)>;
+    static void SetSource(Source source);
     static void RegisterResourceLoader();
     static std::shared_ptr<Texture2D> whiteTexture();
 
 private:
+    static Source& PaintedSource();
+    static std::map<std::string, std::shared_ptr<Texture2D>>& Painted();
+
     TextureFormat format_;
     std::vector<uint8_t> pixels_;
 };

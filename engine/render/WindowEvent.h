@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
+#include "engine/input/Key.h"
 
 namespace Engine {
 
@@ -17,12 +20,17 @@ struct WindowEvent {
         Minimized,
         Restored,
         Resized,
+        KeyDown,  // a key the engine knows by name
+        KeyUp,
+        Text,  // typed text (UTF-8), after the keyboard layout and dead keys
     };
     Type type = Type::Quit;
     int pointerId = 0;  // the mouse is 0; touches count from 1
     Vector2 position;
     int width = 0;  // Resized: the new drawable size
     int height = 0;
+    Input::Key key = Input::Key::None;  // KeyDown, KeyUp
+    std::string text;                   // Text
 };
 
 }  // namespace Engine

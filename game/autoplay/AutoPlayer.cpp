@@ -62,6 +62,12 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/SkipButton",
         "GameCanvas/SafeArea/EndGame/EndGamePanel/Recap/NextButton",
         "GameCanvas/SafeArea/LeaguePromotion/ContinueButton",
+        // An earned bag: open it (either opening), skip the reel, then leave the prize.
+        "GameCanvas/SafeArea/LootBagOpen/OpenButton",
+        "GameCanvas/SafeArea/LootBagOpen3D/FullscreenOpenButton",
+        "GameCanvas/SafeArea/LootBox/SkipReelButton",
+        "GameCanvas/SafeArea/LootBoxWon/NextButton",
+        "GameCanvas/SafeArea/LootBoxWon/SkipButton",
         // A league card's play button, wherever the selection screen puts its cards.
         "PlayButton",
     };

@@ -28,6 +28,7 @@ class Player;
 class PlayerInfos;
 class RoundManager;
 class Score;
+class SkinManager;
 class TutorialManager;
 
 // The game's scene hub: the one object through which the game's components reach the
@@ -49,6 +50,7 @@ public:
     Engine::Ref<DifficultySettings> difficultySettings;
     Engine::Ref<EffectManager> effectManager;
     Engine::Ref<InputTrail> inputTrail;
+    Engine::Ref<SkinManager> skinManager;  // the appearance service
     Engine::Ref<TutorialManager> tutorialManager;
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<LoadingScreen> loadingScreen;

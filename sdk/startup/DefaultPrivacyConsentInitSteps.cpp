@@ -1,6 +1,7 @@
 #include "sdk/startup/DefaultPrivacyConsentInitSteps.h"
 
 #include "sdk/analytics/hub/AnalyticsManager.h"
+#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 #include "sdk/startup/settings/almedia/AlmediaModuleLocator.h"
 
 namespace Zantry::Moxel {
@@ -30,7 +31,16 @@ bool DefaultPrivacyConsentInitSteps::InitAnalytics(const Privacy::GdprConsent& c
         Internal::Analytics::AnalyticsManager::InitializeWithConsent(ToAnalyticsConsent(consent));
     if (consent.ExplicitConsentGivenForAnalytics && enableEngineAnalytics_)
         enableEngineAnalytics_();
-    return failed == 0;
+    // A destination the settings switch on but that was never built did not start either.
+    const auto missing = Internal::Analytics::AnalyticsManager::MissingProviders();
+    if (!missing.empty()) {
+        std::string names;
+        for (const auto& name : missing) names += (names.empty() ? "" : ", ") + name;
+        Core::ZantryMoxelLogger::Main().ErrorTag(
+            Internal::Analytics::AnalyticsManager::TAG,
+            "Analytics providers named by the settings were not built: " + names);
+    }
+    return failed == 0 && missing.empty();
 }
 
 void DefaultPrivacyConsentInitSteps::InitAds(const ZantrySettings& settings,

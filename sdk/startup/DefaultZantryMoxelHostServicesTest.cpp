@@ -22,6 +22,7 @@
 #include "sdk/analytics/hub/AnalyticsSettings.h"
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
+#include "sdk/analytics/hub/testing/FakeAnalyticsProvider.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
@@ -63,6 +64,7 @@ class DefaultServicesTest : public ::testing::Test {
 protected:
     DefaultServicesTest() {
         ResetSdk();
+        providers.Register();
         Privacy::PrivacyAPI::SetBaseAddresses(server.Url("/"), server.Url("/dev/"));
         server.On("/consent_insights", LoopbackServer::Reply::Text("ok"));
         ZantryMoxelBehaviour::SubscribeOnInitFinishedEvent(
@@ -85,6 +87,7 @@ protected:
     }
 
     Privacy::Testing::PrivacyTestWorld t;
+    Internal::Analytics::Testing::FakeProviderLineUp providers;
     LoopbackServer server;
     std::vector<ZantryMoxelInitCallbackResult> results;
 };
@@ -132,6 +135,28 @@ TEST_F(DefaultServicesTest, AnOfflineStartFinishesWithTheCachedConsentAndSynchro
     EXPECT_EQ(results.size(), 1u);
     EXPECT_FALSE(ZantryMoxel::Internal::result()->IsAnalyticsEnforcementEnabled);
     EXPECT_EQ(t.LogCount("ZM init finished after consent"), 2u);
+}
+
+// The settings switch QEL analytics on, but no module registered its provider: the hub
+// builds none, so the init result says the analytics providers did not start, and a line
+// names the missing one.
+TEST_F(DefaultServicesTest, ADestinationTheSettingsNameButNoModuleBuiltFailsTheAnalyticsStart) {
+    Internal::Analytics::AnalyticsProviderRegistry::Unregister(
+        Internal::Analytics::AnalyticsProviderSlot::ZantryAnalytics);
+    ASSERT_TRUE(Internal::Analytics::AnalyticsSettings::Load());
+    ASSERT_TRUE(Internal::Analytics::AnalyticsSettings::Load()->useZantryAnalytics);
+    PlayerPrefs::SetInt(PrivacyManager::kIsOverSixteenKey, 1);
+    PlayerPrefs::SetInt(PrivacyManager::kAdsConsentKey, 1);
+    PlayerPrefs::SetString(PrivacyManager::kPrivacyVersionKey, "3");
+    Engine::Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
+
+    CreateHost();
+    ASSERT_TRUE(t.PumpUntil([] { return ZantryMoxel::IsInitialized(); }));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].AnalyticsProvidersInitializedSuccessfully);
+    EXPECT_EQ(t.LogCount("Analytics providers named by the settings were not built: "
+                         "ZantryAnalyticsProvider"),
+              1u);
 }
 
 }  // namespace

@@ -467,9 +467,10 @@ void ZantryMoxel::GetAdjustId(std::function<void(const std::optional<std::string
 
 // ---- Remote configuration ----------------------------------------------------------------
 
-bool ZantryMoxel::ReadInto(const std::type_info& type, void* item, bool guarded) {
-    const auto& read = B().readItem;
-    return read && read(type, item, guarded);
+bool ZantryMoxel::ReadInto(const std::type_info& type, void* item,
+                           ZantryMoxelBindings::ItemRead read, bool guarded) {
+    const auto& reader = B().readItem;
+    return reader && reader(type, item, read, guarded);
 }
 
 std::vector<Engine::AnyRecord> ZantryMoxel::ReadAll(const std::type_info& type,
@@ -603,9 +604,9 @@ void ZantryMoxel::Internal::SetItemReader(
         B().readItem = nullptr;
         return;
     }
-    B().readItem = [reader = std::move(reader)](const std::type_info& type, void* item, bool) {
-        return reader(type, item);
-    };
+    B().readItem = [reader = std::move(reader)](const std::type_info& type, void* item,
+                                                ZantryMoxelBindings::ItemRead,
+                                                bool) { return reader(type, item); };
 }
 
 void ZantryMoxel::Internal::SetAudioAdDocumentationLink(std::string link) {

@@ -305,20 +305,23 @@ public:
     };
 
 private:
-    static bool ReadInto(const std::type_info& type, void* item, bool guarded);
+    static bool ReadInto(const std::type_info& type, void* item, ZantryMoxelBindings::ItemRead read,
+                         bool guarded);
     static std::vector<Engine::AnyRecord> ReadAll(const std::type_info& type,
                                                   ZantryMoxelBindings::RecordRead read,
                                                   bool guarded);
     template <class T>
     static std::shared_ptr<T> ReadItem(bool guarded) {
         auto item = std::make_shared<T>();
-        if (!ReadInto(typeid(T), item.get(), guarded)) return nullptr;
+        if (!ReadInto(typeid(T), item.get(), ZantryMoxelBindings::ItemRead::Item, guarded))
+            return nullptr;
         return item;
     }
     template <class T>
     static T ReadItemOrDefault(bool guarded) {
         T item{};
-        if (!ReadInto(typeid(T), &item, guarded)) item = T{};
+        if (!ReadInto(typeid(T), &item, ZantryMoxelBindings::ItemRead::ItemOrDefault, guarded))
+            item = T{};
         return item;
     }
     template <class T>

@@ -31,7 +31,8 @@ struct ZantryMoxelBindings {
     using RefreshResult = std::shared_ptr<Internal::ZantryOrvel::RemoteConfigRefreshResult>;
     using RefreshHandler = Engine::Delegate<void(const RefreshResult&)>;
 
-    // The configuration reads of the facade.
+    // The configuration reads of the facade (the read-before-init guard names them).
+    enum class ItemRead { Item, ItemOrDefault };
     enum class RecordRead { Items, ItemsOrDefaults, SubclassesItems };
 
     // --- Remote configuration ---------------------------------------------------------
@@ -46,7 +47,8 @@ struct ZantryMoxelBindings {
     std::function<bool()> zantryOrvelPortsConnected;
     // Fills `item`, an object of `type`, from the configuration; false when it has no
     // record of that type (also when empty). `guarded` reports reads made before init.
-    std::function<bool(const std::type_info& type, void* item, bool guarded)> readItem;
+    std::function<bool(const std::type_info& type, void* item, ItemRead read, bool guarded)>
+        readItem;
     // Records of `type` (none when empty).
     std::function<std::vector<Engine::AnyRecord>(const std::type_info& type, RecordRead read,
                                                  bool guarded)>

@@ -270,7 +270,8 @@ TEST_F(FacadeTest, ConfigurationReadsGoThroughTheClientsReaderGuardedOrEarly) {
 
     std::vector<bool> guards;
     auto& b = ZantryMoxelBindings::Get();
-    b.readItem = [&](const std::type_info& type, void* item, bool guarded) {
+    b.readItem = [&](const std::type_info& type, void* item, ZantryMoxelBindings::ItemRead,
+                     bool guarded) {
         guards.push_back(guarded);
         if (type != typeid(FacadeTestRecord)) return false;
         static_cast<FacadeTestRecord*>(item)->coins = 20;

@@ -135,4 +135,40 @@ int AppRun::Stop(std::chrono::seconds limit) {
     return exitCode_;
 }
 
+Progress Follow(const std::string& log, const std::vector<Step>& steps) {
+    Progress p;
+    for (const Step& step : steps) {
+        const size_t at = log.find(step.needle, p.end);
+        if (at == std::string::npos) break;
+        p.end = at + step.needle.size();
+        ++p.reached;
+    }
+    return p;
+}
+
+std::string Report(const std::string& log, const std::vector<Step>& steps) {
+    const Progress p = Follow(log, steps);
+    std::string out = "steps reached:";
+    for (size_t i = 0; i < p.reached; ++i) out += "\n  ok: " + steps[i].what;
+    for (size_t i = p.reached; i < steps.size(); ++i)
+        out += "\n  missing: " + steps[i].what + " (\"" + steps[i].needle + "\")";
+    // The end of the log shows where it stood.
+    const size_t tail = log.size() > 4000 ? log.size() - 4000 : 0;
+    return out + "\nlog tail:\n" + log.substr(tail);
+}
+
+// How many phases the local player sees depends on the throws: the three lowest totals are
+// eliminated after the first and the second phase, the local player's among them or not.
+std::vector<Step> LeagueMatch() {
+    return {
+        {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
+        {"autoplay throws", "Autoplay: throw"},
+        {"phase 1 ends", "End phase"},
+        {"the rewards are saved", "SetCoins: "},
+        {"autoplay leaves the end screen", "Autoplay: tap GameCanvas/SafeArea/EndGame/"},
+        {"the scene reloads", "GameManager: init finished"},
+        {"the menu shows", "MainMenuUI: Show True"},
+    };
+}
+
 }  // namespace E2E

@@ -62,4 +62,21 @@ struct MatchPay {
 };
 std::optional<MatchPay> MatchPayIn(const std::string& log);
 
+// Steps of a run, each a log line that must come after the previous step's.
+struct Step {
+    std::string what;
+    std::string needle;
+};
+
+struct Progress {
+    size_t reached = 0;  // steps found, in order
+    size_t end = 0;      // where the last one found ends in the log
+};
+
+Progress Follow(const std::string& log, const std::vector<Step>& steps);
+// The steps reached and missing, and the end of the log.
+std::string Report(const std::string& log, const std::vector<Step>& steps);
+// A league match from its start to the menu after the reload.
+std::vector<Step> LeagueMatch();
+
 }  // namespace E2E

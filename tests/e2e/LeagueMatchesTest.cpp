@@ -34,9 +34,14 @@ struct Match {
     std::string log;
 };
 
-// Back in the menu after the end screen: the scene's second start.
+// Back in the menu after the end screen: the home screen shown after the scene's second
+// start (the hub and the tab bar each show it once a start).
 bool BackInMenu(const std::string& log) {
-    return CountIn(log, "MainMenuUI: Show True") >= 2;
+    const std::string init = "GameManager: init finished";
+    const size_t first = log.find(init);
+    const size_t second = first == std::string::npos ? first : log.find(init, first + 1);
+    return second != std::string::npos &&
+           log.find("MainMenuUI: Show True", second) != std::string::npos;
 }
 
 void Play(Match& m) {

@@ -27,62 +27,6 @@ using Engine::PrefsStore;
 constexpr int kFrameCap = 60 * 60 * 12;
 constexpr std::chrono::seconds kWallLimit{600};
 
-size_t Count(const std::string& text, const std::string& needle, size_t from = 0) {
-    size_t n = 0;
-    for (size_t at = text.find(needle, from); at != std::string::npos;
-         at = text.find(needle, at + needle.size()))
-        ++n;
-    return n;
-}
-
-// Steps of a run, each a log line that must come after the previous step's.
-struct Step {
-    std::string what;
-    std::string needle;
-};
-
-struct Progress {
-    size_t reached = 0;  // steps found, in order
-    size_t end = 0;      // where the last one found ends in the log
-};
-
-Progress Follow(const std::string& log, const std::vector<Step>& steps) {
-    Progress p;
-    for (const Step& step : steps) {
-        const size_t at = log.find(step.needle, p.end);
-        if (at == std::string::npos) break;
-        p.end = at + step.needle.size();
-        ++p.reached;
-    }
-    return p;
-}
-
-std::string Report(const std::string& log, const std::vector<Step>& steps) {
-    const Progress p = Follow(log, steps);
-    std::string out = "steps reached:";
-    for (size_t i = 0; i < p.reached; ++i) out += "\n  ok: " + steps[i].what;
-    for (size_t i = p.reached; i < steps.size(); ++i)
-        out += "\n  missing: " + steps[i].what + " (\"" + steps[i].needle + "\")";
-    // The end of the log shows where it stood.
-    const size_t tail = log.size() > 4000 ? log.size() - 4000 : 0;
-    return out + "\nlog tail:\n" + log.substr(tail);
-}
-
-// A league match from its start to the menu after the reload. How many phases the local
-// player sees depends on the throws: the three lowest totals are eliminated after the first
-// and the second phase, the local player's among them or not.
-std::vector<Step> LeagueMatch() {
-    return {
-        {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
-        {"autoplay throws", "Autoplay: throw"},
-        {"phase 1 ends", "End phase"},
-        {"the rewards are saved", "SetCoins: "},
-        {"autoplay leaves the end screen", "Autoplay: tap GameCanvas/SafeArea/EndGame/"},
-        {"the scene reloads", "GameManager: init finished"},
-        {"the menu shows", "MainMenuUI: Show True"},
-    };
-}
-
 class MatchEndToEndTest : public ::testing::Test {
 protected:
     std::vector<std::string> Arguments() const {
@@ -127,29 +71,31 @@ protected:
         // The throws were the local player's, and the game counted their pins.
         const std::string name = prefs.GetString("SavedPlayerName", "");
         ASSERT_FALSE(name.empty());
-        EXPECT_GT(Count(log, "UpdateFallenPins " + name + ":"), 0u);
+        EXPECT_GT(CountIn(log, "UpdateFallenPins " + name + ":"), 0u);
 
         // The phases: after each but the last the three lowest totals go. Either the local
         // player reached the final of three, or was eliminated after phase 1 or 2 and the
         // match ended there.
-        const size_t phases = Count(log, "End phase");
+        const size_t phases = CountIn(log, "End phase");
         EXPECT_GE(phases, 1u);
         EXPECT_LE(phases, 3u);
         // At least one throw in each of the two frames of every phase played.
-        EXPECT_GE(Count(log, "Autoplay: throw"), 2 * phases);
+        EXPECT_GE(CountIn(log, "Autoplay: throw"), 2 * phases);
         if (phases == 3) {
             std::cout << "[ note ] the local player reached the final\n";
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(Count(log, "Player " + std::to_string(i) + " score: "), 1u) << i;
-            EXPECT_EQ(Count(log, "Player 3 score: "), 0u);
+                EXPECT_EQ(CountIn(log, "Player " + std::to_string(i) + " score: "), 1u) << i;
+            EXPECT_EQ(CountIn(log, "Player 3 score: "), 0u);
         } else {
             std::cout << "[ note ] the local player was eliminated after phase " << phases << "\n";
-            EXPECT_EQ(Count(log, "Player 0 score: "), 0u);
-            EXPECT_EQ(Count(log, "MoveToTarget: RoundEndLoser"), 1u);
+            EXPECT_EQ(CountIn(log, "Player 0 score: "), 0u);
+            EXPECT_EQ(CountIn(log, "MoveToTarget: RoundEndLoser"), 1u);
         }
         // One match, one game-finished report, one reload.
-        EXPECT_EQ(Count(log, "SetCoins: "), 1u);
-        EXPECT_EQ(Count(log, "GameManager: init finished"), 2u);
+        // (A bag's prize the player already owns pays coins later on.)
+        const std::string match = log.substr(0, log.find("Next sequence event: LootBox"));
+        EXPECT_EQ(CountIn(match, "SetCoins: "), 1u);
+        EXPECT_EQ(CountIn(log, "GameManager: init finished"), 2u);
     }
 
     Engine::Testing::TempDir data;
@@ -163,8 +109,19 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
         prefs.SetInt("SavedLevelId", 1);
         ASSERT_TRUE(prefs.Save());
     }
+    // The first league match after the tutorial always earns its bag: autoplay opens it and
+    // leaves its prize before the menu comes back.
     std::vector<Step> steps{{"autoplay is on", "Autoplay: on"}};
-    for (const Step& s : LeagueMatch()) steps.push_back(s);
+    for (const Step& s : LeagueMatch()) {
+        if (s.needle == "GameManager: init finished") {
+            steps.push_back({"the bag opens", "Next sequence event: LootBox"});
+            steps.push_back(
+                {"autoplay opens the bag",
+                 "Autoplay: tap GameCanvas/SafeArea/LootBagOpen3D/FullscreenOpenButton"});
+            steps.push_back({"the prize shows", "Autoplay: tap GameCanvas/SafeArea/LootBoxWon/"});
+        }
+        steps.push_back(s);
+    }
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
     // The match started by itself: the first tap was the end screen's.
@@ -196,8 +153,8 @@ TEST_F(MatchEndToEndTest, FromFreshInstallToTheTutorial) {
     };
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
-    EXPECT_EQ(Count(log, "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"), 0u);
-    EXPECT_EQ(Count(log, "TutorialManager: TransitionToGame"), 1u);
+    EXPECT_EQ(CountIn(log, "Autoplay: tap GameCanvas/SafeArea/Menu/Home/TutorialButton"), 0u);
+    EXPECT_EQ(CountIn(log, "TutorialManager: TransitionToGame"), 1u);
     PrefsStore prefs(data.path());
     EXPECT_FALSE(prefs.GetString("SavedPlayerName", "").empty());
     EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 1);

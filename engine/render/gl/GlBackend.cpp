@@ -223,8 +223,65 @@ private:
                 w.position = {e.tfinger.x * width_, (1.0f - e.tfinger.y) * height_};
                 out.push_back(w);
                 break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                w.key = KeyOf(e.key.keysym.sym);
+                // A held key is one press; the text it repeats comes as text events.
+                if (w.key == Input::Key::None || e.key.repeat) break;
+                w.type = e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
+                out.push_back(w);
+                break;
+            case SDL_TEXTINPUT:
+                w.type = T::Text;
+                w.text = e.text.text;
+                out.push_back(w);
+                break;
             default:
                 break;
+        }
+    }
+
+    // The keys the engine names; the rest only type text.
+    static Input::Key KeyOf(SDL_Keycode code) {
+        using Input::Key;
+        if (code >= SDLK_a && code <= SDLK_z)
+            return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+        if (code >= SDLK_0 && code <= SDLK_9)
+            return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+        if (code >= SDLK_F1 && code <= SDLK_F12)
+            return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDLK_F1));
+        switch (code) {
+            case SDLK_SPACE:
+                return Key::Space;
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER:
+                return Key::Enter;
+            case SDLK_ESCAPE:
+                return Key::Escape;
+            case SDLK_BACKSPACE:
+                return Key::Backspace;
+            case SDLK_TAB:
+                return Key::Tab;
+            case SDLK_DELETE:
+                return Key::Delete;
+            case SDLK_LEFT:
+                return Key::LeftArrow;
+            case SDLK_RIGHT:
+                return Key::RightArrow;
+            case SDLK_UP:
+                return Key::UpArrow;
+            case SDLK_DOWN:
+                return Key::DownArrow;
+            case SDLK_LSHIFT:
+                return Key::LeftShift;
+            case SDLK_RSHIFT:
+                return Key::RightShift;
+            case SDLK_LCTRL:
+                return Key::LeftCtrl;
+            case SDLK_RCTRL:
+                return Key::RightCtrl;
+            default:
+                return Key::None;
         }
     }
 

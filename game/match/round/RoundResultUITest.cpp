@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/round/RoundTestSupport.h"
+#include "game/shell/SkinManager.h"
 
 namespace {
 
@@ -88,24 +90,28 @@ TEST_F(RoundResultUITest, EachPortraitIsTheHeadOfTheParticipantInItsRow) {
     results->UpdateRoundResult(Standings(6), 6);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(avatar(i)->sprite, "Authored") << i;
 
-    std::vector<int> asked;
-    results->headSpriteSource = [&](int id) {
-        asked.push_back(id);
-        return "Head" + std::to_string(id);
-    };
+    // The scene's appearance service, with a head for each participant.
+    auto* skins = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    world.Step();
+    skins->skinPlayers.clear();
+    for (int id = 8; id >= 0; --id) {
+        SkinPlayer look;
+        look.id = id;
+        look.headSprite = "Head" + std::to_string(id);
+        skins->skinPlayers.push_back(look);
+    }
     const PlayerList afterPhaseOne = Standings(6);
     results->UpdateRoundResult(afterPhaseOne, 6);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseOne[i]->id)) << i;
     EXPECT_EQ(avatar(6)->sprite, "Head0") << "the local player's own look";
 
-    // After phase 2 the rows of earlier eliminations are hidden and not asked for.
-    asked.clear();
+    // After phase 2 the rows of earlier eliminations are hidden and keep what they had.
     const PlayerList afterPhaseTwo = Standings(2);
     results->UpdateRoundResult(afterPhaseTwo, 3);
-    EXPECT_EQ(asked.size(), 6u);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseTwo[i]->id)) << i;
+    EXPECT_EQ(avatar(6)->sprite, "Head0");
 }
 
 TEST_F(RoundResultUITest, TheStandingsPopRowByRowWithACountdownRoundedHalfToEven) {

@@ -25,6 +25,7 @@
 #include "game/shell/economy/GearItem.h"
 #include "game/shell/economy/Inventory.h"
 #include "game/shell/economy/LootBoxManager.h"
+#include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::Tweening::Ease;
@@ -76,6 +77,10 @@ GameUIManager* DailyRewards::Ui() const {
     if (uiManager) return uiManager.Get();
     GameManager* hub = GameManager::Instance();
     return hub && hub->uiManager ? hub->uiManager.Get() : nullptr;
+}
+
+TabBar* DailyRewards::Tabs() const {
+    return tabBar ? tabBar.Get() : Engine::FindFirstObjectByType<TabBar>();
 }
 
 LootBoxManager* DailyRewards::LootBoxes() const {
@@ -387,6 +392,11 @@ void DailyRewards::Show(bool show) {
     SetActive(dailyRewardPanel, show);
     SetActive(dailyRewardBackground, show);
     if (!show) return;
+    if (TabBar* tabs = Tabs()) {
+        tabs->ShowBackButton(true);
+        tabs->onBackButtonPressed.AddOnce(
+            Engine::Delegate<void()>::Bind(this, &DailyRewards::BackAction));
+    }
     Engine::Ref<DailyRewards> self(this);
     ActionScheduler::DelayedCall(kScrollDelay, this, [self] {
         if (self) self->ScrollToCurrentCard();
@@ -409,5 +419,10 @@ void DailyRewards::ScrollToCurrentCard() {
 
 void DailyRewards::BackAction() {
     PlayClick();
+    if (TabBar* tabs = Tabs()) {
+        tabs->ShowBackButton(false);
+        tabs->onBackButtonPressed.Remove(
+            Engine::Delegate<void()>::Bind(this, &DailyRewards::BackAction));
+    }
     Show(false);
 }

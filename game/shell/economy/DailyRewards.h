@@ -25,6 +25,7 @@ class GameUIManager;
 class Inventory;
 class LootBoxManager;
 class PlayerInfos;
+class TabBar;
 
 // The daily-reward track: one reward per calendar day, in order, and once the day's reward
 // is claimed, the next one of the track as an extra reward after a rewarded video. Owns the
@@ -40,6 +41,8 @@ public:
     Engine::Ref<LootBoxManager> lootBoxManager;
     Engine::Ref<PlayerInfos> playerInfos;
     Engine::Ref<GameUIManager> uiManager;
+    // Its back button closes the screen; the scene's when unset.
+    Engine::Ref<TabBar> tabBar;
 
     // The authored track; the content's when empty.
     std::vector<DailyRewardItem> dailyRewardItems;
@@ -91,6 +94,7 @@ private:
     bool TrackFinished() const;
     PlayerInfos* Infos() const;
     GameUIManager* Ui() const;
+    TabBar* Tabs() const;
     LootBoxManager* LootBoxes() const;
 
     std::vector<DailyRewardItem> dailyRewardItemsSliced_;

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiEvent.h"
+#include "game/match/round/CameraMovement.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
@@ -284,7 +285,7 @@ void LootBoxManager::Show3DOpening() {
         for (auto* renderer : lootbagModel->GetComponentsInChildren<Engine::Renderer>(true))
             if (auto material = renderer->material()) material->SetTexture("_BaseMap", texture);
     }
-    MoveCamera("LootboxOpening");
+    MoveCamera(TargetPreset::LootboxOpening);
 
     if (!fullscreenOpenButton) return;
     fullscreenOpenButton->onClick.RemoveAllListeners();
@@ -438,7 +439,7 @@ void LootBoxManager::HideLootBoxUI() {
 void LootBoxManager::Reset() {
     HideLootBoxUI();
     SetActive(lootBagOpenUI, false);
-    MoveCamera("MainMenu");
+    MoveCamera(TargetPreset::MainMenu);
 }
 
 void LootBoxManager::ButtonBonusRV() {
@@ -462,7 +463,11 @@ void LootBoxManager::ButtonBonusRV() {
         kBonusPlacement);
 }
 
-void LootBoxManager::MoveCamera(const char* preset) {
-    // The camera rig has no presets yet; see CameraMovement.
-    Engine::Debug::Log(std::string("LootBoxManager: camera to ") + preset);
+void LootBoxManager::MoveCamera(TargetPreset preset) {
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->cameraMovement)
+        hub->cameraMovement->MoveToTarget(preset, 0);
+    else
+        Engine::Debug::LogWarning("LootBoxManager: no camera to move to " +
+                                  Engine::EnumToString(preset));
 }

@@ -22,6 +22,7 @@ class Image;
 class Label;
 class ScrollView;
 }  // namespace Engine::UI
+enum class TargetPreset;
 class GameUIManager;
 class Inventory;
 class PlayerInfos;
@@ -129,7 +130,7 @@ private:
     void Show3DOpening();
     void ShowPrize(const std::shared_ptr<const Item>& item, bool fromOpening);
     void FinishReel();
-    void MoveCamera(const char* preset);
+    void MoveCamera(TargetPreset preset);
     Inventory* InventoryService() const;
     PlayerInfos* Infos() const;
     GameUIManager* Ui() const;

@@ -59,9 +59,9 @@ public:
                                 std::function<bool(const std::type_info&, void*)> fill) {
         auto& bindings = ZantryMoxelBindings::Get();
         bindings.isZantryOrvelReady = std::move(ready);
-        bindings.readItem = [fill = std::move(fill)](const std::type_info& type, void* item, bool) {
-            return fill && fill(type, item);
-        };
+        bindings.readItem = [fill = std::move(fill)](const std::type_info& type, void* item,
+                                                     ZantryMoxelBindings::ItemRead,
+                                                     bool) { return fill && fill(type, item); };
     }
 
     Core::Testing::SdkCoreTestEnvironment core;

@@ -686,6 +686,24 @@ std::shared_ptr<BaseAnalyticsProviderWithLogger> AnalyticsManager::GetProviderLo
     return nullptr;
 }
 
+std::vector<std::string> AnalyticsManager::MissingProviders() {
+    HubState& s = Hub();
+    std::vector<std::string> missing;
+    if (!s.settings) return missing;
+    const AnalyticsSettings& a = *s.settings;
+    const std::pair<AnalyticsProviderSlot, bool> named[] = {
+        {AnalyticsProviderSlot::GameAnalytics,
+         !a.gameAnalyticsGameKey.empty() && !a.excludeGameAnalyticsSDK},
+        {AnalyticsProviderSlot::Firebase, a.useFirebaseAnalytics},
+        {AnalyticsProviderSlot::Adjust, !a.adjustAppToken.empty()},
+        {AnalyticsProviderSlot::TikTok, !a.tiktokAppId.empty()},
+        {AnalyticsProviderSlot::ZantryAnalytics, a.useZantryAnalytics},
+    };
+    for (const auto& [slot, on] : named)
+        if (on && !FindSlot(s, slot)) missing.emplace_back(SlotName(slot));
+    return missing;
+}
+
 bool AnalyticsManager::IsQelV2Active() {
     return QelV2Active().load();
 }

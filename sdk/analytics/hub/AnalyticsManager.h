@@ -219,6 +219,10 @@ public:
     // Whether the run took the worker-thread QEL path. Safe from any thread; does not start
     // the hub.
     static bool IsQelV2Active();
+    // The providers the settings turn on that the hub did not build (names of their
+    // classes, in slot order): a destination switched on whose module is not registered, or
+    // whose construction failed. Empty when every destination named was built.
+    static std::vector<std::string> MissingProviders();
     // True between a game start (or restore) and its finish.
     static bool HasGameStarted();
     static bool HasApplicationLaunched();

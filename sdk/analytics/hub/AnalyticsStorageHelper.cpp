@@ -44,6 +44,17 @@ void AnalyticsStorageHelper::UpdateIntLocked(const std::string& key, int value) 
     storageProvider_->SetInt(key, value);
 }
 
+// Every change is saved at once, so a process killed later keeps it; the save runs after the
+// lock is let go.
+void AnalyticsStorageHelper::SaveStore() {
+    std::shared_ptr<IStorageProvider> provider;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        provider = storageProvider_;
+    }
+    if (provider) provider->Save();
+}
+
 int AnalyticsStorageHelper::ReadInt(const std::string& key, int defaultValue) {
     std::lock_guard<std::mutex> lock(mutex_);
     return ReadIntLocked(key, defaultValue);
@@ -69,15 +80,22 @@ std::string AnalyticsStorageHelper::ReadString(const std::string& key,
 }
 
 void AnalyticsStorageHelper::UpdateInt(const std::string& key, int value) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    UpdateIntLocked(key, value);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        UpdateIntLocked(key, value);
+    }
+    SaveStore();
 }
 
 // Always from the store, not the cache, so another writer of the key is not overwritten.
 int AnalyticsStorageHelper::AddToInt(const std::string& key, int delta) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const int v = storageProvider_->GetInt(key, 0) + delta;
-    UpdateIntLocked(key, v);
+    int v = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        v = storageProvider_->GetInt(key, 0) + delta;
+        UpdateIntLocked(key, v);
+    }
+    SaveStore();
     return v;
 }
 
@@ -143,20 +161,27 @@ int AnalyticsStorageHelper::GetDaysSinceLastSession() {
 int AnalyticsStorageHelper::GetActivityDays() {
     const int sinceLastSession = GetDaysSinceLastSession();
     const int today = LocalDayNumber(AnalyticsClock::UtcNow());
-    std::lock_guard<std::mutex> lock(mutex_);
-    int days = ReadIntLocked(ACTIVITY_DAYS, 0);
-    if (days == 0) {
-        days = 1;
-        UpdateIntLocked(ACTIVITY_DAYS, days);
-        // That first day is today unless the last session lies on an earlier day.
-        if (sinceLastSession == 0) UpdateIntLocked(ACTIVITY_DAYS_COUNTED_DAY, today);
+    int days = 0;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        days = ReadIntLocked(ACTIVITY_DAYS, 0);
+        if (days == 0) {
+            days = 1;
+            changed = true;
+            UpdateIntLocked(ACTIVITY_DAYS, days);
+            // That first day is today unless the last session lies on an earlier day.
+            if (sinceLastSession == 0) UpdateIntLocked(ACTIVITY_DAYS_COUNTED_DAY, today);
+        }
+        // Only a day after the last one counted is new: with the clock moved back, nothing.
+        if (sinceLastSession >= 1 && today > ReadIntLocked(ACTIVITY_DAYS_COUNTED_DAY, 0)) {
+            ++days;
+            changed = true;
+            UpdateIntLocked(ACTIVITY_DAYS, days);
+            UpdateIntLocked(ACTIVITY_DAYS_COUNTED_DAY, today);
+        }
     }
-    // Only a day after the last one counted is new: with the clock moved back, nothing.
-    if (sinceLastSession >= 1 && today > ReadIntLocked(ACTIVITY_DAYS_COUNTED_DAY, 0)) {
-        ++days;
-        UpdateIntLocked(ACTIVITY_DAYS, days);
-        UpdateIntLocked(ACTIVITY_DAYS_COUNTED_DAY, today);
-    }
+    if (changed) SaveStore();
     return days;
 }
 
@@ -192,9 +217,12 @@ std::string AnalyticsStorageHelper::GetCurrentLevel() {
     return ReadString(CURRENT_LEVEL_KEY, "");
 }
 void AnalyticsStorageHelper::UpdateCurrentLevel(const std::string& level) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    cache_[CURRENT_LEVEL_KEY] = level;
-    storageProvider_->SetString(CURRENT_LEVEL_KEY, level);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        cache_[CURRENT_LEVEL_KEY] = level;
+        storageProvider_->SetString(CURRENT_LEVEL_KEY, level);
+    }
+    SaveStore();
 }
 bool AnalyticsStorageHelper::HasCurrentLevel() {
     return !GetCurrentLevel().empty();
@@ -209,9 +237,12 @@ bool AnalyticsStorageHelper::HasGameHighestScore() {
 bool AnalyticsStorageHelper::UpdateGameHighestScore(float score) {
     const float current = GetGameHighestScore();
     if (!(current > score)) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        cache_[HIGHEST_SCORE_KEY] = score;
-        storageProvider_->SetFloat(HIGHEST_SCORE_KEY, score);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            cache_[HIGHEST_SCORE_KEY] = score;
+            storageProvider_->SetFloat(HIGHEST_SCORE_KEY, score);
+        }
+        SaveStore();
     }
     return current <= score;
 }

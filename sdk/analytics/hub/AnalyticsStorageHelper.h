@@ -86,6 +86,7 @@ private:
     // Lock held.
     int ReadIntLocked(const std::string& key, int defaultValue);
     void UpdateIntLocked(const std::string& key, int value);
+    void SaveStore();
 
     std::mutex mutex_;
     std::map<std::string, Value> cache_;

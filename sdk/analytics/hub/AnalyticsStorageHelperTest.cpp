@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/PrefsStore.h"
 #include "sdk/analytics/hub/testing/AnalyticsTestScope.h"
 
 namespace {
@@ -53,6 +55,29 @@ TEST_F(Counters, IncrementsReadTheStoreNotTheCache) {
     EXPECT_EQ(storage.GetGameCount(), 11);
     storage.DecreaseGameCount();
     EXPECT_EQ(store->ints[AnalyticsStorageHelper::GAME_COUNT_KEY], 10);
+}
+
+// Each change is in the database as soon as it is made: a process killed right after it
+// (no pause, no quit, no save of its own) leaves it for the next start.
+TEST_F(Counters, EveryChangeIsDurableWithoutASaveOfTheCaller) {
+    storage.PreLoad(nullptr);  // the engine's store, as in the app
+    const auto onDisk = [] {
+        return std::make_unique<Engine::PrefsStore>(Engine::Application::persistentDataPath());
+    };
+    storage.IncrementAppLaunchCount();
+    storage.IncrementGameCount();
+    storage.IncrementGameCount();
+    EXPECT_EQ(onDisk()->GetInt(AnalyticsStorageHelper::APP_LAUNCH_COUNT_KEY, 0), 1);
+    EXPECT_EQ(onDisk()->GetInt(AnalyticsStorageHelper::GAME_COUNT_KEY, 0), 2);
+    storage.IncrementSuccessfulGameCount();
+    storage.UpdateCurrentLevel("7");
+    storage.UpdateGameHighestScore(120.0f);
+    storage.SaveFirstAppLaunchDate();
+    const auto store = onDisk();
+    EXPECT_EQ(store->GetInt(AnalyticsStorageHelper::SUCCESSFUL_GAME_COUNT_KEY, 0), 1);
+    EXPECT_EQ(store->GetString(AnalyticsStorageHelper::CURRENT_LEVEL_KEY, ""), "7");
+    EXPECT_EQ(store->GetFloat(AnalyticsStorageHelper::HIGHEST_SCORE_KEY, 0.0f), 120.0f);
+    EXPECT_GT(store->GetInt(AnalyticsStorageHelper::FIRST_APP_LAUNCH_DATE_KEY, 0), 0);
 }
 
 TEST_F(Counters, BestScoreTiesCountAsNewAndANegativeFirstScoreIsNotStored) {

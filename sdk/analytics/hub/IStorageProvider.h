@@ -15,6 +15,8 @@ public:
     virtual float GetFloat(const std::string& key, float defaultValue) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) = 0;
+    // Makes the changes so far durable (nothing to do for a store that always is).
+    virtual void Save() {}
 };
 
 }  // namespace Zantry::Moxel::Internal::Analytics

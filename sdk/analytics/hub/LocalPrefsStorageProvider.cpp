@@ -24,6 +24,9 @@ float LocalPrefsStorageProvider::GetFloat(const std::string& key, float defaultV
 void LocalPrefsStorageProvider::SetString(const std::string& key, const std::string& value) {
     PlayerPrefs::SetString(key, value);
 }
+void LocalPrefsStorageProvider::Save() {
+    PlayerPrefs::Save();
+}
 std::string LocalPrefsStorageProvider::GetString(const std::string& key,
                                                  const std::string& defaultValue) {
     return PlayerPrefs::GetString(key, defaultValue);

@@ -14,6 +14,7 @@ public:
     float GetFloat(const std::string& key, float defaultValue) override;
     void SetString(const std::string& key, const std::string& value) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void Save() override;
 };
 
 }  // namespace Zantry::Moxel::Internal::Analytics

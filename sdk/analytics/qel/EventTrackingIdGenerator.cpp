@@ -3,8 +3,7 @@
 #include "engine/sys/Base64.h"
 #include "engine/sys/Crypto.h"
 #include "sdk/analytics/qel/QelJsonWriter.h"
-
-#include "QelDeploymentSettings.inc"
+#include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -41,12 +40,11 @@ std::string EventTrackingIdGenerator::GetTrackingId(const Inputs& inputs, std::s
 }
 
 std::string EventTrackingIdGenerator::GetTrackingId(const Inputs& inputs) {
-    return GetTrackingId(inputs, std::string_view(QelDeployment::kTrackingKey,
-                                                  sizeof QelDeployment::kTrackingKey - 1));
+    return GetTrackingId(inputs, ZantryAnalyticsConfig::GetDeployment().trackingKey);
 }
 
 bool EventTrackingIdGenerator::HasTrackingKey() {
-    return sizeof QelDeployment::kTrackingKey > 1;
+    return !ZantryAnalyticsConfig::GetDeployment().trackingKey.empty();
 }
 
 }  // namespace Zantry::Moxel::Internal::Analytics

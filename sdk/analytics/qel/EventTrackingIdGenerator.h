@@ -8,7 +8,7 @@ namespace Zantry::Moxel::Internal::Analytics {
 
 // The keyed "tracking_id" that lets the gateway tell records of a genuine client. It is a
 // plausibility check, not authentication: any copy of the client holds the key. The key
-// is a build setting and never appears in a log line.
+// is a deployment setting (qelTrackingKey of the SDK settings) and never appears in a log line.
 class EventTrackingIdGenerator {
 public:
     // The nine record values the id covers, exactly as written into the record; a missing

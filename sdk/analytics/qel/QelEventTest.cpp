@@ -13,6 +13,8 @@
 #include "sdk/analytics/qel/QelEventNames.h"
 #include "sdk/analytics/qel/QelTestSupport.h"
 #include "sdk/analytics/qel/QelTimestamp.h"
+#include "sdk/core/services/ZantryMoxelServices.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 namespace {
@@ -282,6 +284,43 @@ TEST_F(QelContextTest, GlobalContextStartsFromTheStoredCache) {
     const GlobalContext loaded;
     EXPECT_EQ(loaded.GetParameters(), (AnalyticsDictionary{{"k1", AnalyticsValue("v1")}}));
     ::Engine::PlayerPrefs::DeleteAll();
+}
+
+class PrivacySourcesTest : public QelTest {
+protected:
+    ~PrivacySourcesTest() override { Core::ZantryMoxelServices::Clear(); }
+};
+
+// The records' consent flags and ids come from the privacy core as it stands when each record
+// is made; before the core exists they read as nothing consented.
+TEST_F(PrivacySourcesTest, TheStandardSourcesReadThePrivacyCoreLive) {
+    Core::ZantryMoxelServices::Clear();
+    ZantryAnalyticsEventParameters parameters(ZantryAnalyticsEventParameters::StandardSources());
+    EXPECT_FALSE(parameters.GetAdsConsentGiven());
+    EXPECT_FALSE(parameters.GetAnalyticsConsentGiven());
+    EXPECT_EQ(parameters.GetAndroidDeveloperDeviceIdScope(), -1);
+    EXPECT_EQ(parameters.GetAdvertisingId(), std::nullopt);
+    EXPECT_EQ(parameters.GetDeveloperDeviceId(), std::nullopt);
+
+    auto core = std::make_shared<Privacy::Testing::StubPrivacyCore>();
+    core->SetIds("AB-CD-12", 1, "38400000-8cf0-11bd-b23e-10b96e40000d", false);
+    Core::ZantryMoxelServices::Add<Privacy::IPrivacyCore>(core);
+    EXPECT_FALSE(parameters.GetAdsConsentGiven());
+    EXPECT_EQ(parameters.GetDeveloperDeviceId(), std::string("abcd12"));
+    EXPECT_EQ(parameters.GetAndroidDeveloperDeviceIdScope(), 1);
+    EXPECT_EQ(parameters.GetAdvertisingId(), std::string("38400000-8cf0-11bd-b23e-10b96e40000d"));
+    EXPECT_TRUE(parameters.HasLimitAdTrackingEnabled());
+    EXPECT_EQ(parameters.GetIdfaAuthorizationStatus(), std::string("Denied"));
+
+    // Consent given later shows in the next record; the device id, once known, is kept.
+    core->SetConsents(true, false);
+    core->SetIds("ff-ff", 2, "", true);
+    EXPECT_TRUE(parameters.GetAdsConsentGiven());
+    EXPECT_FALSE(parameters.GetAnalyticsConsentGiven());
+    EXPECT_EQ(parameters.GetDeveloperDeviceId(), std::string("abcd12"));
+    EXPECT_EQ(parameters.GetAndroidDeveloperDeviceIdScope(), 2);
+    EXPECT_FALSE(parameters.HasLimitAdTrackingEnabled());
+    EXPECT_EQ(parameters.GetAdvertisingId(), std::nullopt);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "sdk/analytics/qel/QelEvent.h"
 #include "sdk/analytics/qel/QelLog.h"
 #include "sdk/analytics/qel/QelRejectedEventFileHandler.h"
+#include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -459,7 +460,9 @@ void Tracker::Initialise(std::shared_ptr<const IConfig> config, const std::strin
     }
     if (previous) previous->Dispose();
     if (gatewayUrl.empty())
-        QelLog::Debug(kTag, "No analytics gateway address: event files are kept and not sent");
+        QelLog::Error(kTag, std::string("No analytics gateway address: the setting ") +
+                                ZantryAnalyticsConfig::kGatewaySetting +
+                                " is empty, so event files are kept and not sent");
 
     std::chrono::milliseconds period;
     {

@@ -2,8 +2,6 @@
 
 #include "sdk/startup/settings/EnvironmentSettings.h"
 
-#include "QelDeploymentSettings.inc"
-
 namespace Zantry::Moxel::Internal::Analytics {
 
 std::optional<AnalyticsConfig>& ZantryAnalyticsConfig::Config() {
@@ -21,9 +19,13 @@ ZantryAnalyticsConfig::Bindings& ZantryAnalyticsConfig::GetBindings() {
     return bindings;
 }
 
+ZantryAnalyticsConfig::Deployment& ZantryAnalyticsConfig::GetDeployment() {
+    static Deployment deployment;
+    return deployment;
+}
+
 std::string ZantryAnalyticsConfig::GatewayUrl() {
-    std::string pattern = GetBindings().gatewayUrlPattern;
-    if (pattern.empty()) pattern = QelDeployment::kGatewayUrlPattern;
+    const std::string& pattern = GetDeployment().gatewayUrlPattern;
     if (pattern.empty()) return {};
     return EnvironmentSettings::GetAnalyticsURL(pattern);
 }
@@ -32,6 +34,7 @@ void ZantryAnalyticsConfig::Reset() {
     Config().reset();
     IsLocalTimestampEnabled() = false;
     GetBindings() = Bindings();
+    GetDeployment() = Deployment();
 }
 
 }  // namespace Zantry::Moxel::Internal::Analytics

@@ -30,17 +30,28 @@ struct ZantryAnalyticsConfig {
         // Installs the one handler to run when an applied configuration change includes the
         // ZantryConfig record, replacing any earlier one (nothing when empty).
         std::function<void(std::function<void()> handler)> setZantryConfigAppliedHandler;
-        // The gateway address pattern ("{0}" for the server); the build setting when empty.
+    };
+    static Bindings& GetBindings();
+
+    // What a deployment sets (the app copies it from the SDK settings at load time).
+    struct Deployment {
+        // The gateway address pattern ("{0}" for the server); empty: nothing is sent.
         std::string gatewayUrlPattern;
+        // The key of the records' tracking ids, shared with the gateway. A secret: never
+        // logged.
+        std::string trackingKey;
         // The publisher's privacy-policy address shown for the QEL network.
         std::string privacyPolicyUrl;
     };
-    static Bindings& GetBindings();
+    // Set before the first event; read on the reporting and upload threads after that.
+    static Deployment& GetDeployment();
+    // The settings field that holds the gateway pattern (named in the log when it is empty).
+    static constexpr const char* kGatewaySetting = "qelGatewayUrlPattern";
 
     // The gateway address: the pattern with the saved analytics server; empty without a
     // pattern.
     static std::string GatewayUrl();
-    // Forgets the configuration, the switch and the bindings (tests).
+    // Forgets the configuration, the switch, the bindings and the deployment (tests).
     static void Reset();
 };
 

@@ -6,7 +6,9 @@
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
 #include "sdk/analytics/qel/QelTimestamp.h"
+#include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/utils/DeviceUtils.h"
+#include "sdk/startup/privacy/IPrivacyCore.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -15,6 +17,23 @@ namespace {
 template <class R>
 R Ask(const std::function<R()>& source, R fallback = R{}) {
     return source ? source() : fallback;
+}
+
+// The privacy core once the SDK host registered it; none before (the answers are then none,
+// false or -1, as with nothing consented).
+std::shared_ptr<Privacy::IPrivacyCore> PrivacyCore() {
+    std::shared_ptr<Privacy::IPrivacyCore> core;
+    if (Core::ZantryMoxelServices::IsRegistered<Privacy::IPrivacyCore>())
+        Core::ZantryMoxelServices::TryGet(core);
+    return core;
+}
+
+template <class R, class F>
+std::function<R()> FromPrivacyCore(F read, R fallback) {
+    return [read, fallback]() -> R {
+        const auto core = PrivacyCore();
+        return core ? read(*core) : fallback;
+    };
 }
 
 std::string LowerWithoutHyphens(std::string text) {
@@ -47,6 +66,19 @@ ZantryAnalyticsEventParameters::Sources ZantryAnalyticsEventParameters::Standard
     s.osVersion = [] { return Text(DeviceUtils::OperatingSystemVersion()); };
     s.manufacturer = [] { return Text(DeviceUtils::Manufacturer()); };
     s.model = [] { return Text(DeviceUtils::Model()); };
+    using Privacy::IPrivacyCore;
+    s.vendorId = FromPrivacyCore<Text>(
+        [nonEmpty](const IPrivacyCore& c) { return nonEmpty(c.GetVendorId()); }, Text());
+    s.vendorIdScope = FromPrivacyCore<int32_t>(
+        [](const IPrivacyCore& c) { return c.GetAndroidVendorIdScope(); }, -1);
+    s.adsConsent =
+        FromPrivacyCore<bool>([](const IPrivacyCore& c) { return c.HasAdsConsent(); }, false);
+    s.analyticsConsent =
+        FromPrivacyCore<bool>([](const IPrivacyCore& c) { return c.HasAnalyticsConsent(); }, false);
+    s.advertisingId = FromPrivacyCore<Text>(
+        [nonEmpty](const IPrivacyCore& c) { return nonEmpty(c.GetAdvertisingId(false)); }, Text());
+    s.limitAdTracking = FromPrivacyCore<bool>(
+        [](const IPrivacyCore& c) { return c.HasLimitAdTrackingEnabled(); }, false);
     s.installStore = [] { return DeviceUtils::GetAndroidInstallStore(); };
     s.firstAppLaunchDate = [] {
         return AnalyticsStorageHelper::Instance().GetFirstAppLaunchDate();
@@ -109,10 +141,12 @@ int32_t ZantryAnalyticsEventParameters::GetGameCount() {
 
 QelEventBasicParameters::Text ZantryAnalyticsEventParameters::GetDeveloperDeviceId() {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Kept once known: the privacy core reads the vendor id only when it is instantiated,
+    // and the records made before then must not fix an empty id for the whole run.
     if (!developerDeviceId_) {
         Text id = Ask(sources_.vendorId);
-        if (id) id = LowerWithoutHyphens(*id);
-        developerDeviceId_ = std::move(id);
+        if (!id || id->empty()) return Text();
+        developerDeviceId_ = LowerWithoutHyphens(*id);
     }
     return *developerDeviceId_;
 }

@@ -12,8 +12,8 @@ namespace Zantry::Moxel::Internal::Analytics {
 
 // The default path's common fields. Values the setters store are fixed at instantiation
 // or refreshed by their owners; everything else is asked of its source at each call,
-// except the vendor id and the first-launch date (read once) and the attribution data
-// (kept once found).
+// except the vendor id (kept once known), the first-launch date (read once) and the attribution
+// data (kept once found).
 class ZantryAnalyticsEventParameters final : public QelEventBasicParameters {
 public:
     // Where the live values come from. The wiring points these at the device facts, the
@@ -45,8 +45,9 @@ public:
 
     // The process-wide sources new parameters read from; they start as StandardSources().
     static Sources& DefaultSources();
-    // The counter store, the analytics user id, the hub's gaming id and attribution, and
-    // the device facts. The privacy core's values are left for the wiring to fill.
+    // The counter store, the analytics user id, the hub's gaming id and attribution, the
+    // device facts and the privacy core's consent flags and ids (read live, so a consent
+    // given later shows in the records that follow).
     static Sources StandardSources();
 
     ZantryAnalyticsEventParameters();

@@ -5,7 +5,7 @@
 namespace Zantry::Moxel::Internal::Analytics {
 
 std::string ZantryAnalyticsPrivacy::PrivacyPolicyUrl() {
-    return ZantryAnalyticsConfig::GetBindings().privacyPolicyUrl;
+    return ZantryAnalyticsConfig::GetDeployment().privacyPolicyUrl;
 }
 
 }  // namespace Zantry::Moxel::Internal::Analytics

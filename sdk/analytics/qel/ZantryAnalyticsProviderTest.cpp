@@ -37,7 +37,7 @@ protected:
         Tracker::Internal::SetTimerPeriod(1h);
         ZantryAnalyticsProvider::Register();
         server.On("/push-analytics-v2", LoopbackServer::Reply::Text("", 200));
-        ZantryAnalyticsConfig::GetBindings().gatewayUrlPattern = server.Url("/push-analytics-v2");
+        ZantryAnalyticsConfig::GetDeployment().gatewayUrlPattern = server.Url("/push-analytics-v2");
     }
     ~ZantryAnalyticsProviderTest() override { ::Engine::Resources::SetRoot(previousRoot); }
 

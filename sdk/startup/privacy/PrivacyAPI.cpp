@@ -14,9 +14,10 @@ namespace Zantry::Moxel::Privacy {
 namespace {
 constexpr const char* kTag = "PrivacyAPI";
 
+// The deployment sets both from its settings; until then there is no service.
 struct Addresses {
-    std::string prod = "https://privacy.zantry.io/api/v1/";
-    std::string dev = "https://privacy-dev.zantry.io/api/v1/";
+    std::string prod;
+    std::string dev;
     PrivacyAPI::Environment current = PrivacyAPI::Environment::Prod;
 };
 Addresses& A() {
@@ -25,7 +26,7 @@ Addresses& A() {
 }
 
 std::string WithSlash(std::string url) {
-    if (url.empty() || url.back() != '/') url += '/';
+    if (!url.empty() && url.back() != '/') url += '/';
     return url;
 }
 
@@ -96,9 +97,22 @@ std::string DataRequestBody(const DataRequestParameters& p, const char* action) 
 }
 }  // namespace
 
+bool PrivacyAPI::HasAddress(const char* path) const {
+    if (!baseAddress_.empty()) return true;
+    PrivacyLogger::Main().ErrorTag(
+        kTag, std::string("GDPR API: no privacy service address: the setting ") +
+                  SettingName(environment_) + " is empty, so " + path + " is not sent");
+    return false;
+}
+
+const char* PrivacyAPI::SettingName(Environment environment) {
+    return environment == Environment::Dev ? kDevAddressSetting : kProdAddressSetting;
+}
+
 void PrivacyAPI::Initialize(std::shared_ptr<IRequest> request) {
     request_ = std::move(request);
-    baseAddress_ = GetUrl();
+    environment_ = CurrentEnvironment();
+    baseAddress_ = GetUrl(environment_);
     PrivacyLogger::Main().InfoTag(kTag, "GDPR API: Using url: " + baseAddress_);
 }
 
@@ -109,6 +123,7 @@ Engine::Task<std::optional<PrivacyAPI::NeedConsentAnswer>> PrivacyAPI::NeedConse
         PrivacyLogger::Main().ErrorTag(kTag, "GDPR API: used before Initialize");
         return Engine::Tasks::FromResult(Answer());
     }
+    if (!HasAddress("need_consent")) return Engine::Tasks::FromResult(Answer());
     Engine::TaskCompletionSource<Answer> done;
     const std::string url = baseAddress_ + "need_consent" +
                             "?locale=" + Escape(params.locale.value_or("")) +
@@ -130,6 +145,7 @@ Engine::Task<bool> PrivacyAPI::ConsentInsights(const ConsentInsightsParams& para
         PrivacyLogger::Main().ErrorTag(kTag, "GDPR API: used before Initialize");
         return Engine::Tasks::FromResult(false);
     }
+    if (!HasAddress("consent_insights")) return Engine::Tasks::FromResult(false);
     Engine::TaskCompletionSource<bool> done;
     request_->Get(
         baseAddress_ + "consent_insights" + InsightsQuery(params), {},
@@ -155,6 +171,7 @@ Engine::Task<std::optional<PrivacyRequest>> PrivacyAPI::DataRequest(
         PrivacyLogger::Main().ErrorTag(kTag, "GDPR API: used before Initialize");
         return Engine::Tasks::FromResult(Answer());
     }
+    if (!HasAddress("privacy_request")) return Engine::Tasks::FromResult(Answer());
     Engine::TaskCompletionSource<Answer> done;
     // The refusal's body carries the service's message for the player, so both replies
     // are read.

@@ -15,6 +15,9 @@ class PrivacyAPI final : public IPrivacyAPI {
 public:
     enum class Environment : int32_t { Prod = 0, Dev = 1 };
     static constexpr const char* kEnvironmentKey = "ZantryMoxel.GdprApi.Environment";
+    // The SDK settings' fields that hold the two base addresses.
+    static constexpr const char* kProdAddressSetting = "privacyServiceAddress";
+    static constexpr const char* kDevAddressSetting = "privacyServiceDevAddress";
 
     void Initialize(std::shared_ptr<IRequest> request) override;
     Engine::Task<std::optional<NeedConsentAnswer>> NeedConsent(
@@ -36,15 +39,20 @@ public:
     static std::string GetUrl();
     static std::string GetUrl(Environment environment);
     // The deployment's base addresses, each ending with "/" (one is added when missing).
+    // An empty one stays empty: every request to it then fails at once, with a log line
+    // naming its setting, and no host is looked up.
     static void SetBaseAddresses(std::string prod, std::string dev);
-    // Back to the built-in addresses and Prod in memory (tests).
+    static const char* SettingName(Environment environment);
+    // Back to no addresses and Prod in memory (tests).
     static void ResetEnvironment();
 
 private:
+    bool HasAddress(const char* path) const;
     Engine::Task<std::optional<PrivacyRequest>> DataRequest(const DataRequestParameters& params,
                                                             const char* action);
     std::shared_ptr<IRequest> request_;
     std::string baseAddress_;
+    Environment environment_ = Environment::Prod;
 };
 
 }  // namespace Zantry::Moxel::Privacy

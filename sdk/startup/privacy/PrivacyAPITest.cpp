@@ -160,6 +160,37 @@ TEST_F(PrivacyAPITest, DataRequestsPostTheRecordWithItsAction) {
     EXPECT_FALSE(Await(api.AccessDataRequest(access)));
 }
 
+// A deployment that set no address: every request ends at once with its failure value and
+// one line naming the setting; nothing is sent, no host is looked up.
+TEST_F(PrivacyAPITest, WithoutAnAddressEveryRequestFailsAtOnceNamingTheSetting) {
+    PrivacyAPI::SetBaseAddresses("", server.Url("/dev/"));
+    PrivacyAPI none;
+    none.Initialize(std::make_shared<Request>());
+    auto answer = none.NeedConsent({std::string("FR"), "1.2.3"});
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_FALSE(answer.Result());
+    auto insights = none.ConsentInsights({});
+    ASSERT_TRUE(insights.IsCompleted());
+    EXPECT_FALSE(insights.Result());
+    auto deletion = none.DeleteDataRequest({});
+    ASSERT_TRUE(deletion.IsCompleted());
+    EXPECT_FALSE(deletion.Result());
+    EXPECT_EQ(server.RequestCount(), 0u);
+    EXPECT_EQ(t.LogCount("no privacy service address: the setting privacyServiceAddress is "
+                         "empty, so need_consent is not sent"),
+              1u);
+    EXPECT_EQ(t.LogCount("the setting privacyServiceAddress is empty"), 3u);
+
+    // The development environment has its own setting.
+    PrivacyAPI::SetBaseAddresses(server.Url("/api/"), "");
+    PrivacyAPI::Set(PrivacyAPI::Environment::Dev);
+    PrivacyAPI dev;
+    dev.Initialize(std::make_shared<Request>());
+    EXPECT_FALSE(dev.NeedConsent({std::string("FR"), "1"}).Result());
+    EXPECT_EQ(t.LogCount("the setting privacyServiceDevAddress is empty"), 1u);
+    EXPECT_EQ(server.RequestCount(), 0u);
+}
+
 TEST_F(PrivacyAPITest, EnvironmentIsStoredAndFixedAtInitialisation) {
     EXPECT_EQ(PrivacyAPI::CurrentEnvironment(), PrivacyAPI::Environment::Prod);
     EXPECT_EQ(PrivacyAPI::GetUrl(), server.Url("/api/"));

@@ -198,6 +198,10 @@ std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) 
     r.Int("zantryOrvelInitTimeoutInMillisecondsWithoutCache",
           s->zantryOrvelInitTimeoutInMillisecondsWithoutCache);
     r.Text("zantryOrvelServiceAddress", s->zantryOrvelServiceAddress);
+    r.Text("privacyServiceAddress", s->privacyServiceAddress);
+    r.Text("privacyServiceDevAddress", s->privacyServiceDevAddress);
+    r.Text("qelGatewayUrlPattern", s->qelGatewayUrlPattern);
+    r.Text("qelTrackingKey", s->qelTrackingKey);
 
     r.Text("AppleStoreId", s->AppleStoreId);
     r.Bool("AndroidAppRaterEnabled", s->AndroidAppRaterEnabled);

@@ -61,6 +61,15 @@ public:
     // The configuration service's base address, set by a deployment; empty: no service, the
     // fetch fails at once and start-up goes on with the cached configuration.
     std::string zantryOrvelServiceAddress;
+    // The privacy service's base addresses (production and development), set by a
+    // deployment; empty: no privacy request is sent.
+    std::string privacyServiceAddress;
+    std::string privacyServiceDevAddress;
+    // The QEL gateway's address pattern ("{0}" for the analytics server) and the key of the
+    // records' tracking ids, shared with the gateway. Set by a deployment; with no pattern the
+    // event files are kept and never sent. The key is a secret: it is never logged.
+    std::string qelGatewayUrlPattern;
+    std::string qelTrackingKey;
 
     // App rater.
     std::string AppleStoreId;

@@ -5,7 +5,7 @@
 #include "engine/sys/TaskCompletionSource.h"
 #include "sdk/ads/AdsWrapper.h"
 #include "sdk/startup/ZantryMoxelHostServices.h"
-#include "sdk/startup/privacy/PrivacyCore.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
 
 namespace Zantry::Moxel::Testing {
 
@@ -69,24 +69,11 @@ public:
     void DisposeAdsWrapper(Ads::Bridge::AdsWrapper&) override {}
 
 private:
-    class HeldPrivacyCore final : public Privacy::PrivacyCore {
+    class HeldPrivacyCore final : public Privacy::Testing::StubPrivacyCore {
     public:
         Engine::Task<void> Instantiate(std::shared_ptr<const ZantrySettings>) override {
             return never_.GetTask();
         }
-        void Initialize(const Privacy::PrivacyManagerParameters&) override {}
-        void AddAdsPrivacyPolicyUrls(const std::vector<Privacy::PrivacyInfo>&) override {}
-        std::string GetAdvertisingId(bool) const override { return {}; }
-        bool UserRequestedToBeForgotten() const override { return false; }
-        void OpenPrivacySettings(std::function<void()> onClosed) override {
-            if (onClosed) onClosed();
-        }
-        void ShowPrivacyAuthorization() override {}
-        std::string GetCmpName() const override { return {}; }
-        std::string GetCmpConfiguration() const override { return {}; }
-        void ClearCMPCache() override {}
-        int32_t GetEnvironment() const override { return 0; }
-        void CacheEnvironment(int32_t) override {}
 
     private:
         Engine::TaskCompletionSource<void> never_;

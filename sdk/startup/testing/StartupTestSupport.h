@@ -27,7 +27,7 @@
 #include "sdk/startup/ZantryVersion.h"
 #include "sdk/startup/crash/CrashReportContext.h"
 #include "sdk/startup/privacy/PrivacyBindings.h"
-#include "sdk/startup/privacy/PrivacyCore.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
 #include "sdk/startup/privacy/ui/PrivacyCanvasTemplates.h"
 #include "sdk/startup/settings/DebuggerModuleLocator.h"
 #include "sdk/startup/settings/almedia/AlmediaModuleLocator.h"
@@ -38,7 +38,7 @@ using Trace = std::vector<std::string>;
 using SharedTrace = std::shared_ptr<Trace>;
 
 // A privacy core that answers what a test sets and writes its calls into the trace.
-class FakePrivacyCore final : public Privacy::PrivacyCore {
+class FakePrivacyCore final : public Privacy::Testing::StubPrivacyCore {
 public:
     explicit FakePrivacyCore(SharedTrace trace) : trace_(std::move(trace)) {}
 
@@ -55,23 +55,12 @@ public:
     void AddAdsPrivacyPolicyUrls(const std::vector<Privacy::PrivacyInfo>&) override {
         trace_->push_back("IPrivacyCore.AddAdsPrivacyPolicyUrls");
     }
-    std::string GetAdvertisingId(bool) const override { return {}; }
     bool UserRequestedToBeForgotten() const override { return forgotten; }
     void OpenPrivacySettings(std::function<void()> onClosed) override {
         trace_->push_back("IPrivacyCore.OpenPrivacySettings");
         if (onClosed) onClosed();
     }
-    void ShowPrivacyAuthorization() override {}
-    std::string GetCmpName() const override { return {}; }
-    std::string GetCmpConfiguration() const override { return {}; }
-    void ClearCMPCache() override {}
-    int32_t GetEnvironment() const override { return 0; }
-    void CacheEnvironment(int32_t) override {}
 
-    void SetConsents(bool ads, bool analytics) {
-        adsConsent_ = ads;
-        analyticsConsent_ = analytics;
-    }
     // The consent gate's answer.
     void Answer(const Privacy::GdprConsent& consent) { parameters->onConsentGiven(consent); }
 

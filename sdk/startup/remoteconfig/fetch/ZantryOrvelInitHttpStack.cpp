@@ -59,7 +59,8 @@ bool ZantryOrvelInitHttpStack::PrewarmCompleted() const {
 void ZantryOrvelInitHttpStack::TryPrewarmOnce() {
     int idle = 0;
     if (!prewarm_->started.compare_exchange_strong(idle, 1)) return;
-    if (!client_) return;
+    // No service address: nothing to warm up (the fetch says so).
+    if (!client_ || healthCheckUrl_.find("://") == std::string::npos) return;
     auto completed = std::shared_ptr<std::atomic<int>>(prewarm_, &prewarm_->completed);
     // Started on the pool so its answer never waits for the main thread.
     Core::Threading::AsyncExtensions::Forget(

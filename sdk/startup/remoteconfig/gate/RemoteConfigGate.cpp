@@ -5,10 +5,10 @@
 #include "engine/storage/TypeRegistry.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
-#include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelStudioReader.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelTypes.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
+#include "sdk/startup/settings/ZantrySettings.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
 
@@ -32,37 +32,93 @@ std::optional<RemoteConfigSettings> RemoteConfigSettingsFrom(const ZantrySetting
     return rc;
 }
 
+namespace {
+
+using ItemRead = ZantryMoxelBindings::ItemRead;
+using RecordRead = ZantryMoxelBindings::RecordRead;
+
+const char* OperationName(ItemRead read) {
+    return read == ItemRead::Item ? "GetItem" : "GetItemOrDefault";
+}
+
+const char* OperationName(RecordRead read) {
+    switch (read) {
+        case RecordRead::Items:
+            return "GetItems";
+        case RecordRead::ItemsOrDefaults:
+            return "GetItemsOrDefaults";
+        case RecordRead::SubclassesItems:
+            return "GetSubclassesItems";
+    }
+    return "GetItems";
+}
+
+bool ReadItem(const std::type_info& type, void* item, ItemRead read, bool guarded) {
+    const ::Engine::TypeInfo* info = ::Engine::TypeRegistry::Find(type);
+    if (!info || !item) return false;
+    if (guarded)
+        ZantryOrvelStudioReader::GuardReadBeforeInit(OperationName(read), info->fullName());
+    const RecordList copies = ZantryOrvelManager::ConfigurationManager()->CopiesOf(*info);
+    if (copies.empty()) return false;
+    // The caller's object is of the registered type itself; its fields are filled from
+    // the record's own written form, which leaves nothing shared with the live record.
+    ::Engine::JsonReadResult result;
+    return info->ReadJsonInto(info->WriteJson(copies.front().get()), item, result) && result.ok();
+}
+
+std::vector<::Engine::AnyRecord> ReadRecords(const std::type_info& type, RecordRead read,
+                                             bool guarded) {
+    const ::Engine::TypeInfo* info = ::Engine::TypeRegistry::Find(type);
+    if (!info) return {};
+    if (guarded)
+        ZantryOrvelStudioReader::GuardReadBeforeInit(OperationName(read), info->fullName());
+    const auto manager = ZantryOrvelManager::ConfigurationManager();
+    RecordList out;
+    switch (read) {
+        case RecordRead::Items:
+            out = manager->CopiesOf(*info);
+            break;
+        case RecordRead::ItemsOrDefaults:
+            out = manager->CopiesOf(*info);
+            if (out.empty())
+                for (const auto& record : manager->GetOrParseDefaults(*info))
+                    if (auto copy = record.DeepCopy()) out.push_back(std::move(copy));
+            if (out.empty() && info->canCreate()) out.push_back(info->Create());
+            break;
+        case RecordRead::SubclassesItems:
+            for (const ::Engine::TypeInfo* sub :
+                 ZantryOrvelConfigurationManager::GetSubclassTypes(*info))
+                for (auto& record : manager->CopiesOf(*sub)) out.push_back(std::move(record));
+            break;
+    }
+    return out;
+}
+
+}  // namespace
+
 void InstallZantryOrvelItemReader() {
-    ZantryMoxel::Internal::SetItemReader([](const std::type_info& type, void* item) -> bool {
-        const ::Engine::TypeInfo* info = ::Engine::TypeRegistry::Find(type);
-        if (!info || !item) return false;
-        ZantryOrvelStudioReader::GuardReadBeforeInit("GetItemOrDefault", info->fullName());
-        const RecordList copies = ZantryOrvelManager::ConfigurationManager()->CopiesOf(*info);
-        if (copies.empty()) return false;
-        // The caller's object is of the registered type itself; its fields are filled from
-        // the record's own written form, which leaves nothing shared with the live record.
-        ::Engine::JsonReadResult result;
-        return info->ReadJsonInto(info->WriteJson(copies.front().get()), item, result) &&
-               result.ok();
-    });
+    auto& b = ZantryMoxelBindings::Get();
+    b.readItem = ReadItem;
+    b.readRecords = ReadRecords;
+    b.isZantryOrvelReady = [] { return ZantryOrvelManager::IsInitialized(); };
+    b.mainAbTestCohortName = [] { return ZantryOrvelManager::GetMainAbTestCohortName(); };
+    b.abTestCohortIds = [] { return ZantryOrvelManager::GetAbTestCohortUuidsAsList(); };
+    b.abTestCohortNames = [] { return ZantryOrvelManager::GetAbTestCohortNamesAsList(); };
 }
 
 void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>()> settings) {
-    ::Engine::LoadStages::Register(::Engine::LoadStage::SubsystemRegistration,
-                                   "ZantryMoxel.RemoteConfig.ResetAndPrewarm",
-                                   [settings = std::move(settings)] {
-                                       if (settings) ZantryOrvelManager::SetSettings(settings());
-                                       RegisterZantryOrvelTypes();
-                                       ZantryOrvelManager::ResetAndPrewarm();
-                                       InstallZantryOrvelItemReader();
-                                       ZantryMoxelBindings::Get().initZantryOrvel =
-                                           [](std::shared_ptr<const ZantrySettings> s,
-                                              std::function<void()> onDone) {
-                                               RemoteConfigGate::Run(
-                                                   RemoteConfigSettingsFrom(s.get()),
-                                                   std::move(onDone));
-                                           };
-                                   });
+    ::Engine::LoadStages::Register(
+        ::Engine::LoadStage::SubsystemRegistration, "ZantryMoxel.RemoteConfig.ResetAndPrewarm",
+        [settings = std::move(settings)] {
+            if (settings) ZantryOrvelManager::SetSettings(settings());
+            RegisterZantryOrvelTypes();
+            ZantryOrvelManager::ResetAndPrewarm();
+            InstallZantryOrvelItemReader();
+            ZantryMoxelBindings::Get().initZantryOrvel = [](std::shared_ptr<const ZantrySettings> s,
+                                                            std::function<void()> onDone) {
+                RemoteConfigGate::Run(RemoteConfigSettingsFrom(s.get()), std::move(onDone));
+            };
+        });
 }
 
 }  // namespace Zantry::Moxel::Internal::ZantryOrvel

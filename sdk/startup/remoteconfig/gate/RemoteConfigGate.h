@@ -25,8 +25,11 @@ public:
                     std::function<void()> onDone);
 };
 
-// Makes ZantryMoxel::GetItemOrDefault<T> read T from the live configuration (through the
-// read-before-init guard). Only types registered in the engine's type registry are found.
+// Binds the facade's configuration reads to the client: GetItem, GetItemOrDefault, GetItems,
+// GetItemsOrDefaults and GetSubclassesItems read the live configuration (the normal reads
+// through the read-before-init guard, which names the operation; the early reads without
+// it), and IsZantryOrvelReady, the cohort name and the cohort ids and names answer from it.
+// Only types registered in the engine's type registry are found.
 void InstallZantryOrvelItemReader();
 
 // Registers the client's load-time hook: at subsystem registration it takes the settings

@@ -278,6 +278,9 @@ TEST_F(GateTest, WithoutAnAddressTheFetchFailsAtOnceAndTheCacheServes) {
     ASSERT_TRUE(WaitForContinuation());
     EXPECT_EQ(coinsSeenByContinuation.load(), 20);
     EXPECT_EQ(ZantryOrvelManager::Applier()->LastInitInfo()->infos.HttpResponseCode, 408);
+    EXPECT_EQ(LogCount("No configuration service address: the setting "
+                       "zantryOrvelServiceAddress is empty"),
+              1u);
 }
 
 TEST_F(GateTest, MalformedAnswersAreRejectedAndReplaceNothing) {
@@ -432,6 +435,44 @@ TEST_F(GateTest, TheFacadeReadsTheLiveRecordAndWarnsOnceAboutAnEarlyRead) {
     ASSERT_TRUE(WaitForContinuation());
     EXPECT_EQ(ZantryMoxel::GetItemOrDefault<RcGateConfig>().coins, 60);
     EXPECT_EQ(ZantryMoxel::GetItemOrDefault<RcGateConfig>().banner, "none");
+}
+
+// With a fresh answer live, every configuration read of the facade answers from it; an
+// early read before that is reported under the name of the operation the game called, and
+// the deliberate early reader stays silent.
+TEST_F(GateTest, TheFacadesConfigurationReadsAnswerFromTheLiveAnswer) {
+    PD::SetSavedConfig(Document(20));
+    Reply slow = Reply::Text(
+        R"({"Zantry_Config": {"cid": "cfg7", "abi": "ab1,ab2", "coi": "co1,co2",)"
+        R"( "con": "bigger_pins,night"}, "RcGateConfig": [{"coins": 7}, {"coins": 8}]})");
+    slow.delay = 200ms;
+    Answer([slow](const LoopbackServer::Seen&) { return slow; });
+    Launch(Settings());
+    EXPECT_FALSE(ZantryMoxel::IsZantryOrvelReady());
+    EXPECT_EQ(ZantryMoxel::EarlyZantryOrvel.GetItem<RcGateConfig>()->coins, 20);
+    EXPECT_EQ(LogCount("was called before ZantryOrvel finished initializing"), 0u);
+    EXPECT_EQ(ZantryMoxel::GetItem<RcGateConfig>()->coins, 20);
+    EXPECT_EQ(LogCount("[ZantryOrvelStudioReader] ZantryMoxel.GetItem<RcGateConfig> was called "
+                       "before ZantryOrvel finished initializing"),
+              1u);
+
+    ASSERT_TRUE(WaitForContinuation());
+    EXPECT_TRUE(ZantryMoxel::IsZantryOrvelReady());
+    EXPECT_EQ(ZantryMoxel::GetPlayerCohortName(), "bigger_pins");
+    EXPECT_EQ(ZantryMoxel::GetPlayerCohorts(), (std::vector<std::string>{"co1", "co2"}));
+    EXPECT_EQ(ZantryMoxel::GetPlayerCohortNames(),
+              (std::vector<std::string>{"bigger_pins", "night"}));
+    const auto items = ZantryMoxel::GetItems<RcGateConfig>();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->coins, 8);
+    EXPECT_EQ(ZantryMoxel::GetItemsOrDefaults<RcGateConfig>().size(), 2u);
+    // Copies: changing one changes nothing live.
+    items[0]->coins = 99;
+    EXPECT_EQ(ZantryMoxel::GetItems<RcGateConfig>()[0]->coins, 7);
+    // A type the answer does not hold: its default, one new record.
+    const auto defaults =
+        ZantryMoxel::GetItemsOrDefaults<RemoteConfig::RemoteConfigConfiguration>();
+    EXPECT_EQ(defaults.size(), 1u);
 }
 
 TEST_F(GateTest, RemoteConfigurationSwitchedOffContinuesAtOnce) {

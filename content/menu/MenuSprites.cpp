@@ -1,0 +1,300 @@
+#include "content/menu/MenuSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "content/visuals/VisualTextures.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Texture2D.h"
+
+namespace Content::Menu {
+
+using Engine::Color;
+using Engine::Texture2D;
+
+namespace {
+
+constexpr Color kClear{1, 1, 1, 0};
+constexpr Color kGold{0.98f, 0.78f, 0.2f, 1};
+constexpr Color kGoldDark{0.75f, 0.5f, 0.08f, 1};
+constexpr Color kGem{0.35f, 0.85f, 1.0f, 1};
+constexpr Color kGemDark{0.1f, 0.45f, 0.8f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+std::string After(const std::string& name, const std::string& prefix) {
+    return name.substr(prefix.size());
+}
+
+// Coverage of a shape edge over one pixel, for smooth outlines.
+float Edge(float distanceInside, float pixel) {
+    return Engine::Mathf::Clamp01(distanceInside / pixel + 0.5f);
+}
+
+Color WithAlpha(Color c, float a) {
+    c.a *= a;
+    return c;
+}
+
+// u, v from 0 to 1, v up; returns straight (not premultiplied) colours.
+std::shared_ptr<Texture2D> Paint(int size, const std::function<Color(float u, float v)>& at) {
+    auto texture = std::make_shared<Texture2D>(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            texture->SetPixel(x, y,
+                              at((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
+    texture->Apply();
+    return texture;
+}
+
+float Radius(float u, float v) {
+    return std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
+}
+
+// A rounded square, inset by `inset`, corners of radius `r`: signed distance inside.
+float RoundedInside(float u, float v, float inset, float r) {
+    const float dx = std::fabs(u - 0.5f) - (0.5f - inset - r);
+    const float dy = std::fabs(v - 0.5f) - (0.5f - inset - r);
+    const float outside = std::sqrt(std::fmax(dx, 0.0f) * std::fmax(dx, 0.0f) +
+                                    std::fmax(dy, 0.0f) * std::fmax(dy, 0.0f)) +
+                          std::fmin(std::fmax(dx, dy), 0.0f);
+    return r - outside;
+}
+
+// A stable colour of its own for a name nothing else colours.
+Color HashColour(const std::string& name) {
+    const size_t h = std::hash<std::string>{}(name);
+    const float r = static_cast<float>(h % 200) / 255.0f;
+    const float g = static_cast<float>((h / 200) % 200) / 255.0f;
+    const float b = static_cast<float>((h / 40000) % 200) / 255.0f;
+    return {0.2f + r, 0.2f + g, 0.2f + b, 1};
+}
+
+// The catalogue's texture behind an item icon, sampled into the icon.
+Color Sample(const std::shared_ptr<Texture2D>& t, float u, float v) {
+    if (!t || t->width() <= 0) return kWhite;
+    const int x =
+        std::clamp(static_cast<int>(u * static_cast<float>(t->width())), 0, t->width() - 1);
+    const int y =
+        std::clamp(static_cast<int>(v * static_cast<float>(t->height())), 0, t->height() - 1);
+    return t->GetPixel(x, y);
+}
+
+std::shared_ptr<Texture2D> ItemIcon(const std::string& item) {
+    const auto texture = Visuals::ItemTexture("Items/Textures/" + item);
+    const float px = 1.0f / 96;
+    if (StartsWith(item, "ball_"))
+        return Paint(96, [&](float u, float v) {
+            const float r = Radius(u, v);
+            Color c = Sample(texture, u, v);
+            // A soft shine at the upper left and the three finger holes.
+            const float shine = std::fmax(0.0f, 1 - Radius(u + 0.15f, v - 0.15f) * 6);
+            c = Color::Lerp(c, kWhite, shine * 0.5f);
+            for (Engine::Vector2 hole :
+                 {Engine::Vector2{0.42f, 0.62f}, {0.56f, 0.64f}, {0.5f, 0.5f}})
+                if (Radius(u - hole.x + 0.5f, v - hole.y + 0.5f) < 0.045f)
+                    c = Color(0.05f, 0.05f, 0.06f, 1);
+            return WithAlpha(c, Edge(0.46f - r, px));
+        });
+    // Gear: the item's colours on a rounded tile, framed.
+    return Paint(96, [&](float u, float v) {
+        const float inside = RoundedInside(u, v, 0.04f, 0.16f);
+        Color c = Sample(texture, u * 0.8f + 0.1f, v * 0.8f + 0.1f);
+        if (inside < 0.05f) c = Color::Lerp(c, Color(0, 0, 0, 1), 0.35f);
+        return WithAlpha(c, Edge(inside, px));
+    });
+}
+
+Color BagColour(const std::string& bag) {
+    if (bag.find("novice") != std::string::npos) return {0.55f, 0.75f, 0.35f, 1};
+    if (bag.find("standard") != std::string::npos) return {0.3f, 0.55f, 0.95f, 1};
+    if (bag.find("pro") != std::string::npos) return {0.65f, 0.35f, 0.95f, 1};
+    if (bag.find("elite") != std::string::npos) return {0.95f, 0.35f, 0.3f, 1};
+    if (bag.find("champion") != std::string::npos) return kGold;
+    return HashColour(bag);
+}
+
+// A tied sack: a round body, a neck and a knot; the 3D bag's picture is lit from above.
+std::shared_ptr<Texture2D> BagIcon(const std::string& bag, bool shaded) {
+    const Color base = BagColour(bag);
+    const float px = 1.0f / 128;
+    return Paint(128, [=](float u, float v) {
+        const float body = 0.34f - Radius(u, v * 1.1f + 0.12f);
+        const float neck = std::fmin(0.09f - std::fabs(u - 0.5f), std::fmin(v - 0.6f, 0.8f - v));
+        const float knot = 0.07f - Radius(u, v - 0.34f);
+        const float inside = std::fmax(body, std::fmax(neck, knot));
+        Color c = base;
+        if (knot > 0 && body <= 0) c = Color::Lerp(base, kGold, 0.6f);
+        if (std::fabs(v - 0.62f) < 0.02f) c = kGold;  // the cord
+        if (shaded) c = Color::Lerp(c, Color(0, 0, 0, 1), Engine::Mathf::Clamp01(0.5f - v) * 0.6f);
+        return WithAlpha(c, Edge(inside, px));
+    });
+}
+
+std::shared_ptr<Texture2D> Coins() {
+    const float px = 1.0f / 96;
+    return Paint(96, [=](float u, float v) {
+        // Three coins, stacked.
+        for (float y : {0.7f, 0.5f, 0.3f}) {
+            const float d = 0.2f - Radius(u, (v - y) * 2.2f + 0.5f);
+            if (d > -px) {
+                const Color c = d < 0.04f ? kGoldDark : kGold;
+                return WithAlpha(c, Edge(d, px));
+            }
+        }
+        return kClear;
+    });
+}
+
+std::shared_ptr<Texture2D> Gem() {
+    const float px = 1.0f / 96;
+    return Paint(96, [=](float u, float v) {
+        const float dx = std::fabs(u - 0.5f);
+        const float inside = v > 0.62f ? std::fmin(0.82f - v, 0.34f - dx - (v - 0.62f) * 0.5f)
+                                       : 0.34f * (v - 0.14f) / 0.48f - dx;
+        const Color c = u < 0.5f ? kGem : kGemDark;
+        return WithAlpha(c, Edge(inside, px));
+    });
+}
+
+std::shared_ptr<Texture2D> Star(Color colour) {
+    const float px = 1.0f / 96;
+    return Paint(96, [=](float u, float v) {
+        const float a = std::atan2(v - 0.5f, u - 0.5f);
+        const float outer = 0.3f + 0.13f * std::cos(5 * (a - Engine::Mathf::PI / 2));
+        return WithAlpha(colour, Edge(outer - Radius(u, v), px));
+    });
+}
+
+std::shared_ptr<Texture2D> Ticket() {
+    const float px = 1.0f / 96;
+    return Paint(96, [=](float u, float v) {
+        float inside = RoundedInside(u, (v - 0.5f) * 1.6f + 0.5f, 0.06f, 0.06f);
+        // The notches on both sides.
+        inside = std::fmin(inside, std::fmin(Radius(u + 0.44f, v), Radius(u - 0.44f, v)) - 0.1f);
+        const Color c = std::fabs(u - 0.66f) < 0.012f ? Color(0.8f, 0.3f, 0.1f, 1)
+                                                      : Color(1.0f, 0.55f, 0.2f, 1);
+        return WithAlpha(c, Edge(inside, px));
+    });
+}
+
+std::shared_ptr<Texture2D> Shield(Color colour) {
+    const float px = 1.0f / 96;
+    return Paint(96, [=](float u, float v) {
+        const float dx = std::fabs(u - 0.5f);
+        const float top = 0.86f - v;
+        const float sides = 0.36f - dx;
+        const float point = v - 0.12f - dx * 1.1f;
+        const float inside = std::fmin(top, std::fmin(sides, point));
+        Color c = inside < 0.05f ? Color::Lerp(colour, kWhite, 0.5f) : colour;
+        if (Radius(u, v - 0.05f) < 0.13f) c = Color::Lerp(colour, kWhite, 0.75f);
+        return WithAlpha(c, Edge(inside, px));
+    });
+}
+
+Color LeagueColour(const std::string& league) {
+    static const std::pair<const char*, Color> colours[] = {
+        {"junior", {0.55f, 0.75f, 0.35f, 1}},  {"rookie", {0.35f, 0.7f, 0.6f, 1}},
+        {"amateur", {0.3f, 0.55f, 0.95f, 1}},  {"bronze", {0.75f, 0.45f, 0.2f, 1}},
+        {"silver", {0.75f, 0.78f, 0.82f, 1}},  {"gold", kGold},
+        {"platinum", {0.6f, 0.85f, 0.85f, 1}}, {"diamond", {0.45f, 0.8f, 1.0f, 1}},
+        {"master", {0.65f, 0.35f, 0.95f, 1}},  {"grandmaster", {0.85f, 0.2f, 0.3f, 1}},
+        {"elite", {0.95f, 0.45f, 0.25f, 1}},   {"champion", {1.0f, 0.85f, 0.3f, 1}},
+        {"legend", {0.95f, 0.9f, 0.95f, 1}}};
+    for (const auto& [key, colour] : colours)
+        if (league == key) return colour;
+    return HashColour(league);
+}
+
+std::shared_ptr<Texture2D> Backdrop(const std::string& name) {
+    const Color top = name == "bag" ? Color(0.45f, 0.2f, 0.6f, 1) : Color(0.2f, 0.3f, 0.6f, 1);
+    const Color bottom = Color::Lerp(top, Color(0, 0, 0, 1), 0.5f);
+    return Paint(64, [=](float u, float v) {
+        const float inside = RoundedInside(u, v, 0.0f, 0.08f);
+        return WithAlpha(Color::Lerp(bottom, top, v), Edge(inside, 1.0f / 64));
+    });
+}
+
+std::shared_ptr<Texture2D> Known(const std::string& name) {
+    if (name == kCircleSprite)
+        return Paint(128, [](float u, float v) {
+            return WithAlpha(kWhite, Edge(0.48f - Radius(u, v), 1.0f / 128));
+        });
+    if (name == kRingSprite)
+        return Paint(128, [](float u, float v) {
+            const float r = Radius(u, v);
+            return WithAlpha(kWhite, Edge(std::fmin(0.48f - r, r - 0.38f), 1.0f / 128));
+        });
+    if (name == kGearSprite)
+        return Paint(96, [](float u, float v) {
+            const float r = Radius(u, v);
+            const float a = std::atan2(v - 0.5f, u - 0.5f);
+            const float teeth = std::cos(8 * a) > 0.2f ? 0.44f : 0.36f;
+            return WithAlpha(kWhite, Edge(std::fmin(teeth - r, r - 0.14f), 1.0f / 96));
+        });
+    if (name == kRoundedSprite)
+        return Paint(64, [](float u, float v) {
+            return WithAlpha(kWhite, Edge(RoundedInside(u, v, 0.0f, 0.2f), 1.0f / 64));
+        });
+    if (name == "Items/Icons/currency_gems") return Gem();
+    if (name == "Items/Icons/currency_coins") return Coins();
+    if (name == "Items/Icons/currency_skill_points") return Star(Color(0.45f, 0.9f, 0.4f, 1));
+    if (name == "Items/Icons/currency_tickets") return Ticket();
+    if (StartsWith(name, "Items/Icons/")) return ItemIcon(After(name, "Items/Icons/"));
+    if (StartsWith(name, "LootBags/Icons/bag3d_"))
+        return BagIcon(After(name, "LootBags/Icons/"), true);
+    if (StartsWith(name, "LootBags/Icons/")) return BagIcon(After(name, "LootBags/Icons/"), false);
+    if (StartsWith(name, "LootBags/Textures/")) {
+        // The 3D bag's cloth: its colour with a woven grain.
+        const Color base = BagColour(After(name, "LootBags/Textures/"));
+        return Paint(32, [=](float u, float v) {
+            const bool grain = (static_cast<int>(u * 32) + static_cast<int>(v * 32)) % 4 == 0;
+            return grain ? Color::Lerp(base, Color(0, 0, 0, 1), 0.15f) : base;
+        });
+    }
+    if (StartsWith(name, "Shop/Backgrounds/")) return Backdrop(After(name, "Shop/Backgrounds/"));
+    if (StartsWith(name, "Shop/Icons/")) {
+        const std::string what = After(name, "Shop/Icons/");
+        if (StartsWith(what, "coins") || what == "free_coins") return Coins();
+        if (what == "free_gems" || StartsWith(what, "gems")) return Gem();
+        if (StartsWith(what, "lootbox") || what == "free_lootbox") return BagIcon(what, false);
+        if (StartsWith(what, "skillpoint")) return Star(Color(0.45f, 0.9f, 0.4f, 1));
+        if (StartsWith(what, "free_ticket") || StartsWith(what, "ticket")) return Ticket();
+        return nullptr;
+    }
+    if (StartsWith(name, "Skills/Icons/")) return Star(HashColour(After(name, "Skills/Icons/")));
+    if (StartsWith(name, "Leagues/Icons/"))
+        return Shield(LeagueColour(After(name, "Leagues/Icons/")));
+    if (name == "UI/Coin") return Coins();
+    if (name == "UI/Gem") return Gem();
+    if (name == "UI/Ticket") return Ticket();
+    if (name == "UI/SkillPoint") return Star(Color(0.45f, 0.9f, 0.4f, 1));
+    if (name == "UI/Trophy") return Star(kGold);
+    return nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture2D> PaintSprite(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto painted = Known(name);
+    if (!painted) {
+        static std::set<std::string> reported;
+        if (reported.insert(name).second)
+            Engine::Debug::LogWarning("Sprites: no picture for \"" + name +
+                                      "\"; the image stays plain");
+    }
+    return painted;
+}
+
+void RegisterSpriteSource() {
+    Texture2D::SetSource(&PaintSprite);
+}
+
+}  // namespace Content::Menu

@@ -1,0 +1,70 @@
+#include "content/menu/MenuWidgets.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Content::Menu::Widgets {
+
+using Engine::UI::RectTransform;
+
+RectTransform* Stretched(const std::string& name, Engine::Transform* parent) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+    return rt;
+}
+
+RectTransform* Holder(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                      Engine::Vector2 position) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+RectTransform* Box(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                   Engine::Vector2 position, Engine::Color color, const std::string& sprite) {
+    RectTransform* rt = Holder(name, parent, size, position);
+    auto* image = rt->gameObject()->AddComponent<Engine::UI::Image>();
+    image->color = color;
+    image->sprite = sprite;
+    return rt;
+}
+
+Engine::UI::Label* Text(const std::string& name, Engine::Transform* parent, const std::string& text,
+                        float fontSize, bool bold) {
+    RectTransform* rt = Stretched(name, parent);
+    auto* label = rt->gameObject()->AddComponent<Engine::UI::Label>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::UI::Button* ImageButton(const std::string& name, Engine::Transform* parent,
+                                Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
+                                const std::string& sprite) {
+    RectTransform* rt = Box(name, parent, size, position, color, sprite);
+    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    button->targetGraphic = rt->gameObject()->GetComponent<Engine::UI::Image>();
+    return button;
+}
+
+Engine::UI::Button* TextButton(const std::string& name, Engine::Transform* parent,
+                               const std::string& text, Engine::Vector2 size,
+                               Engine::Vector2 position, Engine::Color color, float fontSize) {
+    Engine::UI::Button* button = ImageButton(name, parent, size, position, color);
+    Text("Label", button->transform(), text, fontSize, true);
+    return button;
+}
+
+Engine::GameObject* Hidden(Engine::GameObject* go) {
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace Content::Menu::Widgets

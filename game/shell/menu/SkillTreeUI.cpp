@@ -1,0 +1,5 @@
+#include "game/shell/menu/SkillTreeUI.h"
+
+void SkillTreeUI::Show(bool value) {
+    if (skillTreeUI) skillTreeUI->SetActive(value);
+}
