@@ -24,6 +24,7 @@
 #include "sdk/ads/AdsRecordTypes.h"
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
+#include "sdk/ads/max/MaxAdsHooks.h"
 #include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
@@ -85,6 +86,7 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();
     // A development build serves the fake mediation's placeholders.
     Zantry::Moxel::Internal::Ads::FakeMediation::RegisterFakeMediationHooks();
+    Zantry::Moxel::Internal::Ads::MaxAds::RegisterMaxAdsHooks();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());

@@ -7,6 +7,7 @@
 #include "app/Composition.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FramePacer.h"
+#include "engine/sys/EngineShutdown.h"
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
@@ -65,5 +66,6 @@ int main(int argc, char** argv) {
     }
     Engine::Player::Shutdown();
     App::Teardown();
+    Engine::EngineShutdown::Run();
     return Engine::Application::exitCode();
 }

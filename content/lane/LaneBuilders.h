@@ -34,7 +34,12 @@ struct LaneBuilders {
         bool hoop = false;       // a basket over the middle and a conveyor before it
         bool waterway = false;   // a jump pad, a water stretch, two connected side currents
         bool giantGate = false;  // a gate that enlarges the ball, two mines after it
+        // The approach (and the ramp) on the "Sticky" layer: the Sticky skill holds the ball
+        // on it where the map would lift it off (the ramp's crest, a jump pad, a mine).
+        bool sticky = false;
     };
+    // The physics layer of the surfaces the Sticky skill holds the ball on.
+    static constexpr int kStickyLayer = 8;
     static Engine::GameObject* BuildMap(const MapShape& shape);
 
     // A one-shot burst of `count` particles (no play on awake), in world space.

@@ -132,6 +132,7 @@ GameObject* LaneBuilders::BuildLane() {
 void RegisterLaneContent() {
     // The lanes are built at 4.59 units to the metre; bodies fall as they would on Earth.
     Engine::Physics::SetGravity({0, -LaneGeometry::kGravity, 0});
+    Engine::LayerMask::Define(LaneBuilders::kStickyLayer, SkillManager::kStickyLayer);
     Engine::Templates::Register(kLaneTemplate, &LaneBuilders::BuildLane);
     Engine::Templates::Register(kPinTemplate, &LaneBuilders::BuildPin);
     Engine::Templates::Register(kPinParticles, &LaneBuilders::BuildPinParticles);
@@ -142,14 +143,14 @@ void RegisterLaneContent() {
         {.name = kMapClassic, .pinType = pin},
         {.name = kMapBumpers, .pinType = pin, .bumpers = true},
         {.name = kMapNarrow, .pinType = pin, .approachHalfWidth = 1.5f},
-        {.name = kMapRamp, .pinType = pin, .ramp = true},
+        {.name = kMapRamp, .pinType = pin, .ramp = true, .sticky = true},
         {.name = kMapSlalom, .pinType = pin, .slalom = true},
         {.name = kMapCans, .pinType = static_cast<int>(PinType::Can)},
         {.name = kMapCanPyramid, .pinType = static_cast<int>(PinType::Can), .canPyramid = true},
         {.name = kMapPoolRack, .pinType = static_cast<int>(PinType::PoolBall), .pockets = true},
         {.name = kMapHoops, .pinType = pin, .hoop = true},
-        {.name = kMapWaterway, .pinType = pin, .waterway = true},
-        {.name = kMapGiantGate, .pinType = pin, .giantGate = true},
+        {.name = kMapWaterway, .pinType = pin, .waterway = true, .sticky = true},
+        {.name = kMapGiantGate, .pinType = pin, .giantGate = true, .sticky = true},
     };
     for (const Shape& shape : maps)
         Engine::Templates::Register(shape.name, [shape] { return LaneBuilders::BuildMap(shape); });

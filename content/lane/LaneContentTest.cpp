@@ -22,6 +22,7 @@
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/Pin.h"
 #include "game/match/lane/PinListener.h"
+#include "game/match/lane/SkillManager.h"
 #include "game/match/lane/objects/BallBasketTrigger.h"
 #include "game/match/lane/objects/EffectZone.h"
 #include "game/match/lane/objects/FinishLineTrigger.h"
@@ -358,6 +359,32 @@ TEST_F(LaneContentTest, EveryMapEndsTheThrowAndTheNewerMapsCarryTheirObjects) {
         EXPECT_EQ(map->GetComponentsInChildren<EffectZone>(true).size(), e.zones);
         EXPECT_EQ(map->GetComponentsInChildren<LaneGate>(true).size(), e.gates);
         EXPECT_EQ(map->GetComponentsInChildren<Mine>(true).size(), e.mines);
+        Engine::Destroy(map);
+        Steps(1);
+    }
+}
+
+// The Sticky skill's surfaces: the approach of the maps that lift the ball (and the ramp), on
+// the "Sticky" layer; the rest of the maps, and every pin deck, on none.
+TEST_F(LaneContentTest, TheStickyLayerLiesUnderTheBallOnlyWhereAMapLiftsIt) {
+    const int mask = Engine::LayerMask::GetMask({SkillManager::kStickyLayer});
+    ASSERT_NE(mask, 0);
+    struct Probe {
+        const char* map;
+        float z;
+        bool sticky;
+    };
+    const Probe probes[] = {
+        {Content::Lane::kMapRamp, 20, true},     {Content::Lane::kMapRamp, 37, true},
+        {Content::Lane::kMapWaterway, 14, true}, {Content::Lane::kMapGiantGate, 34, true},
+        {Content::Lane::kMapClassic, 30, false}, {Content::Lane::kMapHoops, 30, false},
+        {Content::Lane::kMapRamp, 70, false},    {Content::Lane::kMapGiantGate, 70, false},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.map) + " at z " + std::to_string(p.z));
+        GameObject* map = Engine::Templates::Instantiate(p.map);
+        Steps(1);
+        EXPECT_EQ(Engine::Physics::Raycast({0, 2, p.z}, Vector3::down(), 5, mask), p.sticky);
         Engine::Destroy(map);
         Steps(1);
     }

@@ -325,6 +325,9 @@ GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
     if (shape.waterway) Waterway(r);
     if (shape.giantGate) GiantGate(r);
     ThrowEnd(r, approachHalf);
+    if (shape.sticky)
+        for (const char* surface : {"LaneApproach", "RampUp", "RampTop", "RampDown"})
+            if (Transform* t = r->Find(surface)) t->gameObject()->layer = kStickyLayer;
     return root;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -27,8 +28,10 @@
 #include "game/match/round/RoundNotif.h"
 #include "game/match/round/RoundResultUI.h"
 #include "game/match/round/Score.h"
+#include "game/match/round/SkillPicker.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/economy/EconomyAssets.h"
 #include "game/shell/economy/Inventory.h"
 #include "game/shell/economy/PlayerLevel.h"
 #include "game/shell/economy/SkillTree.h"
@@ -558,6 +561,114 @@ void BuildTurnTimer(GameTimer* timer, Transform* hud) {
     timer->timesoutNotif = Hidden(notice->gameObject());
 }
 
+// The skill choice before a match: one slot per active skill, the places of the picks, the
+// skip button; and the picked skills' icons in the HUD. A slot, by child index: 0 its frame
+// in the skill's colour and 6 the "PICK" mark (shown when it can be picked), 2 a grey cover
+// and 7 the "LOCKED" mark (shown when it cannot), 1 the icon, 3 the name, 4 and 5 trims.
+SkillPicker* BuildSkillPicker(GameObject* host, Transform* uiRoot, Transform* hud,
+                              SkillTree* tree) {
+    SkillPicker* picker = host->AddComponent<SkillPicker>();
+    picker->skillTree = tree;
+    picker->tournamentLockedSkillIds = {kTournamentLockedSkillIds.begin(),
+                                        kTournamentLockedSkillIds.end()};
+
+    RectTransform* background = Stretched("SkillPickerBackground", uiRoot);
+    background->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.6f);
+    picker->panelBackground = Hidden(background->gameObject());
+    RectTransform* panel = Box("SkillPicker", uiRoot, {1000, 1560}, {0, 0}, kPanel);
+    picker->skillPickerPanel = Hidden(panel->gameObject());
+    Transform* p = panel->transform();
+    Text("Title", Box("Header", p, {1000, 140}, {0, 710}, kRow)->transform(), "CHOOSE A SKILL", 60)
+        ->bold = true;
+
+    RectTransform* slots = RectTransform::Create("Slots", p);
+    slots->SetSizeDelta({960, 1080});
+    slots->SetAnchoredPosition({0, 80});
+    int n = 0;
+    for (const auto& skill : EconomyAssets::Default()->skills) {
+        if (!skill || skill->isPassive) continue;
+        const Vector2 at{-310.0f + 310.0f * static_cast<float>(n % 3),
+                         405.0f - 270.0f * static_cast<float>(n / 3)};
+        ++n;
+        RectTransform* slot = Box("SkillSlot", slots->transform(), {290, 250}, at, kRow);
+        slot->gameObject()->name = "SkillSlot";
+        GameObject* go = slot->gameObject();
+        Box("Frame", slot->transform(), {290, 250}, {0, 0}, skill->color);
+        Image* icon = Box("Icon", slot->transform(), {120, 120}, {0, 30}, Color::white())
+                          ->gameObject()
+                          ->GetComponent<Image>();
+        icon->sprite = skill->icon;
+        Box("Greyed", slot->transform(), {290, 250}, {0, 0}, Color(0.35f, 0.36f, 0.4f, 0.85f));
+        Label* name = Text("Name", slot->transform(), Engine::EnumToString(skill->type), 36);
+        name->bold = true;
+        name->alignment = Label::Alignment::LowerCenter;
+        Box("TrimTop", slot->transform(), {290, 6}, {0, 122}, Color(1, 1, 1, 0.3f))
+            ->gameObject()
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
+        Box("TrimBottom", slot->transform(), {290, 6}, {0, -122}, Color(0, 0, 0, 0.3f))
+            ->gameObject()
+            ->GetComponent<Image>()
+            ->raycastTarget = false;
+        Text("Pick",
+             Box("PickMark", slot->transform(), {120, 44}, {0, 100}, kSlotFilled)->transform(),
+             "PICK", 28)
+            ->bold = true;
+        Text("Lock",
+             Box("LockMark", slot->transform(), {160, 44}, {0, 100}, kSlotEmpty)->transform(),
+             "LOCKED", 28);
+        auto* button = go->AddComponent<Engine::UI::Button>();
+        button->targetGraphic = go->GetComponent<Image>();
+        button->SetInteractable(false);
+        go->AddComponent<Animate>();
+        picker->skillSlots.push_back({skill, go});
+    }
+
+    // The places of the picks: 0 the skill, 1 open, 2 locked.
+    for (int i = 0; i < 2; ++i) {
+        RectTransform* place = RectTransform::Create("PickedSlot" + std::to_string(i + 1), p);
+        place->SetSizeDelta({160, 160});
+        place->SetAnchoredPosition({-100.0f + 200.0f * static_cast<float>(i), -560});
+        RectTransform* skill = Box("Skill", place->transform(), {160, 160}, {0, 0}, kSlotFilled);
+        Box("Tint", skill->transform(), {140, 140}, {0, 0}, kSlotFilled);
+        Box("Icon", skill->transform(), {100, 100}, {0, 0}, Color::white());
+        Hidden(skill->gameObject());
+        RectTransform* open = Box("Open", place->transform(), {160, 160}, {0, 0}, kSlotEmpty);
+        Text("Text", open->transform(), "+", 72)->bold = true;
+        Hidden(open->gameObject());
+        RectTransform* locked = Box("Locked", place->transform(), {160, 160}, {0, 0}, kRow);
+        Text("Text", locked->transform(), "LOCKED", 28);
+        picker->pickedSkillSlots.emplace_back(place->gameObject());
+    }
+    // The first place is always open; the second opens with the ExtraSlot skill.
+    picker->pickedSkillSlots[0]->transform()->GetChild(1)->gameObject()->SetActive(true);
+    picker->pickedSkillSlots[0]->transform()->GetChild(2)->gameObject()->SetActive(false);
+
+    Engine::UI::Button* skip = TextButton("SkipButton", p, {500, 120}, {0, -710}, kRow, "SKIP");
+    skip->onClick.AddListener(Engine::Delegate<void()>::Bind(picker, &SkillPicker::SkipSelectoin));
+    picker->skipButton = skip->gameObject();
+
+    // The picked skills in the HUD, below the score panel on the left.
+    if (hud) {
+        for (int i = 0; i < 2; ++i) {
+            RectTransform* icon = RectTransform::Create("SkillIcon" + std::to_string(i + 1), hud);
+            icon->SetAnchors({0, 1}, {0, 1});
+            icon->SetSizeDelta({110, 110});
+            icon->SetAnchoredPosition({90, -380.0f - 130.0f * static_cast<float>(i)});
+            Box("Tint", icon->transform(), {110, 110}, {0, 0}, kSlotFilled)
+                ->gameObject()
+                ->GetComponent<Image>()
+                ->raycastTarget = false;
+            Box("Icon", icon->transform(), {80, 80}, {0, 0}, Color::white())
+                ->gameObject()
+                ->GetComponent<Image>()
+                ->raycastTarget = false;
+            picker->pickedSkillSlotHUD.emplace_back(Hidden(icon->gameObject()));
+        }
+    }
+    return picker;
+}
+
 // The panels go just above the menu shell's black screen (standings over the dimmed
 // scene) and below the loading wipe, which must cover them.
 void PlaceAboveBlackScreen(GameUIManager* ui, Transform* uiRoot, Transform* first, int count) {
@@ -629,6 +740,10 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
         }
         if (ui && ui->hudObject) BuildBallNotice(ballNotif, ui->hudObject->transform());
         if (ui && ui->hudObject) BuildTurnTimer(timer, ui->hudObject->transform());
+        if (uiRoot)
+            round->skillPicker = BuildSkillPicker(
+                canvas, uiRoot, ui && ui->hudObject ? ui->hudObject->transform() : nullptr,
+                rm->GetComponent<SkillTree>());
         round->roundResultUI = results;
         round->roundNotif = notif;
         round->equippedBallNotif = ballNotif;

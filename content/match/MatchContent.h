@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace Engine {
 class Transform;
 }
@@ -21,6 +23,10 @@ constexpr const char* kClassicMap = "Map_Classic";   // the lane content's
 constexpr const char* kFinalMapPack = "MapPack_Final";
 constexpr const char* kFinalClassicMapPack = "MapPack_FinalClassic";
 
+// Skills not offered before a tournament match: Gambler, Convert and Double, which add
+// points beyond what the throw knocks down.
+constexpr std::array<int, 3> kTournamentLockedSkillIds = {3, 5, 11};
+
 // Registers the match's templates.
 void RegisterMatchContent();
 
@@ -34,11 +40,12 @@ struct MatchObjects {
 
 // Builds the match side of the game scene inside its build: the league ladder, the local
 // player's state holder, the round manager's object (Multiplayer, Lobby, MapSelector,
-// PlayerLevel, SkillTree, Inventory, GameTimer), the lobby, reel and standings panels under
-// `uiRoot` (placed just above the menu shell's black screen, below the loading wipe), the
-// standings, notices and ball notice on the UI root's object, and the score panel in the
-// HUD. Call it after the menu shell (its HUD, black screen and wipe) exists. `hub` may be
-// null (tests); its roundManager is set when given.
+// PlayerLevel, SkillTree, Inventory, GameTimer), the lobby, reel, standings and skill-choice
+// panels under `uiRoot` (placed just above the menu shell's black screen, below the loading
+// wipe), the standings, notices, ball notice and skill picker on the UI root's object (the
+// picker bound to the round), the score panel and the picked skills' icons in the HUD. Call it
+// after the menu shell (its HUD, black screen and wipe) exists. `hub` may be null (tests); its
+// roundManager is set when given.
 MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Engine::Transform* uiRoot);
 
 }  // namespace Content::Match

@@ -16,7 +16,9 @@
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/RoundTestSupport.h"
+#include "game/match/round/SkillPicker.h"
 #include "game/shell/economy/EconomyAssets.h"
+#include "game/shell/economy/SkillTree.h"
 
 namespace {
 
@@ -343,6 +345,50 @@ TEST_F(MatchContentTest, TheTurnTimerShowsInTheHudWithItsNotice) {
     EXPECT_TRUE(timer->timesoutNotif->activeSelf());
     world.Advance(2);
     EXPECT_FALSE(timer->timesoutNotif->activeSelf());
+}
+
+// The skill panel is the round's picker: one slot per active skill with the children the
+// picker shows and hides, two places for picks, the skip button and two HUD icons. Opened in
+// a tournament it leaves the locked skills out.
+TEST_F(MatchContentTest, TheSkillPanelOffersEveryActiveSkillAndIsTheRoundsPicker) {
+    Engine::PlayerPrefs::SetInt("SkillLevelPower", 1);
+    Engine::PlayerPrefs::SetInt("SkillLevelGambler", 1);
+    Build(3, 0);
+    auto* picker = dynamic_cast<SkillPicker*>(match.round->skillPicker.Get());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->skillTree.Get(), match.round->GetComponent<SkillTree>());
+    int active = 0;
+    for (const auto& skill : EconomyAssets::Default()->skills) active += skill->isPassive ? 0 : 1;
+    ASSERT_EQ(static_cast<int>(picker->skillSlots.size()), active);
+    for (const auto& slot : picker->skillSlots) {
+        EXPECT_FALSE(slot.skill->isPassive);
+        EXPECT_GE(slot.skillSlot->transform()->childCount(), 8);
+        EXPECT_NE(slot.skillSlot->GetComponent<Engine::UI::Button>(), nullptr);
+        EXPECT_NE(slot.skillSlot->GetComponent<IButtonAnimation>(), nullptr);
+    }
+    ASSERT_EQ(picker->pickedSkillSlots.size(), 2u);
+    ASSERT_EQ(picker->pickedSkillSlotHUD.size(), 2u);
+    for (const auto& icon : picker->pickedSkillSlotHUD) {
+        EXPECT_TRUE(icon->transform()->IsChildOf(ui->hudObject->transform()));
+        EXPECT_FALSE(icon->activeSelf());
+    }
+    ASSERT_TRUE(picker->skipButton && picker->skillPickerPanel && picker->panelBackground);
+    EXPECT_FALSE(picker->skillPickerPanel->activeSelf());
+
+    picker->Show(true);
+    auto slotOf = [&](SkillType type) -> Engine::GameObject* {
+        for (const auto& slot : picker->skillSlots)
+            if (slot.skill->type == type) return slot.skillSlot.Get();
+        return nullptr;
+    };
+    EXPECT_FALSE(slotOf(SkillType::Gambler)->activeSelf());
+    EXPECT_TRUE(slotOf(SkillType::Power)->activeSelf());
+    EXPECT_TRUE(slotOf(SkillType::Power)->GetComponent<Engine::UI::Button>()->interactable());
+    EXPECT_FALSE(slotOf(SkillType::Bounce)->GetComponent<Engine::UI::Button>()->interactable());
+    int ends = 0;
+    picker->onAllSkillsPicked.Add([&] { ++ends; });
+    picker->skipButton->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

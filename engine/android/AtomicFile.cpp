@@ -4,18 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/sys/AtomicReplace.h"
 
 namespace Engine::Android {
 
 namespace fs = std::filesystem;
 
 namespace {
-std::atomic<unsigned> tempCounter{0};
 
 bool Fail(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -35,42 +35,8 @@ bool MakeFolders(const fs::path& folder, std::string* error) {
 }  // namespace
 
 bool AtomicFile::Write(const fs::path& file, const std::string& content, std::string* error) {
-    const fs::path folder = file.parent_path();
-    if (!MakeFolders(folder, error)) return false;
-    const fs::path temp =
-        file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempCounter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
-    size_t written = 0;
-    while (written < content.size()) {
-        ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return Fail(error, "cannot write " + temp.string() + ": " + why);
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail(error, "cannot flush " + temp.string() + ": " + why);
-    }
-    ::close(fd);
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(temp.c_str());
-        return Fail(error, "cannot replace " + file.string() + ": " + why);
-    }
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    if (!MakeFolders(file.parent_path(), error)) return false;
+    return ReplaceFileAtomically(file.string(), content, error);
 }
 
 std::optional<std::string> AtomicFile::Read(const fs::path& file, std::string* error) {

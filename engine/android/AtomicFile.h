@@ -6,9 +6,8 @@
 
 namespace Engine::Android {
 
-// Whole-file replacement that a crash never leaves half-written: the text goes to a
-// temporary sibling, is flushed to the device, then renamed over the file, and the
-// folder entry is flushed too. Files are private to the user (0600).
+// Whole-file replacement that a crash never leaves half-written (ReplaceFileAtomically:
+// a new file is private to the user, 0600; a replaced one keeps its mode).
 class AtomicFile {
 public:
     // Creates missing parent folders (0700). On failure returns false with a reason.

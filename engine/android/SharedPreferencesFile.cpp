@@ -9,6 +9,7 @@
 #include "engine/android/AtomicFile.h"
 #include "engine/android/BackgroundWriter.h"
 #include "engine/core/Debug.h"
+#include "engine/sys/AtomicReplace.h"
 
 namespace Engine::Android {
 
@@ -123,6 +124,8 @@ std::shared_ptr<SharedPreferencesFile> SharedPreferencesFile::Load(const fs::pat
 SharedPreferencesFile::SharedPreferencesFile(fs::path file) : path_(std::move(file)) {}
 
 void SharedPreferencesFile::ReadFromDisk() {
+    // What a crash in the middle of a write left beside the file is of no use to anyone.
+    RemoveStaleTemporaries(path_.string());
     std::string error;
     auto text = AtomicFile::Read(path_, &error);
     if (!text) {

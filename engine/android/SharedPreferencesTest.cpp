@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -11,7 +16,10 @@
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
 #include "engine/android/AndroidTestScope.h"
+#include "engine/android/BackgroundWriter.h"
 #include "engine/android/SharedPreferencesFile.h"
+
+extern char** environ;
 
 namespace Engine::Android {
 namespace {
@@ -172,6 +180,60 @@ TEST_F(SharedPreferencesTest, ConcurrentWritersLoseNothing) {
     for (auto& t : threads) t.join();
     AndroidRuntime::WaitForPendingWrites();
     EXPECT_EQ(SharedPreferencesFile::Load(file->path())->Entries().size(), 100u);
+}
+
+TEST(SharedPreferencesFileFormat, OpeningRemovesWhatACrashedWriteLeftBeside) {
+    Engine::Testing::TempDir dir;
+    const fs::path file = fs::path(dir.path()) / "p.prefs";
+    std::ofstream(file) << "# shared preferences 1\ns\tname\tBo\n";
+    std::ofstream(file.string() + ".0123456789ab.tmp") << "half a";
+    std::ofstream(file.string() + ".tmp-99-3") << "half a";
+    std::ofstream(fs::path(dir.path()) / "q.prefs.0123456789ab.tmp") << "another file's";
+    auto prefs = SharedPreferencesFile::Load(file);
+    EXPECT_EQ(prefs->Entries().size(), 1u);
+    EXPECT_FALSE(fs::exists(file.string() + ".0123456789ab.tmp"));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp-99-3"));
+    EXPECT_TRUE(fs::exists(fs::path(dir.path()) / "q.prefs.0123456789ab.tmp"));
+}
+
+constexpr const char* kQuitChildFileVar = "ENGINE_APPLY_AT_QUIT_FILE";
+
+// The child: an apply() queued behind a slow write as the process ends.
+TEST(SharedPreferencesQuitChild, DISABLED_ApplyThenExit) {
+    const char* path = std::getenv(kQuitChildFileVar);
+    if (!path) GTEST_SKIP() << "runs only as the child of the quit test";
+    auto file = SharedPreferencesFile::Open(path);
+    BackgroundWriter::Post([] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    file->Apply({{"at_quit", SharedPreferencesFile::Value(std::string("kept"))}});
+    std::exit(0);
+}
+
+TEST(SharedPreferencesQuit, AnApplyMadeAsTheProcessEndsIsOnDiskAfterExit) {
+    Engine::Testing::TempDir dir;
+    const std::string file = dir.path() + "/quit.prefs";
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kQuitChildFileVar) + "=" + file);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string exe = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=SharedPreferencesQuitChild.DISABLED_ApplyThenExit";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {exe.data(), filter.data(), disabled.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto entries = SharedPreferencesFile::Load(file)->Entries();
+    ASSERT_EQ(entries.count("at_quit"), 1u);
+    EXPECT_EQ(std::get<std::string>(entries.at("at_quit")), "kept");
 }
 
 TEST(SharedPreferencesFileFormat, DamagedLinesAreSkippedAndTheFileKept) {

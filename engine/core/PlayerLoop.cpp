@@ -1,5 +1,6 @@
 #include "engine/core/PlayerLoop.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -64,6 +65,12 @@ bool PlayerLoop::HasSystem(const std::string& name) {
 
 int PlayerLoop::fixedStepsLastFrame() {
     return L().fixedStepsLastFrame;
+}
+
+float PlayerLoop::fixedStepFraction() {
+    const double step = Time::fixedDeltaTime();
+    if (step <= 0) return 1.0f;
+    return static_cast<float>(std::clamp(L().fixedAccumulator / step, 0.0, 1.0));
 }
 
 void PlayerLoop::ResetTiming() {

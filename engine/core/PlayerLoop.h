@@ -26,6 +26,9 @@ public:
     // Runs one frame.
     static void Frame();
     static int fixedStepsLastFrame();
+    // How far the frame's time has run past the last fixed step, in steps (0..1): where
+    // interpolated poses are drawn between the last two steps.
+    static float fixedStepFraction();
     // Restarts the fixed-step accumulator (start-up and test worlds).
     static void ResetTiming();
 };

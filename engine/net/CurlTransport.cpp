@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/net/BodyState.h"
+#include "engine/sys/EngineShutdown.h"
 #include "engine/sys/StreamDecoder.h"
 #include "engine/sys/TaskCompletionSource.h"
 #include "engine/sys/ThreadPool.h"
@@ -160,7 +161,12 @@ struct Transfer {
     Request request;
     size_t maxBytes = 0;
     int maxRedirects = 10;
+    int redirectsLeft = 10;
     bool headersFirst = false;
+    std::string proxy;
+    std::string url;         // the address asked now: the request's, then each redirect's
+    std::string redirectTo;  // set by the header callback when a redirect is to be followed
+    bool redirectLeavesOrigin = false;
 
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -213,16 +219,19 @@ struct CurlTransport::Impl {
     std::thread thread;
     std::unordered_map<CURL*, std::shared_ptr<Transfer>> active;
 
-    void Push(Command command) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            commands.push_back(std::move(command));
-        }
+    // False once the transport is stopping: the I/O thread will not see the command.
+    bool Push(Command command) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (stopping) return false;
+        commands.push_back(std::move(command));
+        // Under the lock: Stop cleans the multi handle up only after setting `stopping`.
         curl_multi_wakeup(multi);
+        return true;
     }
 
     void Run();
     void Begin(const std::shared_ptr<Transfer>& t);
+    void Redirect(const std::shared_ptr<Transfer>& t);
     void Finish(const std::shared_ptr<Transfer>& t, CURLcode code, ErrorKind kind,
                 std::string message);
 };
@@ -230,6 +239,7 @@ struct CurlTransport::Impl {
 namespace {
 
 void DeliverHeaders(Transfer& t);
+void Fail(Transfer& t, ErrorKind kind, std::string message);
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
@@ -254,18 +264,34 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     if (trimmed.empty()) {
         const int status = t.response.status;
         if (status >= 100 && status < 200) return total;
-        if (IsRedirect(status) && t.maxRedirects > 0 && t.response.headers.Contains("Location"))
-            return total;  // curl follows it; the next block is the answer
+        if (IsRedirect(status) && t.maxRedirects > 0) {
+            if (auto location = t.response.headers.Get("Location")) {
+                const RedirectPlan plan =
+                    PlanRedirect(t.url, *location, t.request.followCrossOriginRedirects);
+                if (plan.decision == RedirectDecision::Refuse) {
+                    Fail(t, ErrorKind::InvalidRequest, plan.reason);
+                    return 0;
+                }
+                if (plan.decision == RedirectDecision::Follow) {
+                    if (t.redirectsLeft <= 0) {
+                        Fail(t, ErrorKind::Network,
+                             "More than " + std::to_string(t.maxRedirects) + " redirects.");
+                        return 0;
+                    }
+                    // The redirect's own body is of no use: the transfer stops here and
+                    // the I/O thread starts the next one on the same handle.
+                    t.redirectTo = plan.url;
+                    t.redirectLeavesOrigin = plan.leavesOrigin;
+                    return 0;
+                }
+            }
+        }
         DeliverHeaders(t);
         return total;
     }
     if ((line[0] == ' ' || line[0] == '\t') && t.response.headers.size() > 0) {
         // An obsolete folded continuation of the previous field.
-        auto fields =
-            std::vector<Headers::Field>(t.response.headers.begin(), t.response.headers.end());
-        fields.back().second += " " + std::string(trimmed);
-        t.response.headers.Clear();
-        for (auto& f : fields) t.response.headers.Add(std::move(f.first), std::move(f.second));
+        t.response.headers.AppendToLast(" " + std::string(trimmed));
         return total;
     }
     const size_t colon = trimmed.find(':');
@@ -360,7 +386,7 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
+CurlTransport::CurlTransport() : impl_(std::make_shared<Impl>()) {
     InitCurlOnce();
     // Built first so that they outlive this thread at exit.
     ThreadPool::Shared();
@@ -379,67 +405,69 @@ bool CurlTransport::IsShutDown() {
 }
 
 CurlTransport::~CurlTransport() {
+    Stop();
+}
+
+void CurlTransport::Stop() {
+    // Said first, so that no caller starts a request on a transport that is going away.
+    transportShutDown.store(true, std::memory_order_release);
     {
         std::lock_guard<std::mutex> lock(impl_->mutex);
+        if (impl_->stopping) return;
         impl_->stopping = true;
+        curl_multi_wakeup(impl_->multi);
     }
-    curl_multi_wakeup(impl_->multi);
-    impl_->thread.join();
+    if (impl_->thread.get_id() == std::this_thread::get_id())
+        impl_->thread.detach();
+    else
+        impl_->thread.join();
     curl_multi_cleanup(impl_->multi);
-    transportShutDown.store(true, std::memory_order_release);
+    impl_->multi = nullptr;
 }
 
 CurlTransport& CurlTransport::Shared() {
     static CurlTransport transport;
+    static const bool registered = [] {
+        EngineShutdown::Register([] { transport.Stop(); });
+        return true;
+    }();
+    (void)registered;
     return transport;
 }
 
-Task<Response> CurlTransport::Start(Request request, const ClientOptions& options,
-                                    uint64_t clientId) {
-    auto t = std::make_shared<Transfer>();
-    Task<Response> task = t->completion.GetTask();
-    if (request.cancellation.IsCancellationRequested()) {
-        Response r;
-        r.error = ErrorKind::Cancelled;
-        r.errorMessage = "The request was cancelled.";
-        t->completion.TrySetResult(std::move(r));
-        return task;
-    }
-    for (const auto& [name, value] : options.defaultHeaders)
-        if (!request.headers.Contains(name)) request.headers.Add(name, value);
-    if (request.decompress && !request.headers.Contains("Accept-Encoding"))
-        request.headers.Add("Accept-Encoding", "br, gzip, deflate");
-    if (request.timeout.count() <= 0) request.timeout = options.timeout;
-    t->clientId = clientId;
-    t->maxBytes = request.maxResponseBytes.value_or(options.maxResponseBytes);
-    t->maxRedirects = options.maxRedirects;
-    t->headersFirst = request.completion == Completion::HeadersRead;
-    const CancellationToken token = request.cancellation;
-    t->request = std::move(request);
+namespace {
 
-    // Everything curl needs is set up here, on the caller's thread, before the I/O thread
-    // sees the transfer.
-    CURL* e = curl_easy_init();
-    t->easy = e;
-    const Request& r = t->request;
-    const bool https = r.url.rfind("https://", 0) == 0 || r.url.rfind("HTTPS://", 0) == 0;
-    curl_easy_setopt(e, CURLOPT_URL, r.url.c_str());
+std::string UrlPart(CURLU* u, CURLUPart part, unsigned flags = 0) {
+    char* value = nullptr;
+    if (curl_url_get(u, part, &value, flags) != CURLUE_OK || !value) return {};
+    std::string out(value);
+    curl_free(value);
+    return out;
+}
+
+// Sets every option of the transfer's current address, method, body and headers on its
+// handle, from a clean handle (a redirect reuses it).
+void Configure(Transfer& t) {
+    CURL* e = t.easy;
+    curl_easy_reset(e);
+    const Request& r = t.request;
+    t.errorBuffer[0] = '\0';
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, https ? "https" : "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(options.maxRedirects));
+    // Redirects are followed here, not by curl: curl would carry every custom header and
+    // a 307's body to whatever host the answer names.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_PROXY, options.proxy.c_str());
+    curl_easy_setopt(e, CURLOPT_PROXY, t.proxy.c_str());
     curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnWrite);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    if (r.timeout.count() > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout.count()));
     if (r.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     } else if (r.method == "GET" && r.body.empty()) {
@@ -452,30 +480,124 @@ Task<Response> CurlTransport::Start(Request request, const ClientOptions& option
             curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         }
     }
+    if (t.headerList) curl_slist_free_all(t.headerList);
+    t.headerList = nullptr;
     for (const auto& [name, value] : r.headers) {
         // "Name;" is curl's way to send a field with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        t->headerList = curl_slist_append(t->headerList, line.c_str());
+        t.headerList = curl_slist_append(t.headerList, line.c_str());
     }
     // Waiting for "100 Continue" only delays bodies.
-    if (!r.headers.Contains("Expect")) t->headerList = curl_slist_append(t->headerList, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+    if (!r.headers.Contains("Expect")) t.headerList = curl_slist_append(t.headerList, "Expect:");
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headerList);
+}
+
+// Why a request cannot go out as given, or empty.
+std::string InvalidRequestReason(const Request& r) {
+    if (!Headers::IsValidName(r.method)) return "The method is not a token.";
+    for (const auto& [name, value] : r.headers) {
+        if (!Headers::IsValidName(name)) return "The header name \"" + name + "\" is not a token.";
+        if (!Headers::IsValidValue(value))
+            return "The value of header " + name + " holds CR, LF or NUL.";
+    }
+    return {};
+}
+
+}  // namespace
+
+RedirectPlan PlanRedirect(const std::string& from, const std::string& location,
+                          bool crossOriginAllowed) {
+    RedirectPlan plan;
+    CURLU* u = curl_url();
+    std::string fromScheme, fromHost, fromPort;
+    if (curl_url_set(u, CURLUPART_URL, from.c_str(), 0) == CURLUE_OK) {
+        fromScheme = UrlPart(u, CURLUPART_SCHEME);
+        fromHost = Lower(UrlPart(u, CURLUPART_HOST));
+        fromPort = UrlPart(u, CURLUPART_PORT, CURLU_DEFAULT_PORT);
+    }
+    // Set on a handle that holds the old address, a relative location resolves against it.
+    const bool resolved =
+        !fromScheme.empty() && curl_url_set(u, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK;
+    const std::string scheme = resolved ? UrlPart(u, CURLUPART_SCHEME) : std::string();
+    const std::string host = resolved ? Lower(UrlPart(u, CURLUPART_HOST)) : std::string();
+    const std::string port = resolved ? UrlPart(u, CURLUPART_PORT, CURLU_DEFAULT_PORT) : "";
+    plan.url = resolved ? UrlPart(u, CURLUPART_URL) : std::string();
+    curl_url_cleanup(u);
+    if (!resolved || (scheme != "http" && scheme != "https")) {
+        plan.decision = RedirectDecision::Refuse;
+        plan.reason = "The redirect to \"" + location + "\" is not an http or https address.";
+        return plan;
+    }
+    if (fromScheme == "https" && scheme != "https") {
+        plan.decision = RedirectDecision::Refuse;
+        plan.reason = "An https request is never redirected to " + scheme + ".";
+        return plan;
+    }
+    plan.leavesOrigin = scheme != fromScheme || host != fromHost || port != fromPort;
+    plan.decision = plan.leavesOrigin && !crossOriginAllowed ? RedirectDecision::Keep
+                                                             : RedirectDecision::Follow;
+    return plan;
+}
+
+Task<Response> CurlTransport::Start(Request request, const ClientOptions& options,
+                                    uint64_t clientId) {
+    auto t = std::make_shared<Transfer>();
+    Task<Response> task = t->completion.GetTask();
+    const auto failNow = [&](ErrorKind kind, std::string message) {
+        Response r;
+        r.error = kind;
+        r.errorMessage = std::move(message);
+        t->completion.TrySetResult(std::move(r));
+        return task;
+    };
+    if (request.cancellation.IsCancellationRequested())
+        return failNow(ErrorKind::Cancelled, "The request was cancelled.");
+    for (const auto& [name, value] : options.defaultHeaders)
+        if (!request.headers.Contains(name)) request.headers.Add(name, value);
+    if (request.decompress && !request.headers.Contains("Accept-Encoding"))
+        request.headers.Add("Accept-Encoding", "br, gzip, deflate");
+    if (std::string why = InvalidRequestReason(request); !why.empty())
+        return failNow(ErrorKind::InvalidRequest, std::move(why));
+    if (request.timeout.count() <= 0) request.timeout = options.timeout;
+    if (request.timeout.count() <= 0) request.timeout = DefaultTimeout;
+    t->clientId = clientId;
+    t->maxBytes = request.maxResponseBytes.value_or(options.maxResponseBytes);
+    t->maxRedirects = options.maxRedirects;
+    t->redirectsLeft = options.maxRedirects;
+    t->headersFirst = request.completion == Completion::HeadersRead;
+    t->proxy = options.proxy;
+    t->url = request.url;
+    const CancellationToken token = request.cancellation;
+    t->request = std::move(request);
+
+    // Everything curl needs is set up here, on the caller's thread, before the I/O thread
+    // sees the transfer.
+    t->easy = curl_easy_init();
+    Configure(*t);
+    std::weak_ptr<Impl> weakImpl = impl_;
     if (t->headersFirst) {
         t->body = std::make_shared<BodyState>();
         std::weak_ptr<Transfer> weak = t;
-        Impl* impl = impl_.get();
-        t->body->SetAbort([impl, weak] {
-            impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled,
-                                      "The response body read was cancelled."});
+        t->body->SetAbort([weakImpl, weak] {
+            if (auto impl = weakImpl.lock())
+                impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled,
+                                          "The response body read was cancelled."});
         });
     }
 
-    impl_->Push(Impl::StartCmd{t});
+    if (!impl_->Push(Impl::StartCmd{t})) {
+        Response r;
+        r.error = ErrorKind::Cancelled;
+        r.errorMessage = "The HTTP transport has shut down.";
+        t->completion.TrySetResult(std::move(r));
+        return task;
+    }
     if (token.CanBeCanceled()) {
         std::weak_ptr<Transfer> weak = t;
-        Impl* impl = impl_.get();
-        auto registration = token.Register([impl, weak] {
-            impl->Push(Impl::AbortCmd{weak, ErrorKind::Cancelled, "The request was cancelled."});
+        auto registration = token.Register([weakImpl, weak] {
+            if (auto impl = weakImpl.lock())
+                impl->Push(
+                    Impl::AbortCmd{weak, ErrorKind::Cancelled, "The request was cancelled."});
         });
         std::lock_guard<std::mutex> lock(t->registrationMutex);
         if (!t->finished) std::swap(t->registration, registration);
@@ -494,6 +616,36 @@ void CurlTransport::Impl::Begin(const std::shared_ptr<Transfer>& t) {
     }
     t->added = true;
     active.emplace(t->easy, t);
+}
+
+void CurlTransport::Impl::Redirect(const std::shared_ptr<Transfer>& t) {
+    curl_multi_remove_handle(multi, t->easy);
+    active.erase(t->easy);
+    t->added = false;
+    Request& r = t->request;
+    const int status = t->response.status;
+    // Another origin gets neither the caller's headers (keys, tokens) nor its body.
+    const bool dropBody = t->redirectLeavesOrigin || status == 303 ||
+                          ((status == 301 || status == 302) && r.method == "POST");
+    if (dropBody && r.method != "HEAD" && r.method != "GET") {
+        r.method = "GET";
+        r.body.clear();
+    }
+    if (t->redirectLeavesOrigin) {
+        Headers kept;
+        if (r.decompress)
+            if (auto accept = r.headers.Get("Accept-Encoding"))
+                kept.Add("Accept-Encoding", *accept);
+        r.headers = std::move(kept);
+        r.body.clear();
+    }
+    t->url = std::move(t->redirectTo);
+    t->redirectTo.clear();
+    t->redirectLeavesOrigin = false;
+    --t->redirectsLeft;
+    t->response.headers.Clear();
+    Configure(*t);
+    Begin(t);
 }
 
 void CurlTransport::Impl::Finish(const std::shared_ptr<Transfer>& t, CURLcode code, ErrorKind kind,
@@ -590,7 +742,10 @@ void CurlTransport::Impl::Run() {
             auto it = active.find(msg->easy_handle);
             if (it == active.end()) continue;
             std::shared_ptr<Transfer> t = it->second;
-            Finish(t, msg->data.result, ErrorKind::None, {});
+            if (!t->redirectTo.empty())
+                Redirect(t);
+            else
+                Finish(t, msg->data.result, ErrorKind::None, {});
         }
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }

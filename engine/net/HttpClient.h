@@ -26,7 +26,8 @@ struct ClientOptions {
 
 // An HTTP client over libcurl. All clients share one I/O thread that runs every request
 // at once; responses complete on the pool. TLS peers are always verified; only http and
-// https are spoken, and an https request is never redirected to http.
+// https are spoken, redirects stay on the request's origin unless it allows more, and an
+// https request is never redirected to http.
 class Client {
 public:
     explicit Client(ClientOptions options = {});

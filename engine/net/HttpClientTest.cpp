@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/net/CurlTransport.h"
@@ -56,6 +57,22 @@ std::string Sample() {
     std::string s;
     for (int i = 0; i < 500; ++i) s += "{\"entry\":" + std::to_string(i) + "},";
     return s;
+}
+
+// A TCP socket bound to a free loopback port (in `addr`), or -1.
+int BoundLoopbackSocket(sockaddr_in& addr) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    addr = sockaddr_in{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 class HttpClientTest : public ::testing::Test {
@@ -166,14 +183,9 @@ TEST_F(HttpClientTest, TimeOutAgainstAServerThatNeverAnswers) {
 
 TEST_F(HttpClientTest, RefusedConnectionFailsAsRefusedNotByTimeOut) {
     // A bound socket that does not listen: the port is ours and every connect is refused.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
     sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    const int fd = BoundLoopbackSocket(addr);
+    ASSERT_GE(fd, 0);
     Request r;
     r.url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
     r.timeout = 30s;  // far longer than the test runs: a refusal must not wait for it
@@ -356,6 +368,195 @@ TEST_F(HttpClientTest, RedirectsAreFollowedToTheFinalAnswer) {
     auto body = head.content->ReadToEndAsync();
     ASSERT_TRUE(body.Wait(kLong));
     EXPECT_EQ(body.Result().data, "moved here");
+}
+
+// A second server under another host name ("localhost" never leaves the machine): what
+// the first one's redirects may carry there.
+TEST_F(HttpClientTest, RedirectsToAnotherHostCarryNeitherHeadersNorBody) {
+    LoopbackServer other;
+    other.On("*", [](const LoopbackServer::Seen& seen) {
+        return LoopbackServer::Reply::Text("other " + seen.method + " [" + seen.body + "]");
+    });
+    const std::string elsewhere = "http://localhost:" + std::to_string(other.port());
+    const auto redirect = [](int status, std::string location) {
+        return [status, location](const LoopbackServer::Seen&) {
+            LoopbackServer::Reply r;
+            r.status = status;
+            r.Header("Location", location);
+            return r;
+        };
+    };
+    server.On("/302", redirect(302, elsewhere + "/found"));
+    server.On("/307", redirect(307, elsewhere + "/temporary"));
+    server.On("/same", redirect(307, "/here"));
+    server.On("/here", [](const LoopbackServer::Seen& seen) {
+        return LoopbackServer::Reply::Text("same " + seen.method + " [" + seen.body + "]");
+    });
+    const auto request = [&](const std::string& path, bool optIn) {
+        Request r;
+        r.method = "POST";
+        r.url = server.Url(path);
+        r.body = "secret=1";
+        r.headers.Add("X-Api-Key", "k-123");
+        r.followCrossOriginRedirects = optIn;
+        return r;
+    };
+
+    // Not opted in: the redirect itself is the answer and the other host hears nothing.
+    Response kept = Send(request("/302", false));
+    ASSERT_TRUE(kept.succeeded()) << kept.errorMessage;
+    EXPECT_EQ(kept.status, 302);
+    EXPECT_EQ(kept.headers.Get("Location"), elsewhere + "/found");
+    EXPECT_EQ(other.RequestCount(), 0u);
+
+    // Opted in: followed, as a bare GET.
+    for (const char* path : {"/302", "/307"}) {
+        SCOPED_TRACE(path);
+        Response r = Send(request(path, true));
+        ASSERT_TRUE(r.succeeded()) << r.errorMessage;
+        EXPECT_EQ(r.body, "other GET []");
+        const auto seen = other.Requests().back();
+        EXPECT_FALSE(seen.Header("X-Api-Key"));
+        EXPECT_TRUE(seen.body.empty());
+    }
+
+    // The same origin keeps a 307's method, body and headers.
+    Response same = Send(request("/same", false));
+    ASSERT_TRUE(same.succeeded()) << same.errorMessage;
+    EXPECT_EQ(same.body, "same POST [secret=1]");
+    EXPECT_EQ(server.Requests().back().Header("X-Api-Key"), "k-123");
+}
+
+TEST_F(HttpClientTest, RedirectsOffHttpAreRefused) {
+    server.On("/file", [](const LoopbackServer::Seen&) {
+        LoopbackServer::Reply r;
+        r.status = 302;
+        r.Header("Location", "file:///etc/passwd");
+        return r;
+    });
+    Request r;
+    r.url = server.Url("/file");
+    r.followCrossOriginRedirects = true;
+    EXPECT_EQ(Send(r).error, ErrorKind::InvalidRequest);
+}
+
+TEST(HttpRedirects, PlansCompareOriginsWithoutRegardToCase) {
+    using Engine::Http::detail::PlanRedirect;
+    using Engine::Http::detail::RedirectDecision;
+    struct Case {
+        const char* from;
+        const char* location;
+        bool optIn;
+        RedirectDecision decision;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"Https://api.test/a", "http://api.test/b", true, RedirectDecision::Refuse, ""},
+        {"HTTPS://api.test/a", "HTTP://api.test/b", true, RedirectDecision::Refuse, ""},
+        {"https://api.test/a", "http://other.test/b", true, RedirectDecision::Refuse, ""},
+        {"HTTPS://API.test/v1/a", "b?x=1", false, RedirectDecision::Follow,
+         "https://API.test/v1/b?x=1"},
+        {"https://api.test:443/a", "https://API.TEST/b", false, RedirectDecision::Follow,
+         "https://API.TEST/b"},
+        {"https://api.test/a", "https://cdn.test/b", false, RedirectDecision::Keep,
+         "https://cdn.test/b"},
+        {"https://api.test/a", "https://cdn.test/b", true, RedirectDecision::Follow,
+         "https://cdn.test/b"},
+        {"http://api.test/a", "https://api.test/a", false, RedirectDecision::Keep,
+         "https://api.test/a"},
+        {"http://api.test/a", "http://api.test:8080/a", false, RedirectDecision::Keep,
+         "http://api.test:8080/a"},
+        {"http://api.test/a", "ftp://api.test/a", true, RedirectDecision::Refuse, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.location);
+        const auto plan = PlanRedirect(c.from, c.location, c.optIn);
+        EXPECT_EQ(plan.decision, c.decision);
+        if (c.decision == RedirectDecision::Refuse)
+            EXPECT_FALSE(plan.reason.empty());
+        else
+            EXPECT_EQ(plan.url, c.url);
+    }
+}
+
+TEST_F(HttpClientTest, HeadersThatCouldSplitTheRequestAreRefused) {
+    server.On("*", LoopbackServer::Reply::Text("ok"));
+    struct Case {
+        std::string name;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"X-Note", "a\r\nX-Injected: yes"},
+        {"X-Note", "a\nb"},
+        {"X-Note", std::string("a\0b", 3)},
+        {"X Note", "a"},
+        {"X-Note:", "a"},
+        {"", "a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request r;
+        r.url = server.Url("/h");
+        r.headers.Add(c.name, c.value);
+        const Response response = Send(r);
+        EXPECT_EQ(response.error, ErrorKind::InvalidRequest);
+        EXPECT_FALSE(response.errorMessage.empty());
+    }
+    ClientOptions options;
+    options.defaultHeaders.Add("X-Default", "v\r\nX-Injected: yes");
+    Client withDefaults(options);
+    Request r;
+    r.url = server.Url("/h");
+    auto task = withDefaults.SendAsync(r);
+    ASSERT_TRUE(task.Wait(kLong));
+    EXPECT_EQ(task.Result().error, ErrorKind::InvalidRequest);
+    EXPECT_EQ(server.RequestCount(), 0u);
+
+    Request fine;
+    fine.url = server.Url("/h");
+    fine.headers.Add("X-Note", "tabs\tand spaces are fine");
+    EXPECT_TRUE(Send(fine).succeeded());
+}
+
+// A server of a few lines that answers with an obsolete folded header over many lines.
+TEST_F(HttpClientTest, FoldedResponseHeadersAreJoined) {
+    sockaddr_in addr{};
+    const int fd = BoundLoopbackSocket(addr);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::listen(fd, 1), 0);
+    constexpr int kLines = 5000;
+    std::thread peer([fd] {
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c < 0) return;
+        std::string in;
+        char buf[4096];
+        while (in.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            in.append(buf, static_cast<size_t>(n));
+        }
+        std::string out = "HTTP/1.1 200 OK\r\nX-Folded: first\r\n";
+        for (int i = 0; i < kLines; ++i) out += "\t" + std::to_string(i) + "\r\n";
+        out += "X-After: yes\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        size_t sent = 0;
+        while (sent < out.size()) {
+            const ssize_t n = ::send(c, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        ::close(c);
+    });
+    Request r;
+    r.url = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+    Response response = Send(r);
+    peer.join();
+    ::close(fd);
+    ASSERT_TRUE(response.succeeded()) << response.errorMessage;
+    std::string expected = "first";
+    for (int i = 0; i < kLines; ++i) expected += " " + std::to_string(i);
+    EXPECT_EQ(response.headers.Get("X-Folded"), expected);
+    EXPECT_EQ(response.headers.Get("X-After"), "yes");
+    EXPECT_EQ(response.body, "ok");
 }
 
 TEST_F(HttpClientTest, TlsIsRequiredForHttps) {

@@ -15,6 +15,25 @@ bool Headers::NameEquals(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool Headers::IsValidName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool token = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') ||
+                           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+        if (!token) return false;
+    }
+    return true;
+}
+
+bool Headers::IsValidValue(std::string_view value) {
+    return value.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+void Headers::AppendToLast(std::string_view text) {
+    if (!fields_.empty()) fields_.back().second.append(text);
+}
+
 void Headers::Add(std::string name, std::string value) {
     fields_.emplace_back(std::move(name), std::move(value));
 }

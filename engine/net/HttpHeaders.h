@@ -9,7 +9,8 @@
 namespace Engine::Http {
 
 // Header fields in the order given; names compare without regard to case. Values are kept
-// as they are: nothing is validated or merged.
+// as they are: nothing is merged. The client refuses to send a name that is not a token or
+// a value holding CR, LF or NUL (IsValidName, IsValidValue).
 class Headers {
 public:
     using Field = std::pair<std::string, std::string>;
@@ -23,6 +24,8 @@ public:
     std::optional<std::string> Get(std::string_view name) const;
     std::vector<std::string> GetAll(std::string_view name) const;
     void Clear() { fields_.clear(); }
+    // Appends text to the value of the last field (a folded continuation line).
+    void AppendToLast(std::string_view text);
 
     size_t size() const { return fields_.size(); }
     bool empty() const { return fields_.empty(); }
@@ -30,6 +33,8 @@ public:
     std::vector<Field>::const_iterator end() const { return fields_.end(); }
 
     static bool NameEquals(std::string_view a, std::string_view b);
+    static bool IsValidName(std::string_view name);
+    static bool IsValidValue(std::string_view value);
 
 private:
     std::vector<Field> fields_;

@@ -64,6 +64,11 @@ void RegisterPhysicsHooks() {
     PlayerLoop::AddSystem(LoopPhase::FixedUpdate, "Physics", [] {
         if (PhysicsWorld* w = PhysicsWorld::Existing()) w->Step(Time::fixedDeltaTime());
     });
+    // Before Update, so that game code and the cameras that follow a body see its drawn pose.
+    PlayerLoop::AddSystem(LoopPhase::PreUpdate, "PhysicsInterpolation", [] {
+        if (PhysicsWorld* w = PhysicsWorld::Existing())
+            w->Interpolate(PlayerLoop::fixedStepFraction());
+    });
 }
 
 }  // namespace Engine

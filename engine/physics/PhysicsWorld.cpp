@@ -848,9 +848,14 @@ void PhysicsWorld::Step(float dt) {
         if (!b.kinematic) {
             UpdateDamping(b, dt);
             if (b.hasPending) ApplyPending(b, dt);
+            // Capped before the step integrates it, so a body never turns faster than its
+            // limit for a step.
+            ClampAngularVelocity(b);
             b.preStepVelocity = body.getLinearVelocity();
         }
         b.ClearPending();
+        // After any teleport above: a body placed by code is not drawn sliding there.
+        b.previous = b.Pose();
     }
 
     dynamics_->stepSimulation(dt, 0, dt);
@@ -859,11 +864,12 @@ void PhysicsWorld::Step(float dt) {
         BodyRecord& b = *bp;
         btRigidBody& body = *b.body;
         bool write = false;
+        b.current = b.Pose();
+        b.hasStepPoses = true;
         if (!b.kinematic) {
             if (body.isActive()) {
-                const btVector3 w = body.getAngularVelocity();
-                const btScalar max = std::max(0.0f, b.rb->maxAngularVelocity_);
-                if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+                // Contacts solved in the step may have spun it past the limit again.
+                ClampAngularVelocity(b);
                 write = true;
             }
         } else if (b.movedByTarget) {
@@ -893,6 +899,35 @@ void PhysicsWorld::Step(float dt) {
     Dispatch();
     stepping_ = false;
     MaybeReset();
+}
+
+void PhysicsWorld::ClampAngularVelocity(BodyRecord& b) {
+    btRigidBody& body = *b.body;
+    const btVector3 w = body.getAngularVelocity();
+    const btScalar max = std::max(0.0f, b.rb->maxAngularVelocity_);
+    if (w.length2() > max * max) body.setAngularVelocity(w * (max / w.length()));
+}
+
+void PhysicsWorld::Interpolate(float alpha) {
+    if (!dynamics_ || stepping_) return;
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (auto& bp : bodies_) {
+        BodyRecord& b = *bp;
+        if (b.kinematic || !b.hasStepPoses ||
+            b.rb->interpolation_ != RigidbodyInterpolation::Interpolate)
+            continue;
+        Transform* t = b.rb->transform();
+        // Moved by code since the step: that pose stands.
+        if (t->hasChanged) continue;
+        const btVector3 origin = b.previous.getOrigin().lerp(b.current.getOrigin(), alpha);
+        const btQuaternion rotation =
+            b.previous.getRotation().slerp(b.current.getRotation(), alpha);
+        t->SetPositionAndRotation(FromBt(origin), FromBt(rotation));
+        // The drawn pose is not a move by code: the next step goes on from the body's own.
+        t->hasChanged = false;
+        for (ColliderRecord* c : b.attached) c->collider->transform()->hasChanged = false;
+        b.hasWritten = false;
+    }
 }
 
 // ---- contacts and callbacks ----

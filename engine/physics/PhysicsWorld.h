@@ -107,6 +107,10 @@ struct BodyRecord : SimObject {
     bool movedByTarget = false;  // a kinematic move this step, to be written back
     btTransform written = btTransform::getIdentity();  // last pose given to the transform
     bool hasWritten = false;
+    // Interpolate bodies: the poses before and after the last step.
+    btTransform previous = btTransform::getIdentity();
+    btTransform current = btTransform::getIdentity();
+    bool hasStepPoses = false;
 
     // The transform pose of the body (its COM frame less the centre of mass).
     btTransform Pose() const;
@@ -142,6 +146,9 @@ public:
     // Brings Bullet in line with the transforms and components.
     void Sync();
     void Step(float dt);
+    // Shows each Interpolate body at `alpha` (0..1) of the way from its pose before the
+    // last step to the one after it; once a frame, after the frame's steps.
+    void Interpolate(float alpha);
 
     // Settings.
     Vector3 gravity() const { return gravity_; }
@@ -210,6 +217,7 @@ private:
     void Readd(ColliderRecord& c);
     void RefilterAll();
     void UpdateDamping(BodyRecord& b, float dt);
+    void ClampAngularVelocity(BodyRecord& b);
     void ApplyPending(BodyRecord& b, float dt);
     void PurgePairs(const ColliderRecord& c);
     BodyRecord* FindBody(const Collider& c) const;

@@ -46,7 +46,10 @@ enum class CollisionDetectionMode {
     ContinuousSpeculative = 3
 };
 
-// Kept for the callers that set it; poses are written to the transform at every step.
+// None: the transform shows the pose of the last step. Interpolate: each frame it shows the
+// pose between the last two steps, as far as the frame's time has run past the last one,
+// so a body moves smoothly when frames and steps do not line up. Extrapolate is drawn as
+// None.
 enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
 // A simulated body. Its colliders are those on its object and below it (down to the next

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -69,6 +72,60 @@ TEST_F(RigidbodyTest, TorqueAndForceAtPositionSpinTheBody) {
     a->SetMaxAngularVelocity(1.0f);
     Steps(1);
     EXPECT_NEAR(a->angularVelocity().magnitude(), 1.0f, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, TheAngularLimitHoldsBeforeTheStepTurnsTheBody) {
+    Rigidbody* rb = DynamicSphere("Spun", {0, 0, 0}, 0.5f, 1);
+    rb->SetUseGravity(false);
+    rb->SetAngularDrag(0);
+    rb->SetMaxAngularVelocity(1.0f);
+    rb->AddTorque({0, 3, 0}, ForceMode::VelocityChange);
+    Steps(1);
+    // Turned by the limit for one step, not by the torque's 3 rad/s.
+    const Quaternion r = rb->transform()->rotation();
+    EXPECT_NEAR(2.0f * std::asin(std::abs(r.y)), 1.0f * kStep, 1e-4f);
+    EXPECT_NEAR(rb->angularVelocity().magnitude(), 1.0f, 1e-4f);
+}
+
+// Frames at 60 Hz over steps at 50 Hz: one frame in six has no step.
+TEST_F(RigidbodyTest, AnInterpolatedBodyIsDrawnBetweenItsLastTwoStepsEveryFrame) {
+    constexpr float kFrame60 = 1.0f / 60.0f;
+    for (auto mode : {RigidbodyInterpolation::Interpolate, RigidbodyInterpolation::None}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Rigidbody* rb = DynamicSphere("Falling", {0, 100, 0}, 0.5f, 1);
+        rb->SetInterpolation(mode);
+        int stepCount = 0;
+        for (int i = 0; i < 3; ++i) {
+            world.Step(1, kFrame60);
+            stepCount += PlayerLoop::fixedStepsLastFrame();
+        }
+        std::vector<float> steps{rb->position().y};  // the body's pose after each step
+        float drawn = rb->transform()->position().y;
+        int stillFrames = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            world.Step(1, kFrame60);
+            stepCount += PlayerLoop::fixedStepsLastFrame();
+            if (rb->position().y != steps.back()) steps.push_back(rb->position().y);
+            const float now = rb->transform()->position().y;
+            if (now == drawn) ++stillFrames;
+            if (mode == RigidbodyInterpolation::Interpolate) {
+                ASSERT_GE(steps.size(), 2u);
+                EXPECT_LT(now, drawn) << "frame " << frame;
+                EXPECT_LE(now, steps[steps.size() - 2]) << "frame " << frame;
+                EXPECT_GE(now, steps.back()) << "frame " << frame;
+            } else {
+                EXPECT_EQ(now, rb->position().y);
+            }
+            drawn = now;
+        }
+        if (mode == RigidbodyInterpolation::Interpolate)
+            EXPECT_EQ(stillFrames, 0);
+        else
+            EXPECT_EQ(stillFrames, 10);
+        // The drawn pose never feeds back: the fall is the same as without interpolation.
+        EXPECT_NEAR(rb->velocity().y, -9.81f * stepCount * kStep, 1e-3f);
+        Object::DestroyImmediate(rb->gameObject());
+    }
 }
 
 TEST_F(RigidbodyTest, DragSlowsTheBody) {

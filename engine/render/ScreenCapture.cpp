@@ -68,9 +68,12 @@ void ScreenCapture::ProcessRequests() {
             const auto parent = std::filesystem::path(path).parent_path();
             if (!parent.empty()) std::filesystem::create_directories(parent, ec);
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            if (png.empty() || !out ||
-                !out.write(reinterpret_cast<const char*>(png.data()),
-                           static_cast<std::streamsize>(png.size()))) {
+            if (!png.empty() && out)
+                out.write(reinterpret_cast<const char*>(png.data()),
+                          static_cast<std::streamsize>(png.size()));
+            // The last buffered bytes reach the file only at close: a full disk shows there.
+            if (out.is_open()) out.close();
+            if (png.empty() || !out) {
                 // Logging is thread-safe; the line reaches listeners on the next frame.
                 Debug::LogError("Screen capture: could not write '" + path + "'");
             }

@@ -88,6 +88,18 @@ TEST_F(Capture, UnwritablePathIsAnErrorNotACrash) {
     EXPECT_EQ(log.Count(LogType::Error, "could not write"), 1);
 }
 
+// The file opens and takes the bytes into its buffer; only the last write, at close,
+// finds the device full.
+TEST_F(Capture, AFailedFinalWriteIsReported) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    Testing::LogCapture log;
+    ScreenCapture::CaptureScreenshot("/dev/full");
+    world.Step();
+    ScreenCapture::WaitForPendingWrites();
+    world.Step();
+    EXPECT_EQ(log.Count(LogType::Error, "could not write '/dev/full'"), 1);
+}
+
 TEST_F(Capture, PngRoundTripKeepsOrientationAndAlpha) {
     Texture2D t(3, 2);
     t.SetPixel(0, 0, Color::red());   // bottom-left

@@ -166,7 +166,46 @@ Json JsonFloat(float value) {
 
 }  // namespace detail
 
-std::optional<Json> JsonUtility::Parse(std::string_view text, JsonReadResult* result) {
+bool JsonUtility::WithinBounds(std::string_view text, size_t maxBytes, std::string* why) {
+    if (maxBytes != 0 && text.size() > maxBytes) {
+        if (why)
+            *why = "the document is " + std::to_string(text.size()) + " bytes, more than " +
+                   std::to_string(maxBytes);
+        return false;
+    }
+    // One pass over the text: brackets inside strings do not count.
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MaxDepth) {
+                if (why)
+                    *why = "nesting deeper than " + std::to_string(MaxDepth) + " levels at byte " +
+                           std::to_string(i + 1);
+                return false;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
+std::optional<Json> JsonUtility::Parse(std::string_view text, JsonReadResult* result,
+                                       size_t maxBytes) {
+    std::string why;
+    if (!WithinBounds(text, maxBytes, &why)) {
+        if (result) result->errors.push_back("invalid JSON: " + why);
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::exception& e) {

@@ -311,9 +311,32 @@ public:
         return value;
     }
 
-    // Strict JSON: nothing but white space may follow the value. On failure the parser's
-    // message goes to `result`.
-    static std::optional<Json> Parse(std::string_view text, JsonReadResult* result = nullptr);
+    // Nesting deeper than this is refused: copying or dumping a value recurses once per
+    // level, so a small hostile document could otherwise exhaust the stack.
+    static constexpr size_t MaxDepth = 256;
+
+    // Strict JSON: nothing but white space may follow the value. Text nested deeper than
+    // MaxDepth, or longer than `maxBytes` when that is not 0, is refused as invalid JSON.
+    // On failure the message goes to `result`. Every reader of outside text parses here.
+    static std::optional<Json> Parse(std::string_view text, JsonReadResult* result = nullptr,
+                                     size_t maxBytes = 0);
+    // The same bounds for readers built on another nlohmann value type: a discarded value
+    // (is_discarded()) when the text is refused, as J::parse(text, nullptr, false) gives.
+    template <class J = Json>
+    static J ParseOrDiscard(std::string_view text, size_t maxBytes = 0) {
+        if (!WithinBounds(text, maxBytes, nullptr)) return J(nlohmann::json::value_t::discarded);
+        return J::parse(text.begin(), text.end(), nullptr, false);
+    }
+    // The same bounds, throwing J::parse_error as J::parse(text) does.
+    template <class J = Json>
+    static J ParseOrThrow(std::string_view text, size_t maxBytes = 0) {
+        std::string why;
+        if (!WithinBounds(text, maxBytes, &why)) throw J::parse_error::create(101, 0, why, nullptr);
+        return J::parse(text.begin(), text.end());
+    }
+    // False, with the reason in `why`, for text longer than `maxBytes` (when not 0) or with
+    // arrays and objects nested deeper than MaxDepth. Does not check the rest of the syntax.
+    static bool WithinBounds(std::string_view text, size_t maxBytes, std::string* why);
     // Compact, or indented by options.indent; invalid UTF-8 in texts is replaced, not
     // thrown.
     static std::string Dump(const Json& value, const JsonWriteOptions& options = {});

@@ -251,6 +251,65 @@ TEST(JsonUtility, MalformedTextChangesNothing) {
     }
 }
 
+std::string Nested(size_t depth, bool objects) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += objects ? "{\"k\":" : "[";
+    text += "1";
+    for (size_t i = 0; i < depth; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+// Outside text (answers, cached copies) must be refused or read, never crash on a copy or a
+// dump, whatever its shape.
+TEST(JsonUtility, HostileDocumentsAreRefusedOrReadButNeverCrash) {
+    const size_t bound = JsonUtility::MaxDepth;
+    const std::string hugeString = "\"" + std::string(8u << 20, 'x') + "\"";
+    struct Case {
+        std::string name;
+        std::string text;
+        size_t maxBytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"arrays at the bound", Nested(bound, false), 0, true},
+        {"objects at the bound", Nested(bound, true), 0, true},
+        {"arrays past the bound", Nested(bound + 1, false), 0, false},
+        {"objects past the bound", Nested(bound + 1, true), 0, false},
+        {"100000 arrays deep", Nested(100000, false), 0, false},
+        {"100000 objects deep, unclosed", std::string(300000, '{'), 0, false},
+        {"brackets in strings do not nest", "[\"" + std::string(100000, '[') + "\\\"\"]", 0, true},
+        {"a huge string", hugeString, 0, true},
+        {"at the size limit", R"({"a":1})", 7, true},
+        {"past the size limit", R"({"a":12})", 7, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonReadResult result;
+        auto json = JsonUtility::Parse(c.text, &result, c.maxBytes);
+        EXPECT_EQ(json.has_value(), c.accepted);
+        if (json) {
+            const Json copy = *json;
+            EXPECT_EQ(JsonUtility::Dump(copy).size(), JsonUtility::Dump(*json).size());
+        } else {
+            ASSERT_EQ(result.errors.size(), 1u);
+            EXPECT_EQ(result.errors[0].rfind("invalid JSON: ", 0), 0u) << result.errors[0];
+        }
+        // The forms for plain nlohmann readers hold the same bounds.
+        EXPECT_EQ(JsonUtility::ParseOrDiscard<nlohmann::json>(c.text, c.maxBytes).is_discarded(),
+                  !c.accepted);
+        if (c.accepted)
+            EXPECT_NO_THROW(JsonUtility::ParseOrThrow<nlohmann::json>(c.text, c.maxBytes));
+        else
+            EXPECT_THROW(JsonUtility::ParseOrThrow<nlohmann::json>(c.text, c.maxBytes),
+                         nlohmann::json::parse_error);
+    }
+    // A record read from a refused document stays as it was.
+    ItemValues item{"kept", 6};
+    EXPECT_FALSE(JsonUtility::FromJsonOverwrite(
+        R"({"id": "changed", "extra": )" + Nested(100000, false) + "}", item));
+    EXPECT_EQ(item.id, "kept");
+}
+
 TEST(JsonUtility, DeepCopySharesNothing) {
     Outer a;
     a.maybe = std::make_shared<Inner>();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -90,6 +91,7 @@ struct PrefsStore::Impl {
     bool syncRequested = false;
     bool stopping = false;
     std::thread syncer;
+    std::atomic<int> checkpoints{0};
 
     bool Open(std::string& error, bool& damaged);
     void CloseDb();
@@ -255,16 +257,19 @@ void PrefsStore::Impl::RequestCheckpoint() {
     syncCv.notify_one();
 }
 
+namespace {
+std::atomic<int> failingCheckpointOpens{0};
+}  // namespace
+
+void PrefsStore::FailCheckpointOpensForTesting(int count) {
+    failingCheckpointOpens.store(count);
+}
+
 void PrefsStore::Impl::SyncLoop() {
+    // Opened on demand: a connection that could not be opened is tried again at the next
+    // checkpoint, so one failure never leaves the journal growing for the rest of the run.
     sqlite3* conn = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &conn, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
-        Debug::LogWarning(std::string("PlayerPrefs: no checkpoint connection: ") +
-                          sqlite3_errmsg(conn));
-        sqlite3_close_v2(conn);
-        return;
-    }
-    sqlite3_busy_timeout(conn, 5000);
+    bool warned = false;
     std::unique_lock lock(syncMutex);
     while (!stopping) {
         syncCv.wait(lock, [this] { return stopping || syncRequested; });
@@ -272,12 +277,45 @@ void PrefsStore::Impl::SyncLoop() {
         syncCv.wait_for(lock, kCheckpointDelay, [this] { return stopping; });
         syncRequested = false;
         lock.unlock();
+        if (!conn) {
+            const bool injected =
+                failingCheckpointOpens.load() > 0 && failingCheckpointOpens.fetch_sub(1) > 0;
+            const int rc =
+                injected ? SQLITE_CANTOPEN
+                         : sqlite3_open_v2(path.c_str(), &conn,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc != SQLITE_OK) {
+                if (!warned)
+                    Debug::LogWarning(std::string("PlayerPrefs: no checkpoint connection: ") +
+                                      (conn ? sqlite3_errmsg(conn) : sqlite3_errstr(rc)) +
+                                      "; trying again at the next save");
+                warned = true;
+                sqlite3_close_v2(conn);
+                conn = nullptr;
+            } else {
+                warned = false;
+                sqlite3_busy_timeout(conn, 5000);
+                // A new connection reads the file only at its first statement; until then a
+                // checkpoint finds no journal and copies nothing.
+                sqlite3_exec(conn, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
+            }
+        }
         // PASSIVE never waits for the writer; what it cannot copy now the next one will.
-        sqlite3_wal_checkpoint_v2(conn, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if (conn) {
+            int framesInLog = -1;
+            sqlite3_wal_checkpoint_v2(conn, nullptr, SQLITE_CHECKPOINT_PASSIVE, &framesInLog,
+                                      nullptr);
+            // -1: the connection never saw the journal, and nothing was copied.
+            if (framesInLog >= 0) ++checkpoints;
+        }
         lock.lock();
     }
     lock.unlock();
     sqlite3_close_v2(conn);
+}
+
+int PrefsStore::checkpointCount() const {
+    return impl_->checkpoints.load();
 }
 
 PrefsStore::PrefsStore(const std::string& directory) : impl_(std::make_unique<Impl>()) {

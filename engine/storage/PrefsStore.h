@@ -45,6 +45,10 @@ public:
     bool Save();
 
     const std::string& databasePath() const;
+    // Checkpoints of the journal made so far (tests).
+    int checkpointCount() const;
+    // Tests: the next `count` openings of a checkpoint connection fail.
+    static void FailCheckpointOpensForTesting(int count);
     // False when the store runs in memory only.
     bool isPersistent() const;
 

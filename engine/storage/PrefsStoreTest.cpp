@@ -222,6 +222,37 @@ TEST(PrefsStore, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A checkpoint connection that once failed to open is opened again at a later save, so
+// the journal is copied into the database instead of growing for the rest of the run.
+TEST(PrefsStore, CheckpointsGoOnAfterAFailedOpen) {
+    Testing::TempDir folder;
+    auto log = LogCapture::Install();
+    RestoreLogHandler restore;
+    PrefsStore::FailCheckpointOpensForTesting(1);
+    PrefsStore store(folder.path());
+    const auto mainFileSize = [&] { return fs::file_size(store.databasePath()); };
+    store.SetString("first", "1");
+    ASSERT_TRUE(store.Save());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto before = mainFileSize();
+    int saves = 0;
+    while (store.checkpointCount() == 0 && std::chrono::steady_clock::now() < deadline) {
+        store.SetString("big" + std::to_string(saves++), std::string(64 << 10, 'v'));
+        ASSERT_TRUE(store.Save());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_GE(store.checkpointCount(), 1);
+    // The database file itself now holds what was saved.
+    const auto checkpointed = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (mainFileSize() <= before + (64 << 10) && std::chrono::steady_clock::now() < checkpointed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GT(mainFileSize(), before + (64 << 10));
+    bool warned = false;
+    for (const auto& line : log->others)
+        warned = warned || line.find("no checkpoint connection") != std::string::npos;
+    EXPECT_TRUE(warned);
+}
+
 TEST(PrefsStore, AnEmptyFileIsAnEmptyDatabase) {
     Testing::TempDir dir;
     std::ofstream(fs::path(dir.path()) / PrefsStore::kFileName).close();

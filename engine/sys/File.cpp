@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Exceptions.h"
+#include "engine/sys/AtomicReplace.h"
 #include "engine/sys/Crypto.h"
 #include "engine/sys/FileSupport.h"
 #include "engine/sys/Tasks.h"
@@ -28,11 +29,6 @@ void WriteFile(const char* op, const std::string& path, std::span<const uint8_t>
     WriteFully(op, path, f.fd, data.data(), data.size());
     const int fd = std::exchange(f.fd, -1);
     if (::close(fd) != 0) Fail(op, path, errno);
-}
-
-std::string Parent(const std::string& path) {
-    std::string parent = fs::path(path).parent_path().string();
-    return parent.empty() ? "." : parent;
 }
 
 }  // namespace
@@ -78,30 +74,11 @@ void File::AppendAllText(const std::string& path, std::string_view text) {
 }
 
 void File::ReplaceAtomically(const std::string& path, std::span<const uint8_t> data) {
-    // A unique sibling: two writers of the same file never share a temporary.
-    const std::vector<uint8_t> nonce = Crypto::RandomBytes(6);
-    std::string temp = path + ".";
-    static const char* hex = "0123456789abcdef";
-    for (uint8_t b : nonce) {
-        temp += hex[b >> 4];
-        temp += hex[b & 15];
-    }
-    temp += ".tmp";
-    try {
-        Fd f{OpenOrFail("Replace", temp, O_WRONLY | O_CREAT | O_EXCL)};
-        WriteFully("Replace", temp, f.fd, data.data(), data.size());
-        SyncOrFail("Replace", temp, f.fd);
-        const int fd = std::exchange(f.fd, -1);
-        if (::close(fd) != 0) Fail("Replace", temp, errno);
-        if (::rename(temp.c_str(), path.c_str()) != 0) Fail("Replace", path, errno);
-    } catch (...) {
-        ::unlink(temp.c_str());
-        throw;
-    }
-    // The rename itself is durable only once the folder is flushed.
-    const std::string parent = Parent(path);
-    Fd dir{OpenOrFail("Replace", parent, O_RDONLY | O_DIRECTORY)};
-    SyncOrFail("Replace", parent, dir.fd);
+    std::string error;
+    if (!ReplaceFileAtomically(
+            path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+            &error))
+        throw IOException("Replace: " + error);
 }
 
 void File::ReplaceAtomically(const std::string& path, std::string_view text) {

@@ -26,8 +26,8 @@ public:
     static void AppendAllText(const std::string& path, std::string_view text);
 
     // Replaces the file so that readers see the old or the new content, never a part and
-    // never no file: a sibling is written and flushed to the device, then renamed over the
-    // target, and the folder is flushed too.
+    // never no file (ReplaceFileAtomically: the target keeps its mode, a new one is 0600);
+    // a failed step throws IOException.
     static void ReplaceAtomically(const std::string& path, std::span<const uint8_t> data);
     static void ReplaceAtomically(const std::string& path, std::string_view text);
 

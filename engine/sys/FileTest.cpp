@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/core/Exceptions.h"
+#include "engine/sys/AtomicReplace.h"
 #include "engine/sys/Directory.h"
 #include "engine/sys/FileWriter.h"
 #include "engine/testing/TestWorld.h"
@@ -112,6 +113,50 @@ TEST_F(Files, AtomicReplaceNeverShowsAPartOrNoFile) {
     }
     EXPECT_EQ(entries, 1);
     EXPECT_THROW(File::ReplaceAtomically(P("no/dir/f"), a), IOException);
+}
+
+// A replace never widens (or narrows) who may read the file; a new file is owner-only.
+TEST_F(Files, AtomicReplaceKeepsTheTargetsModeAndMakesNewFilesOwnerOnly) {
+    const mode_t oldMask = ::umask(022);
+    struct Case {
+        const char* name;
+        int mode;  // -1: no file yet
+        unsigned expected;
+    };
+    for (const Case& c :
+         {Case{"secret", 0600, 0600u}, Case{"shared", 0640, 0640u}, Case{"fresh", -1, 0600u}}) {
+        SCOPED_TRACE(c.name);
+        const std::string f = P(c.name);
+        if (c.mode >= 0) {
+            File::WriteAllText(f, "old");
+            ASSERT_EQ(::chmod(f.c_str(), static_cast<mode_t>(c.mode)), 0);
+        }
+        File::ReplaceAtomically(f, std::string_view("new"));
+        struct stat st {};
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected);
+        EXPECT_EQ(File::ReadAllText(f), "new");
+    }
+    ::umask(oldMask);
+    std::string error;
+    EXPECT_FALSE(ReplaceFileAtomically(P("no/dir/f"), "x", &error));
+    EXPECT_NE(error.find("no/dir/f"), std::string::npos) << error;
+}
+
+TEST_F(Files, StaleTemporariesOfAFileAreRemovedAndNothingElse) {
+    const std::string f = P("table.json");
+    File::WriteAllText(f, "kept");
+    for (const char* name : {"table.json.0123456789ab.tmp", "table.json.tmp-4242-7"})
+        File::WriteAllText(P(name), "left by a crash");
+    for (const char* name : {"table.json.backup", "other.json.0123456789ab.tmp",
+                             "table.json.0123456789ab.tmp.keep", "table.json.tmp-x-1"})
+        File::WriteAllText(P(name), "not ours");
+    EXPECT_EQ(RemoveStaleTemporaries(f), 2);
+    EXPECT_FALSE(File::Exists(P("table.json.0123456789ab.tmp")));
+    EXPECT_FALSE(File::Exists(P("table.json.tmp-4242-7")));
+    for (const char* name : {"table.json", "table.json.backup", "other.json.0123456789ab.tmp",
+                             "table.json.0123456789ab.tmp.keep", "table.json.tmp-x-1"})
+        EXPECT_TRUE(File::Exists(P(name))) << name;
 }
 
 TEST_F(Files, BufferedWriterFlushesOnRequestAndAtClose) {

@@ -24,15 +24,19 @@ Task<void> Tasks::Delay(std::chrono::milliseconds delay, CancellationToken token
     Task<void> task(op->state);
     if (delay.count() > 0) {
         std::lock_guard<std::mutex> lock(op->mutex);
-        op->timer = TimerQueue::Shared().Schedule(TimerQueue::Clock::now() + delay, [op] {
-            op->state->TrySetResult();
-            CancellationRegistration registration;
-            {
-                std::lock_guard<std::mutex> l(op->mutex);
-                op->timer = 0;
-                registration = std::move(op->registration);
-            }
-        });
+        op->timer = TimerQueue::Shared().Schedule(
+            TimerQueue::Clock::now() + delay,
+            [op] {
+                op->state->TrySetResult();
+                CancellationRegistration registration;
+                {
+                    std::lock_guard<std::mutex> l(op->mutex);
+                    op->timer = 0;
+                    registration = std::move(op->registration);
+                }
+            },
+            // The engine is shutting down: whoever waits on the delay must not wait for ever.
+            [state = op->state] { state->TrySetCanceled(); });
     }
     if (token.CanBeCanceled()) {
         auto registration = token.Register([op] {

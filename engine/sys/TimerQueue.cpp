@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Debug.h"
+#include "engine/sys/EngineShutdown.h"
 #include "engine/sys/ThreadPool.h"
 
 namespace Engine {
@@ -10,38 +11,68 @@ namespace Engine {
 TimerQueue::TimerQueue() : thread_([this] { Run(); }) {}
 
 TimerQueue::~TimerQueue() {
+    Stop();
+}
+
+void TimerQueue::Stop() {
+    std::map<Key, Entry> pending;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return;
         stopping_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) {
+        if (thread_.get_id() == std::this_thread::get_id())
+            thread_.detach();
+        else
+            thread_.join();
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending.swap(entries_);
+        index_.clear();
+    }
+    for (auto& [key, entry] : pending)
+        if (entry.onStopped) entry.onStopped();
 }
 
 TimerQueue& TimerQueue::Shared() {
     // The pool is built first so that it outlives this queue at exit.
     ThreadPool::Shared();
     static TimerQueue queue;
+    static const bool registered = [] {
+        EngineShutdown::Register([] { queue.Stop(); });
+        return true;
+    }();
+    (void)registered;
     return queue;
 }
 
-uint64_t TimerQueue::Schedule(Clock::time_point when, std::function<void()> callback) {
+uint64_t TimerQueue::Schedule(Clock::time_point when, std::function<void()> callback,
+                              std::function<void()> onStopped) {
     uint64_t id;
     bool first;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         id = nextId_++;
-        entries_.emplace(Key{when, id}, std::move(callback));
-        index_.emplace(id, when);
-        first = entries_.begin()->first.second == id;
+        if (!stopping_) {
+            entries_.emplace(Key{when, id}, Entry{std::move(callback), std::move(onStopped)});
+            index_.emplace(id, when);
+            first = entries_.begin()->first.second == id;
+            onStopped = nullptr;
+        } else {
+            first = false;
+        }
     }
+    if (onStopped) onStopped();
     if (first) wake_.notify_all();
     return id;
 }
 
 bool TimerQueue::Cancel(uint64_t id) {
     if (id == 0) return false;
-    std::function<void()> dropped;
+    Entry dropped;
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = index_.find(id);
     if (it == index_.end()) return false;
@@ -66,7 +97,7 @@ void TimerQueue::Run() {
             wake_.wait_until(lock, due);
             continue;
         }
-        std::function<void()> callback = std::move(first->second);
+        std::function<void()> callback = std::move(first->second.callback);
         index_.erase(first->first.second);
         entries_.erase(first);
         lock.unlock();

@@ -55,6 +55,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         // An ad placeholder covers everything else: close it, with the reward once offered.
         "FakeMediationBehaviour/Rewarded/View/CloseWithRewardButton",
         "FakeMediationBehaviour/Interstitial/View/CloseButton",
+        "AppLovinMaxStandIn/Rewarded/View/CloseButton",
+        "AppLovinMaxStandIn/Interstitial/View/CloseButton",
         "GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton",
         "GameCanvas/SafeArea/Menu/Home/PlayButton",
         // Before the first game the menu offers the tutorial instead.
@@ -68,6 +70,9 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/LootBox/SkipReelButton",
         "GameCanvas/SafeArea/LootBoxWon/NextButton",
         "GameCanvas/SafeArea/LootBoxWon/SkipButton",
+        // Before a match: the first skill that can be picked, else no skill.
+        "GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot",
+        "GameCanvas/SafeArea/SkillPicker/SkipButton",
         // A league card's play button, wherever the selection screen puts its cards.
         "PlayButton",
     };

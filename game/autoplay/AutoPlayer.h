@@ -42,7 +42,8 @@ public:
     // The buttons that lead the game on, in order of preference: the character creation's
     // confirmation, the menu's play button (the tutorial's before the first game), the end
     // screen's continue and next buttons, the league promotion's continue button, an earned
-    // bag's open, skip and next buttons, and any other play button (a league card's).
+    // bag's open, skip and next buttons, the skill choice's first pickable skill (or its skip
+    // button), and any other play button (a league card's).
     static std::vector<std::string> DefaultButtons();
 
     // ---- designer values ----

@@ -10,6 +10,12 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/match/lane/FrameManager.h"
+#include "game/match/lane/Lane.h"
+#include "game/match/lane/SkillManager.h"
+#include "game/match/round/RoundManager.h"
+#include "game/match/round/SkillPicker.h"
+#include "game/shell/GameManager.h"
 
 namespace Autoplay {
 namespace {
@@ -64,6 +70,36 @@ TEST_F(AutoPlayerSceneTest, AfterOneGameTheMatchStartsWithoutAPress) {
     // The loading wipe comes over the menu before a player would have pressed anything.
     world.Advance(10.0f);
     EXPECT_EQ(player->taps(), 0);
+}
+
+// From player level 3 the skill panel comes before play: autoplay picks the skill it can
+// (Power, learnt) and the match goes on to its first frame with Power on the local lane.
+TEST_F(AutoPlayerSceneTest, PastLevelTwoThePanelIsAnsweredAndTheFirstFrameIsPlayed) {
+    Engine::PlayerPrefs::SetInt("SavedPlayerLevel", 3);
+    Engine::PlayerPrefs::SetInt("SkillLevelPower", 1);
+    Start(1);
+    RoundManager* round = GameManager::Instance()->roundManager.Get();
+    ASSERT_NE(round, nullptr);
+    auto* picker = dynamic_cast<SkillPicker*>(round->skillPicker.Get());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(world.StepUntil([&] { return picker->skillPickerPanel->activeSelf(); }, 60 * 30));
+    ASSERT_TRUE(world.StepUntil([this] { return Logged("Picked skill: 0"); }, 60 * 10));
+    EXPECT_GE(
+        LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot at "),
+        0);
+    EXPECT_FALSE(Logged("RoundManager: no skill picker; play starts at once"));
+
+    ::Lane* lane = nullptr;
+    for (const auto& driver : round->lanes)
+        if (auto* l = dynamic_cast<::Lane*>(driver.Get()); l && l->isPlayerLane) lane = l;
+    ASSERT_NE(lane, nullptr);
+    auto* frames = lane->GetComponent<FrameManager>();
+    auto* skills = lane->GetComponent<SkillManager>();
+    EXPECT_EQ(skills->powerForce, 2.5f);  // the content's first level
+    EXPECT_TRUE(picker->pickedSkillSlotHUD[0]->activeSelf());
+    ASSERT_TRUE(world.StepUntil([&] { return frames->currentFrame >= 1; }, 60 * 60));
+    EXPECT_FALSE(picker->skillPickerPanel->activeSelf());
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "sdk/ads/AdsRecordTypes.h"
 
 #include "engine/storage/RegisterType.h"
+#include "sdk/ads/appharbr/AppHarbrConfig.h"
 #include "sdk/ads/banner/BannerPauseUnderFullscreenConfig.h"
 #include "sdk/ads/config/AdFrequencyConfiguration.h"
 #include "sdk/ads/config/AdUnitsRemoteConfigs.h"
@@ -17,6 +18,7 @@ void RegisterAdsRecordTypes() {
     Engine::RegisterType<BannerPauseUnderFullscreenConfig>();
     Engine::RegisterType<AndroidAudioResetConfig>();
     Engine::RegisterType<MutedAds>();
+    Engine::RegisterType<::Zantry::Moxel::Ads::Internal::AppHarbrConfig>();
 }
 
 }  // namespace Zantry::Moxel::Internal::Ads

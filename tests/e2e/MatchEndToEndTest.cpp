@@ -130,6 +130,33 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGame) {
     ExpectLeagueMatchSaved(log, 2);
 }
 
+// Past player level 2, with the Power skill learnt: the skill panel opens before play,
+// autoplay picks Power (the one skill it can pick) and the match plays on to its end.
+TEST_F(MatchEndToEndTest, FromPlayerLevelThreeWithPower) {
+    {
+        PrefsStore prefs(data.path());
+        prefs.SetInt("SavedLevelId", 1);
+        prefs.SetInt("SavedPlayerLevel", 3);
+        prefs.SetInt("SkillLevelPower", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::vector<Step> steps{{"autoplay is on", "Autoplay: on"}};
+    std::vector<Step> match = LeagueMatch();
+    steps.push_back(match[0]);
+    steps.push_back({"autoplay picks a skill on the panel",
+                     "Autoplay: tap GameCanvas/SafeArea/SkillPicker/Slots/SkillSlot"});
+    steps.push_back({"the local lane takes Power", "Picked skill: 0"});
+    for (size_t i = 1; i < match.size(); ++i) steps.push_back(match[i]);
+    const std::string log = Play(steps);
+    ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    EXPECT_EQ(Count(log, "Picked skill: "), 1u);
+    EXPECT_EQ(Count(log, "no skill picker"), 0u);
+    ExpectLeagueMatchSaved(log, 2);
+    // The saved skill is untouched by the match.
+    PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("SkillLevelPower", 0), 1);
+}
+
 // A new player up to the end of the lesson: character creation is confirmed, the lesson
 // starts at once (it hides the menu, so its tutorial button is never pressed) and the
 // autoplay plays its three steps from what they show: a sideways slide onto the mark, a
@@ -179,6 +206,47 @@ TEST_F(MatchEndToEndTest, FromFreshInstall) {
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
     // The tutorial counts as the first completed game, the league match as the second.
     ExpectLeagueMatchSaved(log, 2);
+}
+
+// With the developer switch of the fake mediation stored off, the build's production
+// mediation serves the game: AppLovin MAX over its stand-in SDK, whose cards close by
+// themselves without a window. The SDK's own ads lines are on (the stored debug log level),
+// so the log tells each show request and its close.
+TEST_F(MatchEndToEndTest, FromOneCompletedGameWithMaxMediation) {
+    {
+        PrefsStore prefs(data.path());
+        prefs.SetInt("SavedLevelId", 1);
+        prefs.SetInt("Zantry_FakeAdsEnabled", 0);
+        prefs.SetInt("ZantryLogLevel2", 3);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::vector<Step> steps{{"autoplay is on", "Autoplay: on"}};
+    for (const Step& s : LeagueMatch()) steps.push_back(s);
+    const std::string log = Play(steps);
+    ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    // The start, while the match begins: MAX is chosen, starts and loads its interstitial.
+    const std::vector<Step> start{
+        {"MAX is chosen", "[AdsManager] Mediation init start: MaxAds"},
+        {"MAX has started", "[MaxMediationAdapter] Max Mediation is initialized"},
+        {"the interstitial is loaded",
+         "[MaxInterstitialAdapter] OnAdLoadedEvent - f3a9c0e1d2b43516"}};
+    EXPECT_EQ(Follow(log, start).reached, start.size()) << Report(log, start);
+    EXPECT_EQ(Count(log, "Max Mediation is initialized"), 1u);
+    EXPECT_EQ(Count(log, "FakeMediationBehaviour"), 0u);
+
+    // Every show the game asked for and the format object passed on was displayed by the
+    // SDK and closed exactly once; nothing failed or was resolved as lost.
+    const size_t requests = Count(log, "[AdsManager.Interstitial] Displaying an interstitial ad");
+    EXPECT_GE(requests, 1u) << "the end of the match asks for one";
+    EXPECT_EQ(Count(log, "[MaxInterstitialAdapter] OnAdDisplayedEvent"), requests);
+    EXPECT_EQ(Count(log, "[MaxInterstitialAdapter] OnAdHiddenEvent"), requests);
+    EXPECT_EQ(Count(log, "OnAdDisplayFailedEvent"), 0u);
+    EXPECT_EQ(Count(log, "forcing resolution of the lost show"), 0u);
+    EXPECT_EQ(Count(log, "no show of this ad unit is pending"), 0u);
+    ExpectLeagueMatchSaved(log, 2);
+    PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("ZantryMoxel_FSShownCount", 0), static_cast<int>(requests));
+    EXPECT_EQ(prefs.GetInt("FsCount", 0), static_cast<int>(requests)) << "each one watched";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "sdk/ads/controllers/BaseAdController.h"
+#include "sdk/ads/controllers/IBidfloorAd.h"
 #include "sdk/ads/controllers/IFullscreenController.h"
 
 namespace Zantry::Moxel::Internal::Ads {
@@ -25,6 +27,21 @@ protected:
         const auto secondRevenue = second->GetRevenue();
         if (primaryRevenue && secondRevenue && *secondRevenue >= *primaryRevenue) return second;
         return primary;
+    }
+
+    // The loaded ad id of the object on `unitId`; with no object on that unit, the best
+    // ad's. With two units the best ad may be the other unit's.
+    template <class T>
+    static std::string ImpressionIdOfUnit(const std::shared_ptr<T>& primary,
+                                          const std::shared_ptr<T>& second,
+                                          const std::string& unitId) {
+        for (const auto& adapter : {primary, second}) {
+            const auto* unitAd = dynamic_cast<const IBidfloorAd*>(adapter.get());
+            if (unitAd && !unitId.empty() && unitAd->AdUnitId() == unitId)
+                return adapter->LoadedAdId();
+        }
+        const auto best = GetBestAd(primary, second);
+        return best ? best->LoadedAdId() : std::string();
     }
 };
 

@@ -54,9 +54,8 @@ std::shared_ptr<IInterstitialAdapter> InterstitialController::GetBestAd() const 
     return FullscreenController::GetBestAd(_interstitialAdapter, _secondInterstitialAdapter);
 }
 
-std::string InterstitialController::GetImpressionId(const std::string&) {
-    const auto best = GetBestAd();
-    return best ? best->LoadedAdId() : std::string();
+std::string InterstitialController::GetImpressionId(const std::string& unitId) {
+    return ImpressionIdOfUnit(_interstitialAdapter, _secondInterstitialAdapter, unitId);
 }
 
 std::vector<std::shared_ptr<ILoadable>> InterstitialController::GetLoadables() {

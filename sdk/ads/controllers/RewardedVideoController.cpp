@@ -55,9 +55,8 @@ std::shared_ptr<IRewardedVideoAdapter> RewardedVideoController::GetBestAd() cons
     return FullscreenController::GetBestAd(_rewardedVideoAdapter, _secondRewardedVideoAdapter);
 }
 
-std::string RewardedVideoController::GetImpressionId(const std::string&) {
-    const auto best = GetBestAd();
-    return best ? best->LoadedAdId() : std::string();
+std::string RewardedVideoController::GetImpressionId(const std::string& unitId) {
+    return ImpressionIdOfUnit(_rewardedVideoAdapter, _secondRewardedVideoAdapter, unitId);
 }
 
 std::vector<std::shared_ptr<ILoadable>> RewardedVideoController::GetLoadables() {

@@ -236,8 +236,8 @@ void AdsManager::OnSdkInitialized() {
         return;
     }
     _sdkInitialized = true;
-    // The ad-quality wrapper's remote record would be read here; it is not part of this
-    // build.
+    _appHarbrConfig =
+        ZantryMoxel::GetItemOrDefault<::Zantry::Moxel::Ads::Internal::AppHarbrConfig>();
     _bannerController->Initialize();
     _interstitialController->Initialize();
     _rewardedVideoController->Initialize();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "sdk/ads/appharbr/AppHarbrConfig.h"
 #include "sdk/ads/banner/BannerPauseUnderFullscreenConfig.h"
 #include "sdk/ads/conditions/InterstitialReplaceRewardedConfig.h"
 #include "sdk/ads/config/AdFrequencyConfiguration.h"
@@ -109,6 +110,10 @@ public:
         return _interstitialReplaceRewardedController;
     }
     bool IsSdkInitialized() const { return _sdkInitialized; }
+    // The remote ad-quality record, read when the mediation reported its start.
+    const ::Zantry::Moxel::Ads::Internal::AppHarbrConfig& AppHarbrConfig() const {
+        return _appHarbrConfig;
+    }
     bool IsBannerRefreshPausedForFullscreen() const { return _bannerRefreshPausedForFullscreen; }
 
     // The pacing record in force: the remote one (falling back to the local one) when the
@@ -148,6 +153,7 @@ private:
     std::function<void()> _sdkInitializedCallback;
     bool _initialized = false;
     bool _sdkInitialized = false;
+    ::Zantry::Moxel::Ads::Internal::AppHarbrConfig _appHarbrConfig;
     bool _debugSkipRv = false;
 };
 

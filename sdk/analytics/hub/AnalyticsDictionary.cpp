@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Exceptions.h"
+#include "engine/storage/JsonUtility.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -144,7 +145,7 @@ AnalyticsDictionary AnalyticsDictionary::FromJson(const std::string& text) {
     if (text.empty()) return {};
     Json j;
     try {
-        j = Json::parse(text);
+        j = Engine::JsonUtility::ParseOrThrow<Json>(text);
     } catch (const std::exception& e) {
         throw Engine::FormatException(std::string("Invalid JSON: ") + e.what());
     }

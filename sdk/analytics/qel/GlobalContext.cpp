@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -9,7 +10,7 @@ namespace Zantry::Moxel::Internal::Analytics {
 GlobalContext::GlobalContext() {
     const std::string cached = ::Engine::PlayerPrefs::GetString(kCachedParametersKey, "");
     if (cached.empty()) return;
-    const auto document = nlohmann::json::parse(cached, nullptr, false);
+    const auto document = ::Engine::JsonUtility::ParseOrDiscard<nlohmann::json>(cached);
     if (!document.is_object()) return;
     const auto keys = document.find("keys");
     if (keys == document.end() || !keys->is_array()) return;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Guid.h"
+#include "engine/storage/JsonUtility.h"
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
 #include "sdk/analytics/qel/QelEventBasicParameters.h"
 #include "sdk/analytics/qel/QelEventNames.h"
@@ -20,7 +21,7 @@ QelEvent::Value TextValue(std::optional<std::string> text) {
 
 // Keys keep their order: the data's keys are listed in the order the event gave them.
 std::string CompactJson(const std::string& text) {
-    return nlohmann::ordered_json::parse(text).dump(
+    return ::Engine::JsonUtility::ParseOrThrow<nlohmann::ordered_json>(text).dump(
         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/sys/Directory.h"
 #include "engine/sys/File.h"
 #include "engine/sys/FileWriter.h"
@@ -59,7 +60,7 @@ void FileIO::ForgetFolderPath() {
 }
 
 bool FileIO::Parse(const std::string& text, std::map<std::string, std::string>& table) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Engine::JsonUtility::ParseOrDiscard<nlohmann::json>(text);
     if (json.is_discarded() || !json.is_object()) return false;
     std::map<std::string, std::string> out;
     for (auto it = json.begin(); it != json.end(); ++it) {
@@ -133,10 +134,7 @@ std::map<std::string, std::string> FileIO::Load() const {
 void FileIO::WriteTemporary(const std::string& text) {
     const std::string folder = ParentFolder(filePath_);
     if (!folder.empty()) ::Engine::Directory::CreateDirectory(folder);
-    ::Engine::FileWriter writer(TemporaryPath(), ::Engine::FileWriter::Mode::Truncate);
-    writer.Write(text);
-    writer.Flush(true);
-    writer.Close();
+    ::Engine::File::ReplaceAtomically(TemporaryPath(), text);
 }
 
 void FileIO::ReplaceWithTemporary() {

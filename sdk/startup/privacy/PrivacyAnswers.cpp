@@ -1,6 +1,7 @@
 // Reading the privacy service's answers.
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonUtility.h"
 #include "sdk/startup/privacy/NeedConsent.h"
 #include "sdk/startup/privacy/PrivacyRequest.h"
 
@@ -10,7 +11,7 @@ namespace {
 using Json = nlohmann::json;
 
 std::optional<Json> ParseObject(std::string_view body) {
-    Json json = Json::parse(body.begin(), body.end(), nullptr, false);
+    Json json = Engine::JsonUtility::ParseOrDiscard<Json>(body);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/storage/CultureInfo.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/NumberFormat.h"
 
 namespace Zantry::Moxel {
@@ -81,7 +82,7 @@ std::string Append(std::string_view json, std::string_view key, const std::strin
 
 JsonDictionary JsonUtils::DeserializeAsDictionary(std::string_view json) {
     if (json.empty()) return {};
-    const Json j = Json::parse(json);
+    const Json j = Engine::JsonUtility::ParseOrThrow<Json>(json);
     if (!j.is_object()) throw Engine::FormatException("The JSON text is not an object.");
     JsonValue converted = Convert(j);
     return std::get<JsonValue::Object>(std::move(converted.value));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Exceptions.h"
+#include "engine/storage/JsonUtility.h"
 #include "sdk/startup/privacy/PrivacyLogger.h"
 
 namespace Zantry::Moxel::Privacy::UI {
@@ -19,7 +20,7 @@ void ReplaceAll(std::string& text, const std::string& marker, const std::string&
 }  // namespace
 
 PrivacyTexts PrivacyTexts::Parse(const std::string& document, const Replacements& replacements) {
-    nlohmann::json json = nlohmann::json::parse(document, nullptr, false);
+    nlohmann::json json = Engine::JsonUtility::ParseOrDiscard<nlohmann::json>(document);
     if (json.is_discarded() || !json.is_object()) {
         PrivacyLogger::Main().ErrorTag("PRIVACY_UI_MANAGER",
                                        "Couldn't parse string '" + document + "' to JSON");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/JsonUtility.h"
 #include "engine/storage/RegisterType.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelConfigSnapshot.h"
 #include "sdk/startup/remoteconfig/testing/RemoteConfigTestEnvironment.h"
@@ -173,6 +174,48 @@ TEST_F(ConfigurationManagerTest, AnUnusableDocumentLeavesTheLiveOneAlone) {
     EXPECT_EQ(manager.Generation(), generation);
     EXPECT_EQ(manager.GetItem<RcGameConfig>()->level, 2);
     EXPECT_FALSE(ZantryOrvelConfigurationManager::ParseInBackground(""));
+}
+
+// An answer or a cached copy nested past the parser's bound is refused whole; one at the
+// bound, or with a huge text, is walked like any other (the walk copies and dumps values).
+TEST_F(ConfigurationManagerTest, HostileDocumentsAreRefusedOrWalkedNeverCrash) {
+    const auto nested = [](size_t depth) {
+        return std::string(depth, '[') + "1" + std::string(depth, ']');
+    };
+    const size_t bound = ::Engine::JsonUtility::MaxDepth;
+    struct Case {
+        std::string name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"at the bound", R"({"RcGameConfig": [{"level": 4}], "Deep": )" + nested(bound - 1) + "}",
+         true},
+        {"past the bound", R"({"RcGameConfig": [{"level": 4}], "Deep": )" + nested(bound) + "}",
+         false},
+        {"100000 deep", R"({"RcGameConfig": [{"level": 4}], "Deep": )" + nested(100000) + "}",
+         false},
+        {"a deep record member",
+         R"({"RcGameConfig": [{"level": 4, "name": )" + nested(100000) + "}]}", false},
+        {"a huge text",
+         R"({"RcGameConfig": [{"level": 4, "name": ")" + std::string(4u << 20, 'n') + R"("}]})",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZantryOrvelConfigurationManager manager;
+        env.sdk.engineLog->Clear();
+        EXPECT_EQ(manager.ParseConfiguration(c.text), c.accepted);
+        EXPECT_EQ(ZantryOrvelConfigurationManager::ParseInBackground(c.text) != nullptr,
+                  c.accepted);
+        if (c.accepted) {
+            ASSERT_TRUE(manager.GetItem<RcGameConfig>());
+            EXPECT_EQ(manager.GetItem<RcGameConfig>()->level, 4);
+        } else {
+            EXPECT_EQ(LogCount("ParseConfiguration error"), 1u);
+            EXPECT_FALSE(manager.GetItem<RcGameConfig>());
+        }
+    }
 }
 
 TEST_F(ConfigurationManagerTest, ABackgroundParseTouchesNothingUntilApplied) {

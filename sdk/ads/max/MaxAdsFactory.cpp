@@ -1,0 +1,34 @@
+#include "sdk/ads/max/MaxAdsFactory.h"
+
+#include "sdk/ads/config/AdUnitsManager.h"
+#include "sdk/ads/config/AdUnitsRemoteConfigs.h"
+#include "sdk/ads/config/AdsKeys.h"
+#include "sdk/ads/config/IAdsConfigurationProvider.h"
+#include "sdk/ads/config/IAdsSettingsProvider.h"
+#include "sdk/ads/max/MaxMediationAdapter.h"
+#include "sdk/ads/mediation/AdsFactoryRegistry.h"
+#include "sdk/analytics/hub/AnalyticsStorageHelper.h"
+#include "sdk/startup/ZantryMoxel.h"
+
+namespace Zantry::Moxel::Internal::Ads::MaxAds {
+
+void MaxAdsFactory::Register() {
+    AdsFactoryRegistry::Instance().Register(std::make_shared<MaxAdsFactory>());
+}
+
+std::shared_ptr<IMediationAdapter> MaxAdsFactory::CreateMediationAdapter(
+    std::shared_ptr<IAdsConfigurationProvider> configProvider) {
+    const int32_t launchCount = Analytics::AnalyticsStorageHelper::Instance().GetAppLaunchCount();
+    const auto remote = ZantryMoxel::GetItems<AdUnitsRemoteConfigs>();
+    const AdUnitsRemoteConfigs* remoteUnits = remote.empty() ? nullptr : remote.front().get();
+    const auto settings = configProvider ? configProvider->GetSettingsProvider() : nullptr;
+    if (settings) {
+        AdUnitsManager::Initialize(*settings, launchCount, remoteUnits);
+    } else {
+        AdUnitsManager::adsKeys = nullptr;
+    }
+    // The bid-floor variant joins once its remote record exists in this build.
+    return std::make_shared<MaxMediation::MaxMediationAdapter>(AdUnitsManager::adsKeys);
+}
+
+}  // namespace Zantry::Moxel::Internal::Ads::MaxAds
