@@ -27,6 +27,7 @@
 #include "sdk/ads/max/MaxAdsHooks.h"
 #include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
+#include "sdk/core/identity/IdentityHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -77,6 +78,7 @@ void Compose(const AppOptions& options) {
 
     // The SDK's load-time bootstrap.
     Zantry::Moxel::Core::RegisterCoreHooks();
+    Zantry::Identity::RegisterIdentityHooks();
     Zantry::Moxel::Common::RegisterBlackboardHooks();
     Zantry::Moxel::Internal::RegisterLogSettingsHooks();
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();

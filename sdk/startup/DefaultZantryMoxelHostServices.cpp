@@ -12,6 +12,7 @@
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
 #include "sdk/core/diagnostics/ExceptionExtensions.h"
+#include "sdk/core/identity/IdentityService.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
 #include "sdk/core/utils/DeviceUtils.h"
 #include "sdk/startup/DefaultPrivacyConsentInitSteps.h"
@@ -74,6 +75,11 @@ void DefaultZantryMoxelHostServices::BindModules(
         Internal::Utils::EngineThreadExecutor::Execute(
             [message] { ZantryMoxel::LogCrashReportingMessage(message); });
     });
+
+    // A reset of the local identity data also drops the analytics user id cached here, so
+    // the process goes on with the one new id.
+    ::Zantry::Identity::IdentityService::LocalDataReset().AddOnce(
+        ::Engine::Delegate<void()>(&Internal::Analytics::AnalyticsUserIdHelper::Reset));
 
     auto& crash = CrashReport::CrashReportContext::Get();
     Fill(crash.userId, [] { return Internal::Analytics::AnalyticsUserIdHelper::GetUserId(); });

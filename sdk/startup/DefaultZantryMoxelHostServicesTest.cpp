@@ -13,6 +13,7 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/TestWorld.h"
 #include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsEventLogger.h"
 #include "sdk/analytics/hub/AnalyticsLog.h"
@@ -23,6 +24,9 @@
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
 #include "sdk/analytics/hub/testing/FakeAnalyticsProvider.h"
+#include "sdk/core/identity/IdentityService.h"
+#include "sdk/core/identity/auth/NullUserAuthProvider.h"
+#include "sdk/core/keychain/IKeychainService.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
@@ -157,6 +161,35 @@ TEST_F(DefaultServicesTest, ADestinationTheSettingsNameButNoModuleBuiltFailsTheA
     EXPECT_EQ(t.LogCount("Analytics providers named by the settings were not built: "
                          "ZantryAnalyticsProvider"),
               1u);
+}
+
+// The identity service's reset of the local data reaches the analytics user id helper
+// through the host, so after the reset both hand out the same new id.
+TEST(DefaultServicesIdentityTest, AResetOfTheLocalDataLeavesOneAnalyticsId) {
+    struct NoKeychain final : Core::Keychain::IKeychainService {
+        Engine::Task<void> WaitForReady(double, Engine::CancellationToken) override { return {}; }
+        bool IsReady() override { return true; }
+        bool HasKey(const std::string&) override { return false; }
+        bool SetString(const std::string&, const std::string&) override { return false; }
+        std::string GetString(const std::string&, const std::string& d) override { return d; }
+        bool DeleteKey(const std::string&) override { return true; }
+        void Dispose() override {}
+    };
+    Engine::Testing::TestWorld world;
+    ResetSdk();
+    DefaultZantryMoxelHostServices().BindModules(nullptr);
+    auto identity = std::make_shared<::Zantry::Identity::IdentityService>(
+        std::make_shared<UserAuthProvider::NullUserAuthProvider>(), std::make_shared<NoKeychain>(),
+        std::make_shared<::Zantry::Identity::StickyId::Wrapper::StickyIdWrapper>(nullptr, nullptr));
+    const std::string before = Internal::Analytics::AnalyticsUserIdHelper::GetUserId();
+    ASSERT_EQ(identity->GetZantryId(), before);
+
+    identity->ResetLocalData();
+    const std::string after = Internal::Analytics::AnalyticsUserIdHelper::GetUserId();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(identity->GetZantryId(), after);
+    EXPECT_EQ(PlayerPrefs::GetString(Internal::Analytics::AnalyticsUserIdHelper::UserIdKey), after);
+    ResetSdk();
 }
 
 }  // namespace

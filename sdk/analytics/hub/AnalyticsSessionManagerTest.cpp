@@ -113,4 +113,25 @@ TEST_F(Session, AnUpperCaseIdFromAnOlderVersionIsLowerCasedOnceThenKept) {
     EXPECT_EQ(AnalyticsUserIdHelper::GetUserId(), "KEPT-AS-IS");
 }
 
+// An empty stored id, with or without the flag (an interrupted older write), is replaced by
+// a new lower-case id, as the identity service does, rather than handed out empty.
+TEST_F(Session, AnEmptyStoredIdCountsAsAbsent) {
+    for (bool flagged : {false, true}) {
+        SCOPED_TRACE(flagged ? "with the flag" : "without the flag");
+        PlayerPrefs::SetString(AnalyticsUserIdHelper::UserIdKey, "");
+        if (flagged)
+            PlayerPrefs::SetInt(AnalyticsUserIdHelper::UserIdNormalizedKey, 1);
+        else
+            PlayerPrefs::DeleteKey(AnalyticsUserIdHelper::UserIdNormalizedKey);
+        AnalyticsUserIdHelper::Reset();
+        const std::string id = AnalyticsUserIdHelper::GetUserId();
+        ASSERT_EQ(id.size(), 36u);
+        for (char c : id) EXPECT_FALSE(std::isupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(PlayerPrefs::GetString(AnalyticsUserIdHelper::UserIdKey), id);
+        EXPECT_EQ(PlayerPrefs::GetInt(AnalyticsUserIdHelper::UserIdNormalizedKey), 1);
+        AnalyticsUserIdHelper::Reset();
+        EXPECT_EQ(AnalyticsUserIdHelper::GetUserId(), id);
+    }
+}
+
 }  // namespace

@@ -24,10 +24,12 @@ std::string AnalyticsUserIdHelper::GetUserId() {
     std::lock_guard<std::mutex> lock(cache.mutex);
     if (!cache.id.empty()) return cache.id;
     using Engine::PlayerPrefs;
-    if (!PlayerPrefs::HasKey(UserIdKey))
-        PlayerPrefs::SetString(UserIdKey, Engine::Guid::NewGuid().ToString());
+    // An empty stored id counts as absent, as the identity service reads it, so both sides
+    // keep one id even when the identity package did not run to repair it.
     std::string id = PlayerPrefs::GetString(UserIdKey);
-    if (!PlayerPrefs::HasKey(UserIdNormalizedKey)) {
+    const bool present = !id.empty();
+    if (!present) id = Engine::Guid::NewGuid().ToString();
+    if (!present || !PlayerPrefs::HasKey(UserIdNormalizedKey)) {
         std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) {
             return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         });

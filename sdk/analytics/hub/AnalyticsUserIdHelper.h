@@ -13,7 +13,8 @@ public:
 
     // Safe from any thread.
     static std::string GetUserId();
-    // Forgets the cached id (tests).
+    // Forgets the cached id: the next call reads the store again (after the identity
+    // service's reset of the local data, and in tests).
     static void Reset();
 };
 
