@@ -20,10 +20,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/match/ball/DifficultySettings.h"
+#include "game/match/ball/InputTrail.h"
+#include "game/match/ball/visuals/EffectManager.h"
+#include "game/match/modes/LeagueManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
+#include "game/match/round/Multiplayer.h"
+#include "game/match/round/Player.h"
 #include "game/match/round/PvpDuelController.h"
 #include "game/match/round/RoundManager.h"
+#include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/CharacterCreation.h"
@@ -34,6 +41,7 @@
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/SafeAreaSetter.h"
+#include "game/shell/SkinManager.h"
 #include "game/shell/VibrationManager.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 
@@ -156,6 +164,7 @@ void BuildGameScene() {
     ui->hudObject = hud->gameObject();
 
     Content::Menu::BuildCharacterCreation(creation, canvasObject, root);
+    hub->skinManager = creation->skinManager;
     Content::Menu::BuildMenuServices(hub, ui, canvasObject, root);
 
     // League selection (its carousel comes with the leagues).
@@ -228,6 +237,10 @@ void BuildGameScene() {
     // ---- the match side the shell calls into ----
     const Content::Match::MatchObjects match = Content::Match::BuildMatch(hub, ui, root);
     Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
+    hub->player = match.player;
+    hub->score = match.score;
+    hub->multiplayer = match.multiplayer;
+    hub->leagueManager = match.leagueManager;
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 
@@ -237,12 +250,13 @@ void BuildGameScene() {
     auto* mainView = mainCamera->AddComponent<Engine::Camera>();
     hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
     Content::Visuals::BuildCameraRig(hub->cameraMovement);
-    Content::Visuals::BuildEffects(mainCamera->transform());
+    hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform());
 
     // The touch reader and the finger trail look through the main camera; the opponents'
     // difficulty sits on the hub.
-    Content::Ball::BuildInput(mainView);
-    Content::Ball::AddDifficultySettings(hub->gameObject(), match.leagueManager);
+    hub->inputTrail = Content::Ball::BuildInput(mainView).inputTrail;
+    hub->difficultySettings =
+        Content::Ball::AddDifficultySettings(hub->gameObject(), match.leagueManager);
 
     // The hall's light: from above and behind the bowlers, a little from the left, so the
     // lanes, the pins and the bowlers are shaded rather than lit by the ambient alone.

@@ -249,6 +249,9 @@ void BuildScorePanel(Score* score, GameObject* panel) {
         Label* count = TextAt(block->transform(), "Bottom Block", "Count Txt", "0", 56);
         count->bold = true;
         count->alignment = Label::Alignment::LowerCenter;
+        // The block pops when its points change.
+        block->gameObject()->AddComponent<Animate>()->animationType =
+            AnimationType::ButtonAnimation;
         score->scoreBlocks.push_back(block->gameObject());
     }
     score->totalScoreText = Text(

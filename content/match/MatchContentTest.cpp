@@ -290,6 +290,32 @@ TEST_F(MatchContentTest, TheEndScreenHasEveryPartItFills) {
     EXPECT_EQ(match.round->equippedBallNotif.Get(), notif);
 }
 
+TEST_F(MatchContentTest, TheScoreBlockThatChangesPopsAndEveryStandingsRowHasAPortrait) {
+    Build(3, 0);
+    Score* score = match.score;
+    ASSERT_NE(score, nullptr);
+    ASSERT_EQ(score->scoreBlocks.size(), 3u);
+    for (const auto& block : score->scoreBlocks)
+        EXPECT_NE(block->GetComponent<IButtonAnimation>(), nullptr) << block->name;
+    ui->SetHUDActive(true);
+    auto scale = [&](int b) { return score->scoreBlocks[b]->transform()->localScale().x; };
+    score->UpdateScore(7, 0, false, false);
+    world.Advance(0.1f);
+    EXPECT_NE(scale(0), 1.0f) << "the first frame's block pops";
+    EXPECT_EQ(scale(1), 1.0f);
+    world.Advance(0.4f);
+    EXPECT_NEAR(scale(0), 1.0f, 1e-4f) << "and settles back";
+
+    auto* results = ui->gameObject()->GetComponent<RoundResultUI>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->playerWraps.size(), 9u);
+    for (const auto& row : results->playerWraps) {
+        Transform* avatar = row->transform()->Find("Avatar");
+        ASSERT_NE(avatar, nullptr) << row->name;
+        EXPECT_NE(avatar->gameObject()->GetComponent<Engine::UI::Image>(), nullptr);
+    }
+}
+
 TEST_F(MatchContentTest, TheTurnTimerShowsInTheHudWithItsNotice) {
     Build(3, 0);
     auto* timer = match.round->GetComponent<GameTimer>();

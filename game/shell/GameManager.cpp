@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "game/match/ball/InputTrail.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/PvpDuelController.h"
@@ -175,6 +176,15 @@ void GameManager::PressPlayButton() {
 
 void GameManager::OpenDiscord() {
     Engine::Application::OpenURL(GameBuildSettings::Get().discordInviteUrl);
+}
+
+void GameManager::SetPlayerInstances(Ball* ball) {
+    InputTrail* trail =
+        inputTrail ? inputTrail.Get() : Engine::FindFirstObjectByType<InputTrail>(true);
+    if (trail)
+        trail->SetPlayerBall(ball);
+    else
+        Engine::Debug::LogWarning("GameManager: no finger trail to follow the player's ball");
 }
 
 void GameManager::DebugInputAction() {

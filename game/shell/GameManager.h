@@ -12,14 +12,23 @@
 namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;
 }
+class Ball;
 class CameraMovement;
 class CharacterCreation;
+class DifficultySettings;
+class EffectManager;
 class GameUIManager;
+class InputTrail;
+class LeagueManager;
 class LeagueSelectUI;
 class LoadingScreen;
 class MainMenuUI;
+class Multiplayer;
+class Player;
 class PlayerInfos;
 class RoundManager;
+class Score;
+class SkinManager;
 class TutorialManager;
 
 // The game's scene hub: the one object through which the game's components reach the
@@ -33,11 +42,21 @@ public:
     Engine::Ref<PlayerInfos> playerInfos;
     Engine::Ref<CameraMovement> cameraMovement;
     Engine::Ref<RoundManager> roundManager;
+    // The match side: the local player's state holder, the HUD's score panel, the roster,
+    // the opponents' difficulty, the match effects and the finger trail.
+    Engine::Ref<Player> player;
+    Engine::Ref<Score> score;
+    Engine::Ref<Multiplayer> multiplayer;
+    Engine::Ref<DifficultySettings> difficultySettings;
+    Engine::Ref<EffectManager> effectManager;
+    Engine::Ref<InputTrail> inputTrail;
+    Engine::Ref<SkinManager> skinManager;  // the appearance service
     Engine::Ref<TutorialManager> tutorialManager;
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<LoadingScreen> loadingScreen;
     Engine::Ref<MainMenuUI> mainMenuUI;
     Engine::Ref<LeagueSelectUI> leagueSelectUI;
+    Engine::Ref<LeagueManager> leagueManager;  // the league list
     Engine::Ref<CharacterCreation> characterCreation;
     // The camera that renders the menu character; off while a league match runs.
     Engine::Ref<Engine::GameObject> SkinCamera;
@@ -88,6 +107,9 @@ public:
     // The menu's play button: the duel may take the press, else the league selection opens.
     void PressPlayButton();
     void OpenDiscord();
+    // The match hands over the local player's ball when it sets up the player: the finger
+    // trail follows it (the scene's trail when none is set).
+    void SetPlayerInstances(Ball* ball);
     void DebugInputAction();
     void PauseGame();
     void ResumeGame();

@@ -26,6 +26,7 @@
 #include "game/match/round/RoundManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/Inventory.h"
 
@@ -160,10 +161,13 @@ void Ball::CancelPending() {
 void Ball::InitPlayer(const std::shared_ptr<OnlinePlayer>& player) {
     onlinePlayer = player;
     if (IBallCharacter* character = Character()) character->InitCharacter(!IsLocal(), player);
-    // The finger trail follows the local player's ball (the scene hub has no hand-over yet).
-    if (IsLocal())
-        if (auto* trail = Engine::FindFirstObjectByType<InputTrail>(true))
+    // The finger trail follows the local player's ball, handed over through the scene hub.
+    if (IsLocal()) {
+        if (GameManager* hub = GameManager::Instance())
+            hub->SetPlayerInstances(this);
+        else if (auto* trail = Engine::FindFirstObjectByType<InputTrail>(true))
             trail->SetPlayerBall(this);
+    }
     if (IBallVisuals* visuals = Visuals()) visuals->Init(player, this);
 }
 

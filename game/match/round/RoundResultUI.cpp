@@ -11,6 +11,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/Localizer.h"
+#include "game/shell/SkinManager.h"
 
 using Engine::GameObject;
 using Engine::Tweening::Ease;
@@ -22,6 +23,10 @@ Engine::UI::Label* LabelAt(GameObject* go, const char* path) {
     if (!go) return nullptr;
     Engine::Transform* t = go->transform()->Find(path);
     return t ? t->gameObject()->GetComponent<Engine::UI::Label>() : nullptr;
+}
+Engine::UI::Image* ImageAt(GameObject* go, const char* path) {
+    Engine::Transform* t = go->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<Engine::UI::Image>() : nullptr;
 }
 void SetText(GameObject* go, const char* path, const std::string& text) {
     if (auto* label = LabelAt(go, path)) label->text = text;
@@ -45,6 +50,13 @@ GameUIManager* RoundResultUI::UiManager() const {
     return hub ? hub->uiManager.Get() : nullptr;
 }
 
+SkinManager* RoundResultUI::Skins() const {
+    if (skinManager) return skinManager.Get();
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->skinManager) return hub->skinManager.Get();
+    return SkinManager::Instance();
+}
+
 int RoundResultUI::CountdownSeconds(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
@@ -53,6 +65,7 @@ void RoundResultUI::UpdateRoundResult(
     const std::vector<std::shared_ptr<OnlinePlayer>>& sortedPlayers, int cutLineIndex) {
     const Engine::Color red{kEliminatedTotalColour[0], kEliminatedTotalColour[1],
                             kEliminatedTotalColour[2], kEliminatedTotalColour[3]};
+    SkinManager* skins = Skins();
     for (int i = 0; i < static_cast<int>(playerWraps.size()); ++i) {
         GameObject* row = playerWraps[i].Get();
         if (!row) continue;
@@ -71,6 +84,9 @@ void RoundResultUI::UpdateRoundResult(
         auto* background = row->GetComponent<Engine::UI::Image>();
         if (background) background->sprite = normalBG;
         if (i >= cutLineIndex && total) total->color = red;
+        if (skins)
+            if (auto* avatar = ImageAt(row, "Avatar"))
+                avatar->sprite = skins->GetSkinInfo(player.id).headSprite;
         if (player.isLocalPlayer) {
             if (i >= cutLineIndex) {
                 if (background) background->sprite = eliminatedBG;

@@ -12,6 +12,7 @@ namespace Engine::UI {
 class Label;
 }
 class GameUIManager;
+class SkinManager;
 struct OnlinePlayer;
 
 // The standings between two phases with the elimination line and the countdown to the next
@@ -33,6 +34,9 @@ public:
     Engine::Ref<Engine::GameObject> waitingForPlayersObject;  // its count at "CountTxt"
     Engine::Ref<Engine::GameObject> waitingForPlayersObjectBG;
     Engine::Ref<Engine::GameObject> tipsObject;  // its text at "Pro Tip Wrapper/Tip (content)"
+    // The participants' looks, whose head sprites are the portraits: the hub's, else the
+    // scene's, when not set. With none, the avatars keep their authored picture.
+    Engine::Ref<SkinManager> skinManager;
     // The black screen behind the standings; the scene's when not set.
     Engine::Ref<GameUIManager> uiManager;
 
@@ -49,5 +53,6 @@ public:
 
 private:
     GameUIManager* UiManager() const;
+    SkinManager* Skins() const;
     void ShowCountdown(int seconds);
 };

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/round/RoundTestSupport.h"
+#include "game/shell/SkinManager.h"
 
 namespace {
 
@@ -77,6 +79,39 @@ TEST_F(RoundResultUITest, AfterPhaseTwoTheEarlierEliminationsAreHidden) {
     EXPECT_EQ(Background(1), "Qualified");
     EXPECT_EQ(Total(1)->color, Engine::Color::white());
     EXPECT_EQ(results->cutLine->transform()->GetSiblingIndex(), 3);
+}
+
+TEST_F(RoundResultUITest, EachPortraitIsTheHeadOfTheParticipantInItsRow) {
+    auto avatar = [&](int i) {
+        return Row(i)->transform()->Find("Avatar")->gameObject()->GetComponent<Engine::UI::Image>();
+    };
+    for (int i = 0; i < 9; ++i) avatar(i)->sprite = "Authored";
+    // No appearance service: the authored pictures stay.
+    results->UpdateRoundResult(Standings(6), 6);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(avatar(i)->sprite, "Authored") << i;
+
+    // The scene's appearance service, with a head for each participant.
+    auto* skins = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    world.Step();
+    skins->skinPlayers.clear();
+    for (int id = 8; id >= 0; --id) {
+        SkinPlayer look;
+        look.id = id;
+        look.headSprite = "Head" + std::to_string(id);
+        skins->skinPlayers.push_back(look);
+    }
+    const PlayerList afterPhaseOne = Standings(6);
+    results->UpdateRoundResult(afterPhaseOne, 6);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseOne[i]->id)) << i;
+    EXPECT_EQ(avatar(6)->sprite, "Head0") << "the local player's own look";
+
+    // After phase 2 the rows of earlier eliminations are hidden and keep what they had.
+    const PlayerList afterPhaseTwo = Standings(2);
+    results->UpdateRoundResult(afterPhaseTwo, 3);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(avatar(i)->sprite, "Head" + std::to_string(afterPhaseTwo[i]->id)) << i;
+    EXPECT_EQ(avatar(6)->sprite, "Head0");
 }
 
 TEST_F(RoundResultUITest, TheStandingsPopRowByRowWithACountdownRoundedHalfToEven) {

@@ -300,6 +300,9 @@ struct MatchScene {
             row->gameObject()->AddComponent<Engine::UI::Image>();
             for (const char* path : {"PositionWrap/PositionTxt", "NameTxt", "ScoreTxt"})
                 LabelAt(row->transform(), path);
+            Engine::UI::RectTransform::Create("Avatar", row->transform())
+                ->gameObject()
+                ->AddComponent<Engine::UI::Image>();
             results->playerWraps.push_back(row->gameObject());
         }
         results->cutLine =

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
@@ -60,6 +61,10 @@ void Score::TakeSceneRefs() {
         GameManager* hub = GameManager::Instance();
         roundManager = hub && hub->roundManager ? hub->roundManager.Get()
                                                 : Engine::FindFirstObjectByType<RoundManager>(true);
+    }
+    if (!multiplayer) {
+        GameManager* hub = GameManager::Instance();
+        if (hub && hub->multiplayer) multiplayer = hub->multiplayer.Get();
     }
     if (!multiplayer) {
         multiplayer = roundManager ? roundManager->GetComponent<Multiplayer>() : nullptr;
@@ -132,6 +137,8 @@ void Score::RefreshUI(bool isStrike, bool isSpare, bool isPreviousScore) {
         if (Engine::UI::Label* count = CountLabel(block))
             count->text = std::to_string(frameScores[index]);
     if (totalScoreText) totalScoreText->text = std::to_string(playerScore);
+    // The block that just changed pops, when its look carries the press animation.
+    if (auto* pop = block->GetComponent<IButtonAnimation>()) pop->ButtonAnimation();
 }
 
 void Score::ResetFrameScores() {

@@ -29,6 +29,7 @@ public:
 
     // Frame 1, frame 2 and the extra-shot block. Children by index: 0 normal look,
     // 1 extra-shot look, 2 strike mark, 3 spare mark; the count at "Bottom Block/Count Txt".
+    // A block with a press animation (IButtonAnimation) pops whenever its points change.
     std::vector<Engine::Ref<Engine::GameObject>> scoreBlocks;
     Engine::Ref<Engine::UI::Label> totalScoreText;
     Engine::Ref<Engine::GameObject> scorePanel;

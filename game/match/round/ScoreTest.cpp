@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/match/round/EndGameTestSupport.h"
 #include "game/match/round/RoundTestSupport.h"
 
 namespace {
@@ -103,6 +104,33 @@ TEST_F(ScoreTest, APhaseStartResetsTheBlocksButTheTotalTextStays) {
     }
     EXPECT_FALSE(Block(2)->activeSelf());
     EXPECT_EQ(Total(), "10");
+}
+
+TEST_F(ScoreTest, TheBlockWhosePointsChangePops) {
+    std::vector<EndTesting::RecordingPress*> pops;
+    for (int b = 0; b < 3; ++b)
+        pops.push_back(Block(b)->AddComponent<EndTesting::RecordingPress>());
+    auto presses = [&] {
+        return std::vector<int>{pops[0]->presses, pops[1]->presses, pops[2]->presses};
+    };
+
+    score->UpdateScore(3, 0, false, false);
+    EXPECT_EQ(presses(), (std::vector<int>{1, 0, 0}));
+    score->UpdateScore(7, 1, false, true);  // an opponent's spare moves nothing
+    EXPECT_EQ(presses(), (std::vector<int>{1, 0, 0}));
+    frameFinished.Invoke();
+    score->UpdateScore(10, 0, true, false);
+    EXPECT_EQ(presses(), (std::vector<int>{1, 1, 0}));
+    score->UpdatePreviousScore(10, 0);  // the bonus pops the frame it is credited to
+    EXPECT_EQ(presses(), (std::vector<int>{2, 1, 0}));
+    frameFinished.Invoke();
+    extraShot.Invoke();
+    score->UpdateScore(5, 0, false, false);
+    EXPECT_EQ(presses(), (std::vector<int>{2, 1, 1}));
+    frameFinished.Invoke();  // past the blocks: nothing is shown, nothing pops
+    score->UpdateScore(5, 0, false, false);
+    score->UpdatePreviousScore(5, 0);
+    EXPECT_EQ(presses(), (std::vector<int>{2, 1, 1}));
 }
 
 TEST_F(ScoreTest, PastTheLastBlockPointsStillCountButBonusesOnlyInTheRoster) {

@@ -21,6 +21,7 @@
 #include "game/match/ball/visuals/EffectManager.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/OnlinePlayer.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/economy/BallItem.h"
 
 using Engine::GameObject;
@@ -106,7 +107,10 @@ void BallVisuals::Init(const std::shared_ptr<OnlinePlayer>& player, IBall* ball)
     onlinePlayer = player;
     ball_ = ball;
     if (!IsLocal() || !ball) return;
-    auto* effects = Engine::FindFirstObjectByType<EffectManager>(true);
+    GameManager* hub = GameManager::Instance();
+    EffectManager* effects = hub && hub->effectManager
+                                 ? hub->effectManager.Get()
+                                 : Engine::FindFirstObjectByType<EffectManager>(true);
     if (ParticleSystem* speed = effects ? effects->GetSpeedEffect() : nullptr) {
         const bool known =
             std::any_of(staticParticles.begin(), staticParticles.end(),
