@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/match/ball/InputTrail.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/PvpDuelController.h"
@@ -179,8 +178,8 @@ void GameManager::OpenDiscord() {
 }
 
 void GameManager::SetPlayerInstances(Ball* ball) {
-    InputTrail* trail =
-        inputTrail ? inputTrail.Get() : Engine::FindFirstObjectByType<InputTrail>(true);
+    IInputTrail* trail =
+        inputTrail ? inputTrail.Get() : Engine::FindFirstObjectByType<IInputTrail>(true);
     if (trail)
         trail->SetPlayerBall(ball);
     else

@@ -18,7 +18,7 @@ class CharacterCreation;
 class DifficultySettings;
 class EffectManager;
 class GameUIManager;
-class InputTrail;
+class IInputTrail;
 class LeagueManager;
 class LeagueSelectUI;
 class LoadingScreen;
@@ -49,7 +49,7 @@ public:
     Engine::Ref<Multiplayer> multiplayer;
     Engine::Ref<DifficultySettings> difficultySettings;
     Engine::Ref<EffectManager> effectManager;
-    Engine::Ref<InputTrail> inputTrail;
+    Engine::Ref<IInputTrail> inputTrail;
     Engine::Ref<SkinManager> skinManager;  // the appearance service
     Engine::Ref<TutorialManager> tutorialManager;
     Engine::Ref<GameUIManager> uiManager;

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/match/round/PlayerState.h"
+#include "game/shell/IInputTrail.h"
 
 namespace Engine {
 class Camera;
@@ -15,7 +16,7 @@ class Player;
 
 // Draws a trail under the finger while the local player aims: the trail object follows the
 // point of the lane under the finger.
-class InputTrail : public Engine::Component {
+class InputTrail : public IInputTrail {
 public:
     static constexpr float kRayLength = 64;
 
@@ -32,7 +33,7 @@ public:
     void OnDestroy() override;
 
     void SetTrail(bool value) { isTrailing = value; }
-    void SetPlayerBall(Ball* playerBall);
+    void SetPlayerBall(Ball* playerBall) override;
     void CancelTrailing();
     void Clear() {}
 
