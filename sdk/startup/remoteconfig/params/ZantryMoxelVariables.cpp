@@ -5,7 +5,6 @@
 #include "sdk/analytics/hub/AnalyticsSessionManager.h"
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
-#include "sdk/core/blackboard/Blackboard.h"
 #include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/utils/DeviceUtils.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -40,11 +39,6 @@ void Merge(ZantryOrvelParameters& into, const ZantryOrvelParameters& from) {
         else
             into.emplace_back(name, value);
     }
-}
-
-std::string StoredText(const char* key) {
-    return Common::Blackboard::HasKey(key) ? Common::Blackboard::Get<std::string>(key, "")
-                                           : std::string();
 }
 
 }  // namespace
@@ -133,7 +127,8 @@ ZantryOrvelParameters ZantryOrvelAdRevenueParameters::GetParameters() {
     ZantryOrvelParameters p;
     for (const char* key : {ZantryOrvelFirstAdCpmRecorder::RewardedKey,
                             ZantryOrvelFirstAdCpmRecorder::InterstitialKey})
-        if (std::string value = StoredText(key); !value.empty()) p.emplace_back(key, value);
+        if (std::string value = ZantryOrvelFirstAdCpmRecorder::Stored(key); !value.empty())
+            p.emplace_back(key, value);
     return p;
 }
 

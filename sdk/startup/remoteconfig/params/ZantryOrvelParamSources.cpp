@@ -10,15 +10,11 @@
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
 
-namespace {
-
 using Common::Blackboard;
 
-std::string StoredText(const char* key) {
+std::string ZantryOrvelFirstAdCpmRecorder::Stored(const char* key) {
     return Blackboard::HasKey(key) ? Blackboard::Get<std::string>(key, "") : std::string();
 }
-
-}  // namespace
 
 ZantryOrvelFirstAdCpmRecorder::ZantryOrvelFirstAdCpmRecorder()
     : onRewarded_(::Engine::Delegate<void(const Analytics::AdLoadedEventAnalyticsInfo&)>::Keyed(
@@ -68,13 +64,13 @@ void ZantryOrvelSegmentationManager::Dispose() {
 }
 
 std::string ZantryOrvelSegmentationManager::GetAttributionAdNetworkAttribute() {
-    return StoredText(AdNetworkKey);
+    return ZantryOrvelFirstAdCpmRecorder::Stored(AdNetworkKey);
 }
 std::string ZantryOrvelSegmentationManager::GetAttributionCampaignIdAttribute() {
-    return StoredText(CampaignIdKey);
+    return ZantryOrvelFirstAdCpmRecorder::Stored(CampaignIdKey);
 }
 std::string ZantryOrvelSegmentationManager::GetAttributionCreativeIdAttribute() {
-    return StoredText(CreativeIdKey);
+    return ZantryOrvelFirstAdCpmRecorder::Stored(CreativeIdKey);
 }
 
 void ZantryOrvelSegmentationManager::Keep(const Analytics::AttributionAnalyticsInfo& info) {

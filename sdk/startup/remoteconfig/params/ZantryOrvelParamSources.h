@@ -26,6 +26,8 @@ public:
     void Dispose();
 
     static void Record(const char* key, double revenue);
+    // The stored text, empty when absent.
+    static std::string Stored(const char* key);
 
 private:
     bool subscribed_ = false;
