@@ -30,8 +30,6 @@ namespace {
 // Slots no issue has filled yet: (struct, slot, the issue tag that fills it). Take a line
 // out when your branch fills its slot.
 const std::vector<std::vector<std::string>> kPending = {
-    {"ZantryMoxelBindings", "connectZantryOrvelPorts", "sdk-remoteconfig-params"},
-    {"ZantryMoxelBindings", "zantryOrvelPortsConnected", "sdk-remoteconfig-params"},
     {"ZantryMoxelBindings", "refreshRemoteConfig", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "subscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "unsubscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
@@ -51,19 +49,7 @@ const std::vector<std::vector<std::string>> kPending = {
     {"AdsAnalyticsBindings", "interstitialConversionEvent", "analytics-perf-attribution"},
     {"AdsAnalyticsBindings", "rewardedVideoConversionEvent", "analytics-perf-attribution"},
     {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelGatePorts", "missingPorts", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "trackCall", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "trackApplyConfig", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "trackStatus", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "trackCustomEvent", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "crashLog", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "crashLogException", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "paramStoreInitialize", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "captureParameters", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "accountEpoch", "sdk-remoteconfig-params"},
-    {"ZantryOrvelGatePorts", "forgottenSince", "sdk-remoteconfig-params"},
     {"ZantryOrvelGatePorts", "persistedRefreshCount", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelGatePorts", "trackAbTestModifications", "sdk-remoteconfig-params"},
     {"ZantryOrvelGatePorts", "tryCreateBackendFetcher", "sdk-remoteconfig-backend"},
     {"ZantryOrvelGatePorts", "onInitialized", "sdk-remoteconfig-backend"},
 };

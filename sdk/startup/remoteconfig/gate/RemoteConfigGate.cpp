@@ -8,6 +8,7 @@
 #include "sdk/startup/remoteconfig/document/ZantryOrvelStudioReader.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelTypes.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
+#include "sdk/startup/remoteconfig/integration/ZantryOrvelIntegration.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
@@ -19,7 +20,7 @@ void RemoteConfigGate::Run(const std::optional<RemoteConfigSettings>& settings,
         if (onDone) onDone();
         return;
     }
-    ZantryOrvelManager::Initialize(std::move(onDone));
+    ZantryOrvelIntegration::Initialize(std::move(onDone));
 }
 
 std::optional<RemoteConfigSettings> RemoteConfigSettingsFrom(const ZantrySettings* settings) {
@@ -114,6 +115,13 @@ void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>
             RegisterZantryOrvelTypes();
             ZantryOrvelManager::ResetAndPrewarm();
             InstallZantryOrvelItemReader();
+            ZantryOrvelIntegration::RegisterAtLoad();
+            ZantryOrvelManager::SetPorts(ZantryOrvelIntegration::GatePorts());
+            auto& bindings = ZantryMoxelBindings::Get();
+            bindings.connectZantryOrvelPorts = [] { ZantryOrvelIntegration::ConnectPorts(); };
+            bindings.zantryOrvelPortsConnected = [] {
+                return ZantryOrvelIntegration::PortsConnected();
+            };
             ZantryMoxelBindings::Get().initZantryOrvel = [](std::shared_ptr<const ZantrySettings> s,
                                                             std::function<void()> onDone) {
                 RemoteConfigGate::Run(RemoteConfigSettingsFrom(s.get()), std::move(onDone));
