@@ -114,17 +114,27 @@ DebugButtonWithInputField* Screen::Button(const std::string& label,
     return w;
 }
 
+DebugButtonWithInputField* Screen::InputWidget(const std::string& label,
+                                               const std::string& placeholderText,
+                                               std::function<void(const std::string&)> onTap,
+                                               std::function<void(const std::string&)> onEndEdit,
+                                               TextFunc refreshFunc) {
+    auto* w = Build<DebugButtonWithInputField>("DebugButtonWithInputField");
+    if (!w) return nullptr;
+    w->Setup(label, true, placeholderText);
+    w->_callbackWithText = std::move(onTap);
+    w->_inputCallback = std::move(onEndEdit);
+    w->_refreshFunc = std::move(refreshFunc);
+    Record(w, w->_refreshFunc ? w : nullptr);
+    return w;
+}
+
 DebugButtonWithInputField* Screen::ButtonWithInput(const std::string& label,
                                                    const std::string& placeholderText,
                                                    std::function<void(const std::string&)> callback,
                                                    TextFunc refreshFunc) {
-    auto* w = Build<DebugButtonWithInputField>("DebugButtonWithInputField");
-    if (!w) return nullptr;
-    w->Setup(label, true, placeholderText);
-    w->_callbackWithText = std::move(callback);
-    w->_refreshFunc = std::move(refreshFunc);
-    Record(w, w->_refreshFunc ? w : nullptr);
-    return w;
+    return InputWidget(label, placeholderText, std::move(callback), nullptr,
+                       std::move(refreshFunc));
 }
 
 DebugButtonWithInputField* Screen::ButtonWithIntegerInput(const std::string& label, int value,
@@ -151,13 +161,8 @@ DebugButtonWithInputField* Screen::InputField(const std::string& label,
                                               const std::string& placeholderText,
                                               std::function<void(const std::string&)> callback,
                                               TextFunc refreshFunc) {
-    auto* w = Build<DebugButtonWithInputField>("DebugButtonWithInputField");
-    if (!w) return nullptr;
-    w->Setup(label, true, placeholderText);
-    w->_inputCallback = std::move(callback);
-    w->_refreshFunc = std::move(refreshFunc);
-    Record(w, w->_refreshFunc ? w : nullptr);
-    return w;
+    return InputWidget(label, placeholderText, nullptr, std::move(callback),
+                       std::move(refreshFunc));
 }
 
 DebugToggleButton* Screen::Toggle(const std::string& label, bool value,

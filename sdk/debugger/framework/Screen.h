@@ -85,6 +85,11 @@ private:
     template <class T>
     T* Build(const char* kind);
     void Record(Widget* widget, IDebugRefreshable* refreshable);
+    DebugButtonWithInputField* InputWidget(const std::string& label,
+                                           const std::string& placeholderText,
+                                           std::function<void(const std::string&)> onTap,
+                                           std::function<void(const std::string&)> onEndEdit,
+                                           TextFunc refreshFunc);
     DebugTextPair* TextPair(const std::string& label, const std::string& value, TextFunc labelFunc,
                             TextFunc valueFunc, bool warning);
 
