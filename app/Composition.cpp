@@ -5,6 +5,7 @@
 #include "app/ReplaySources.h"
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
+#include "content/debugger/DebuggerTemplates.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
 #include "engine/audio/AudioDevice.h"
@@ -83,6 +84,7 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Internal::RegisterLogSettingsHooks();
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+    Content::DebuggerTemplates::Register();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();

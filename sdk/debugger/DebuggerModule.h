@@ -5,15 +5,14 @@
 
 namespace Zantry::Moxel::Debugger {
 
-// The debugger's entry in the SDK's debugger slot. The debugger's screens are not part of
-// this build yet, so every call is accepted and does nothing; the SDK relies on no effect.
+// The debugger's entry in the SDK's debugger slot: opening goes through the access gate.
 class DebuggerModule final : public IDebuggerModule {
 public:
     // Load-time registration (before the first scene): fills the SDK's debugger slot.
     static void Register();
 
-    void TryOpen() override {}
-    void TryClose() override {}
+    void TryOpen() override;
+    void TryClose() override;
     void InitializePerformanceDisplay(const Engine::Template&) override {}
     void AttachAccessButton(const Engine::Template& accessButton) override {
         accessButtonTemplate_ = accessButton;

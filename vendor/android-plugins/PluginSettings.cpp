@@ -12,6 +12,8 @@ struct Values {
     std::optional<std::string> installer;
     std::optional<bool> networkConnected;
     std::chrono::milliseconds pollInterval{2000};
+    std::optional<int64_t> storeVersionCode;
+    int64_t installedVersionCode = 1;
 };
 std::mutex& M() {
     static std::mutex m;
@@ -71,6 +73,27 @@ void PluginSettings::SetNetworkPollInterval(std::chrono::milliseconds interval) 
 std::chrono::milliseconds PluginSettings::NetworkPollInterval() {
     std::lock_guard<std::mutex> lock(M());
     return V().pollInterval;
+}
+
+}  // namespace Vendor::AndroidPlugins
+
+namespace Vendor::AndroidPlugins {
+
+void PluginSettings::SetStoreVersionCode(std::optional<int64_t> versionCode) {
+    std::lock_guard<std::mutex> lock(M());
+    V().storeVersionCode = versionCode;
+}
+std::optional<int64_t> PluginSettings::StoreVersionCode() {
+    std::lock_guard<std::mutex> lock(M());
+    return V().storeVersionCode;
+}
+void PluginSettings::SetInstalledVersionCode(int64_t versionCode) {
+    std::lock_guard<std::mutex> lock(M());
+    V().installedVersionCode = versionCode;
+}
+int64_t PluginSettings::InstalledVersionCode() {
+    std::lock_guard<std::mutex> lock(M());
+    return V().installedVersionCode;
 }
 
 }  // namespace Vendor::AndroidPlugins

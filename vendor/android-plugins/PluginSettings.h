@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,13 @@ public:
     // How often a running monitor looks at the machine again.
     static void SetNetworkPollInterval(std::chrono::milliseconds interval);
     static std::chrono::milliseconds NetworkPollInterval();
+
+    // The app-update service: the store's version code of this app (none by default: no
+    // store lists it, so a lookup fails) and the installed one (1 by default).
+    static void SetStoreVersionCode(std::optional<int64_t> versionCode);
+    static std::optional<int64_t> StoreVersionCode();
+    static void SetInstalledVersionCode(int64_t versionCode);
+    static int64_t InstalledVersionCode();
 };
 
 }  // namespace Vendor::AndroidPlugins

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
 #include "engine/render/RenderTexture.h"
@@ -23,6 +24,7 @@ public:
             renderer_.reset();
             SDL_GL_DeleteContext(context_);
         }
+        if (!offscreen_ && window_) Clipboard::SetBackend({});
         if (window_) SDL_DestroyWindow(window_);
         if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -61,6 +63,16 @@ public:
         if (!renderer_->Init()) return Fail("OpenGL renderer", "see the lines above");
         ApplyVSync();
         UpdateSize();
+        if (!offscreen) {
+            Clipboard::SetBackend(
+                {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                 [] {
+                     char* text = SDL_GetClipboardText();
+                     std::string copy = text ? text : "";
+                     SDL_free(text);
+                     return copy;
+                 }});
+        }
         Debug::Log(std::string("Renderer: OpenGL ") + (offscreen ? "offscreen " : "window ") +
                    std::to_string(width_) + "x" + std::to_string(height_) + ", " +
                    renderer_->description());

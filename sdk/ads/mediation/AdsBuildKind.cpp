@@ -1,5 +1,7 @@
 #include "sdk/ads/mediation/AdsBuildKind.h"
 
+#include "sdk/core/utils/DevelopmentBuild.h"
+
 namespace Zantry::Moxel::Internal::Ads {
 
 namespace {
@@ -11,11 +13,7 @@ std::optional<bool>& Pinned() {
 
 bool AdsBuildKind::IsDebugBuild() {
     if (Pinned()) return *Pinned();
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return Core::Utils::DevelopmentBuild::IsDevelopmentBuild();
 }
 
 void AdsBuildKind::Internal::SetDebugBuild(std::optional<bool> isDebugBuild) {

@@ -4,7 +4,7 @@
 
 namespace Zantry::Moxel::Internal::Ads {
 
-// Whether this is a debug build, for the ads debug switches.
+// Whether this is a debug build, for the ads debug switches: the development-build option.
 class AdsBuildKind {
 public:
     static bool IsDebugBuild();

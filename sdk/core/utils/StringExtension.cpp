@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Clipboard.h"
 #include "engine/core/Exceptions.h"
 #include "engine/storage/CultureInfo.h"
 #include "engine/storage/NumberFormat.h"
@@ -178,6 +179,10 @@ std::string StringExtension::Truncate(const std::string& value, int maxChars) {
     const std::u32string chars = Utf8Text::Decode(value);
     if (chars.size() <= static_cast<size_t>(maxChars)) return value;
     return Utf8Text::Encode(std::u32string_view(chars).substr(0, maxChars)) + "...";
+}
+
+void StringExtension::CopyToClipboard(const std::string& text) {
+    Engine::Clipboard::SetText(text);
 }
 
 }  // namespace Zantry::Moxel::Core::Utils

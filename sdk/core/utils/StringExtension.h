@@ -36,6 +36,8 @@ public:
     static std::string ToTitleCase(const std::string& str);
     // The first maxChars characters and "..." when the text is longer; else the text.
     static std::string Truncate(const std::string& value, int maxChars);
+    // Puts the text on the system clipboard.
+    static void CopyToClipboard(const std::string& text);
 };
 
 }  // namespace Zantry::Moxel::Core::Utils

@@ -1,0 +1,304 @@
+#include "content/debugger/DebuggerTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/DebugWidgets.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
+#include "sdk/debugger/framework/DebuggerScreens.h"
+
+namespace Content {
+
+namespace {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Transform;
+using Engine::Vector2;
+using Engine::UI::Image;
+using Engine::UI::Label;
+using Engine::UI::RectTransform;
+using namespace Zantry::Moxel::Debugger;
+using Align = Engine::UI::Label::Alignment;
+
+const Color kHeader(0.10f, 0.16f, 0.36f, 1);
+const Color kBody(0.12f, 0.12f, 0.14f, 1);
+const Color kRow(0.20f, 0.21f, 0.25f, 1);
+const Color kButton(0.25f, 0.45f, 0.85f, 1);
+const Color kText(0.94f, 0.94f, 0.96f, 1);
+const Color kMuted(0.65f, 0.67f, 0.72f, 1);
+const Color kPopup(0.96f, 0.96f, 0.97f, 1);
+const Color kDark(0.1f, 0.1f, 0.12f, 1);
+
+RectTransform* Area(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                    Vector2 sizeDelta = {0, 0}, Vector2 position = {0, 0}) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(min, max);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition(position);
+    return rt;
+}
+
+Image* Fill(RectTransform* rt, Color color, bool raycast = true) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+Label* Text(const std::string& name, Transform* parent, Vector2 min, Vector2 max, float size,
+            Align align, Color color = kText, bool bold = false) {
+    RectTransform* rt = Area(name, parent, min, max, {-24, 0});
+    auto* label = rt->gameObject()->AddComponent<Label>();
+    label->fontSize = size;
+    label->alignment = align;
+    label->color = color;
+    label->bold = bold;
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::UI::Button* MakeButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                               Color color, Engine::Ref<Label>* text,
+                               const std::string& caption = "", Vector2 size = {0, 0},
+                               Vector2 position = {0, 0}) {
+    RectTransform* rt = Area(name, parent, min, max, size, position);
+    auto* image = Fill(rt, color);
+    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    button->targetGraphic = image;
+    Label* label = Text("Text", rt->transform(), {0, 0}, {1, 1}, 34, Align::MiddleCenter,
+                        Color::white(), true);
+    label->text = caption;
+    if (text) *text = label;
+    return button;
+}
+
+// A widget row of the given height in a page's vertical list.
+RectTransform* Row(const std::string& name, float height, Color background = kRow) {
+    RectTransform* rt = RectTransform::Create(name, nullptr);
+    rt->SetSizeDelta({1000, height});
+    rt->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = height;
+    if (background.a > 0) Fill(rt, background, false);
+    return rt;
+}
+
+// A page: a vertical list from the top of the body.
+template <class T>
+GameObject* Page(const std::string& name) {
+    RectTransform* rt = Area(name, nullptr, {0, 0}, {1, 1});
+    auto* group = rt->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->padding = {20, 20, 20, 20};
+    group->childControlWidth = true;
+    group->childForceExpandWidth = true;
+    group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    rt->gameObject()->AddComponent<T>();
+    return rt->gameObject();
+}
+
+GameObject* BuildTextPair() {
+    RectTransform* rt = Row("DebugTextPair", 70);
+    auto* w = rt->gameObject()->AddComponent<DebugTextPair>();
+    w->_container = rt->gameObject();
+    w->_key = Text("Key", rt->transform(), {0, 0}, {0.5f, 1}, 30, Align::MiddleLeft, kMuted);
+    w->_value = Text("Value", rt->transform(), {0.5f, 0}, {0.85f, 1}, 30, Align::MiddleRight);
+    w->_copyButton =
+        MakeButton("Copy", rt->transform(), {0.86f, 0.1f}, {0.99f, 0.9f}, kButton, nullptr, "Copy");
+    return rt->gameObject();
+}
+
+GameObject* BuildButtonWithInput() {
+    RectTransform* rt = Row("DebugButtonWithInputField", 90, Color::clear());
+    auto* w = rt->gameObject()->AddComponent<DebugButtonWithInputField>();
+    RectTransform* input = Area("Input", rt->transform(), {0, 0.05f}, {0.58f, 0.95f});
+    Fill(input, Color::white());
+    auto* field = input->gameObject()->AddComponent<Engine::UI::InputField>();
+    field->textComponent =
+        Text("Text", input->transform(), {0, 0}, {1, 1}, 30, Align::MiddleLeft, kDark);
+    Label* placeholder =
+        Text("Placeholder", input->transform(), {0, 0}, {1, 1}, 30, Align::MiddleLeft, kMuted);
+    field->placeholder = placeholder;
+    w->_inputField = field;
+    w->_inputFieldPlaceholderText = placeholder;
+    // The button takes the whole row when the input is hidden.
+    w->_button =
+        MakeButton("Button", rt->transform(), {0.6f, 0.05f}, {1, 0.95f}, kButton, &w->_buttonText);
+    return rt->gameObject();
+}
+
+GameObject* BuildToggle() {
+    RectTransform* rt = Row("DebugToggleButton", 80);
+    auto* w = rt->gameObject()->AddComponent<DebugToggleButton>();
+    w->_label = Text("Label", rt->transform(), {0, 0}, {0.75f, 1}, 32, Align::MiddleLeft);
+    RectTransform* knob = Area("Toggle", rt->transform(), {0.8f, 0.15f}, {0.97f, 0.85f});
+    w->_image = Fill(knob, kButton);
+    w->_toggle = knob->gameObject()->AddComponent<Engine::UI::Toggle>();
+    return rt->gameObject();
+}
+
+template <class T>
+GameObject* BuildCheckbox(const std::string& name) {
+    RectTransform* rt = Row(name, 80, Color::clear());
+    auto* w = rt->gameObject()->AddComponent<T>();
+    w->backgroundImage = Fill(rt, w->defaultColor);
+    w->toggle = rt->gameObject()->AddComponent<Engine::UI::Toggle>();
+    w->label = Text("Label", rt->transform(), {0, 0}, {1, 1}, 32, Align::MiddleLeft, kDark);
+    return rt->gameObject();
+}
+
+GameObject* BuildSection() {
+    RectTransform* rt = Row("DebugHideableSection", 80, kHeader);
+    auto* w = rt->gameObject()->AddComponent<DebugHideableSection>();
+    w->buttonShowHide = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    w->titleText =
+        Text("Title", rt->transform(), {0, 0}, {0.85f, 1}, 34, Align::MiddleLeft, kText, true);
+    w->showHideImage = Fill(Area("Icon", rt->transform(), {0.9f, 0.25f}, {0.96f, 0.75f}), kText);
+    return rt->gameObject();
+}
+
+GameObject* BuildRowLabel() {
+    RectTransform* rt = Row("DebugRowLabel", 110);
+    auto* w = rt->gameObject()->AddComponent<DebugRowLabel>();
+    w->rowName = Text("Name", rt->transform(), {0, 0}, {0.4f, 1}, 30, Align::MiddleLeft, kMuted);
+    RectTransform* values = Area("Values", rt->transform(), {0.4f, 0}, {1, 1});
+    auto* group = values->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    group->childControlWidth = true;
+    group->childControlHeight = true;
+    w->rowValuesParent = values;
+    Label* value = Text("Value", values->transform(), {0, 0}, {1, 0}, 28, Align::MiddleRight);
+    value->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = 34;
+    w->rowValueTemplate = value;
+    return rt->gameObject();
+}
+
+GameObject* BuildSeparator() {
+    RectTransform* rt = Row("DebugSeparator", 20, Color::clear());
+    auto* w = rt->gameObject()->AddComponent<DebugSeparator>();
+    w->_rectTransform = rt;
+    w->separatorImage =
+        Fill(Area("Line", rt->transform(), {0, 0.5f}, {1, 0.5f}, {0, 3}), kMuted, false);
+    return rt->gameObject();
+}
+
+GameObject* BuildMenuItem() {
+    RectTransform* rt = Row("DebugMenuItemButton", 120, Color::clear());
+    auto* w = rt->gameObject()->AddComponent<DebugMenuItemButton>();
+    auto* image = Fill(rt, kRow);
+    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    button->targetGraphic = image;
+    w->_menuButton = button;
+    w->menuIconImage =
+        Fill(Area("Icon", rt->transform(), {0.02f, 0.2f}, {0.09f, 0.8f}), kText, false);
+    w->menuNameText =
+        Text("Title", rt->transform(), {0.12f, 0}, {0.85f, 1}, 38, Align::MiddleLeft, kText, true);
+    RectTransform* badge = Area("Badge", rt->transform(), {0.87f, 0.25f}, {0.97f, 0.75f});
+    Fill(badge, Color(0.85f, 0.15f, 0.15f, 1), false);
+    w->badge.container = badge->gameObject();
+    w->badge.value = Text("Value", badge->transform(), {0, 0}, {1, 1}, 28, Align::MiddleCenter,
+                          Color::white(), true);
+    return rt->gameObject();
+}
+
+IdSectionDebugger* IdLine(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    RectTransform* rt = Area(name, parent, min, max);
+    auto* section = rt->gameObject()->AddComponent<IdSectionDebugger>();
+    section->_text =
+        Text("Text", rt->transform(), {0, 0}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
+    section->_copyButton =
+        MakeButton("Copy", rt->transform(), {0.8f, 0.1f}, {1, 0.9f}, kButton, nullptr, "Copy");
+    return section;
+}
+
+GameObject* BuildCanvas() {
+    RectTransform* root = RectTransform::Create("ZantryDebugger", nullptr);
+    auto* canvas = root->gameObject()->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 900;
+    auto* debugger = root->gameObject()->AddComponent<DebuggerCanvas>();
+    debugger->_canvas = canvas;
+    debugger->_homeTemplate = DebuggerTemplates::kHome;
+    debugger->_customDebuggerScreen = DebuggerTemplates::kCustomScreen;
+
+    RectTransform* body = Area("Body", root->transform(), {0, 0}, {1, 1}, {0, -160}, {0, -80});
+    Fill(body, kBody);
+    debugger->_bodyRoot = body->transform();
+    RectTransform* hidden = Area("Hidden", root->transform(), {0, 0}, {1, 1});
+    hidden->gameObject()->SetActive(false);
+    debugger->_hiddenRoot = hidden->transform();
+
+    RectTransform* headerRt = Area("Header", root->transform(), {0, 1}, {1, 1}, {0, 160}, {0, -80});
+    Fill(headerRt, kHeader);
+    auto* header = headerRt->gameObject()->AddComponent<DebuggerHeader>();
+    header->_backButton = MakeButton("Back", headerRt->transform(), {0, 0}, {0.16f, 1},
+                                     Color(0.16f, 0.26f, 0.52f, 1), nullptr, "<");
+    header->_icon =
+        Fill(Area("Icon", headerRt->transform(), {0.18f, 0.25f}, {0.24f, 0.75f}), kText, false);
+    header->_title = Text("Title", headerRt->transform(), {0.26f, 0}, {0.86f, 1}, 44,
+                          Align::MiddleLeft, kText, true);
+    RectTransform* dev = Area("DevBuild", headerRt->transform(), {0.87f, 0.3f}, {0.98f, 0.7f});
+    Fill(dev, Color(0.95f, 0.6f, 0.1f, 1), false);
+    Text("Text", dev->transform(), {0, 0}, {1, 1}, 24, Align::MiddleCenter, kDark, true)->text =
+        "DEV";
+    header->_devBuild = dev->gameObject();
+    debugger->_header = header;
+
+    RectTransform* popupRt = Area("Popup", root->transform(), {0.08f, 0.36f}, {0.92f, 0.64f});
+    Fill(popupRt, kPopup);
+    auto* popup = popupRt->gameObject()->AddComponent<DebuggerPopupScreen>();
+    popup->title = Text("Title", popupRt->transform(), {0, 0.84f}, {1, 0.98f}, 40,
+                        Align::MiddleCenter, kDark, true);
+    popup->message = Text("Message", popupRt->transform(), {0, 0.42f}, {1, 0.84f}, 30,
+                          Align::MiddleCenter, kDark);
+    popup->idfvSectionDebugger =
+        IdLine("Idfv", popupRt->transform(), {0.04f, 0.32f}, {0.96f, 0.42f});
+    popup->idfaSectionDebugger =
+        IdLine("Idfa", popupRt->transform(), {0.04f, 0.22f}, {0.96f, 0.32f});
+    popup->cancelButton = MakeButton("Cancel", popupRt->transform(), {0.06f, 0.04f}, {0.46f, 0.18f},
+                                     kMuted, &popup->cancelText);
+    popup->confirmButton = MakeButton("Confirm", popupRt->transform(), {0.54f, 0.04f},
+                                      {0.94f, 0.18f}, kButton, &popup->confirmText);
+    popupRt->gameObject()->SetActive(false);
+    debugger->_popupScreen = popup;
+    return root->gameObject();
+}
+
+GameObject* BuildHome() {
+    GameObject* page = Page<HomeDebugScreen>("HomeDebugScreen");
+    page->GetComponent<HomeDebugScreen>()->title = "Zantry Debugger";
+    return page;
+}
+
+}  // namespace
+
+void DebuggerTemplates::Register() {
+    using Engine::Templates;
+    Templates::Register(kCanvas, &BuildCanvas);
+    Templates::Register(kHome, &BuildHome);
+    Templates::Register(kCustomScreen,
+                        [] { return Page<CustomDebuggerScreen>("CustomDebuggerScreen"); });
+    Templates::Register("ZantryDebugger/TextPair", &BuildTextPair);
+    Templates::Register("ZantryDebugger/ButtonWithInputField", &BuildButtonWithInput);
+    Templates::Register("ZantryDebugger/ToggleButton", &BuildToggle);
+    Templates::Register("ZantryDebugger/CheckboxButton",
+                        [] { return BuildCheckbox<DebugCheckboxButton>("DebugCheckboxButton"); });
+    Templates::Register("ZantryDebugger/RadioButton",
+                        [] { return BuildCheckbox<DebugRadioButton>("DebugRadioButton"); });
+    Templates::Register("ZantryDebugger/HideableSection", &BuildSection);
+    Templates::Register("ZantryDebugger/RowLabel", &BuildRowLabel);
+    Templates::Register("ZantryDebugger/Separator", &BuildSeparator);
+    Templates::Register("ZantryDebugger/MenuItemButton", &BuildMenuItem);
+}
+
+}  // namespace Content

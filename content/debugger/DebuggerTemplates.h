@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Content {
+
+// Registers the debugger's templates under the names the widget bank
+// ("ZantryDebuggerWidgetBank") lists. Registering again replaces them.
+class DebuggerTemplates {
+public:
+    static constexpr const char* kCanvas = "ZantryDebugger/Canvas";
+    static constexpr const char* kHome = "ZantryDebugger/HomeScreen";
+    static constexpr const char* kCustomScreen = "ZantryDebugger/CustomDebuggerScreen";
+    static void Register();
+};
+
+}  // namespace Content
