@@ -149,8 +149,8 @@ TEST_F(MatchEndToEndTest, FromPlayerLevelThreeWithPower) {
     for (size_t i = 1; i < match.size(); ++i) steps.push_back(match[i]);
     const std::string log = Play(steps);
     ASSERT_EQ(Follow(log, steps).reached, steps.size());
-    EXPECT_EQ(Count(log, "Picked skill: "), 1u);
-    EXPECT_EQ(Count(log, "no skill picker"), 0u);
+    EXPECT_EQ(CountIn(log, "Picked skill: "), 1u);
+    EXPECT_EQ(CountIn(log, "no skill picker"), 0u);
     ExpectLeagueMatchSaved(log, 2);
     // The saved skill is untouched by the match.
     PrefsStore prefs(data.path());
@@ -231,18 +231,18 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGameWithMaxMediation) {
         {"the interstitial is loaded",
          "[MaxInterstitialAdapter] OnAdLoadedEvent - f3a9c0e1d2b43516"}};
     EXPECT_EQ(Follow(log, start).reached, start.size()) << Report(log, start);
-    EXPECT_EQ(Count(log, "Max Mediation is initialized"), 1u);
-    EXPECT_EQ(Count(log, "FakeMediationBehaviour"), 0u);
+    EXPECT_EQ(CountIn(log, "Max Mediation is initialized"), 1u);
+    EXPECT_EQ(CountIn(log, "FakeMediationBehaviour"), 0u);
 
     // Every show the game asked for and the format object passed on was displayed by the
     // SDK and closed exactly once; nothing failed or was resolved as lost.
-    const size_t requests = Count(log, "[AdsManager.Interstitial] Displaying an interstitial ad");
+    const size_t requests = CountIn(log, "[AdsManager.Interstitial] Displaying an interstitial ad");
     EXPECT_GE(requests, 1u) << "the end of the match asks for one";
-    EXPECT_EQ(Count(log, "[MaxInterstitialAdapter] OnAdDisplayedEvent"), requests);
-    EXPECT_EQ(Count(log, "[MaxInterstitialAdapter] OnAdHiddenEvent"), requests);
-    EXPECT_EQ(Count(log, "OnAdDisplayFailedEvent"), 0u);
-    EXPECT_EQ(Count(log, "forcing resolution of the lost show"), 0u);
-    EXPECT_EQ(Count(log, "no show of this ad unit is pending"), 0u);
+    EXPECT_EQ(CountIn(log, "[MaxInterstitialAdapter] OnAdDisplayedEvent"), requests);
+    EXPECT_EQ(CountIn(log, "[MaxInterstitialAdapter] OnAdHiddenEvent"), requests);
+    EXPECT_EQ(CountIn(log, "OnAdDisplayFailedEvent"), 0u);
+    EXPECT_EQ(CountIn(log, "forcing resolution of the lost show"), 0u);
+    EXPECT_EQ(CountIn(log, "no show of this ad unit is pending"), 0u);
     ExpectLeagueMatchSaved(log, 2);
     PrefsStore prefs(data.path());
     EXPECT_EQ(prefs.GetInt("ZantryMoxel_FSShownCount", 0), static_cast<int>(requests));
