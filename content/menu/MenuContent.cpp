@@ -7,6 +7,7 @@
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/ShopContent.h"
+#include "content/menu/SkillTreeContent.h"
 #include "content/visuals/BowlerModel.h"
 #include "content/visuals/VisualTextures.h"
 #include "engine/core/Engine.h"
@@ -610,7 +611,8 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
     canvas->AddComponent<TournamentUI>()->tournamentUI =
         StandInScreen("Tournament", menu, "TOURNAMENT");
     BuildShop(canvas->AddComponent<ShopUI>(), menu);
-    canvas->AddComponent<SkillTreeUI>()->skillTreeUI = StandInScreen("SkillTree", menu, "SKILLS");
+    auto* tabs = canvas->AddComponent<TabBar>();
+    BuildSkillTree(canvas->AddComponent<SkillTreeUI>(), tabs, menu);
     canvas->AddComponent<InventoryUI>()->inventoryUI = StandInScreen("Inventory", menu, "GEAR");
     // The gallery bowler shows in the middle of the inventory tab.
     RectTransform* gallery = RectTransform::Of(menu->Find("Inventory/Panel")->gameObject());
@@ -621,7 +623,7 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
 
     BuildHome(hub, ui, home, menu);
     BuildTopBar(canvas->AddComponent<TopBar>(), menu);
-    BuildTabBar(canvas->AddComponent<TabBar>(), menu);
+    BuildTabBar(tabs, menu);
 }
 
 void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Transform* root) {
