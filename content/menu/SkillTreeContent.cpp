@@ -1,5 +1,6 @@
 #include "content/menu/SkillTreeContent.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,8 +94,12 @@ void BuildTree(SkillTreeUI* screen, Transform* tree) {
         for (size_t i = 0; i < skills.size(); ++i) {
             const Skill& skill = *skills[i];
             const std::string type = Engine::EnumToString(skill.type);
-            const float x = (static_cast<float>(i) - (count - 1) / 2) * kColumnStep;
-            RectTransform* group = Holder(type, tree, {250, 250}, {x, y});
+            RectTransform* group = Holder(type, tree, {250, 250}, {0, y});
+            // A crowded tier draws its skills smaller so that they keep to the screen.
+            const float step = std::min(kColumnStep, 1040 / count);
+            group->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * step, y});
+            if (step < kColumnStep)
+                group->transform()->SetLocalScale(Engine::Vector3::one() * (step / kColumnStep));
             Transform* g = group->transform();
             Caption("Name", g, {250, 44}, {0, 60}, type, 30);
             const float levels = static_cast<float>(skill.levels.size());
@@ -204,7 +209,7 @@ void BuildSkillTree(SkillTreeUI* screen, TabBar* tabs, Transform* menu) {
     screen->panelBackground = Hidden(background->gameObject());
 
     RectTransform* points =
-        Box("SkillPoints", root->transform(), {560, 90}, {0, 760}, kPanelDark, kRoundedSprite);
+        Box("SkillPoints", root->transform(), {560, 90}, {0, 720}, kPanelDark, kRoundedSprite);
     screen->skillPointsText = Text("Text", points->transform(), "", 46, true);
     RectTransform* tree = Holder("Tree", root->transform(), {1080, 1500}, {0, 0});
     BuildTree(screen, tree->transform());

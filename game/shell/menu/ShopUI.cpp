@@ -182,66 +182,49 @@ void ShopUI::UpdateSkillPointsSection() {
 }
 
 void ShopUI::UpdateCoinsSection() {
-    Engine::Ref<ShopUI> self(this);
     for (size_t i = 0; i < coinsItemCards.size(); ++i) {
         GameObject* card = coinsItemCards[i].Get();
-        Button* button = ButtonOf(card);
-        if (!button) continue;
-        button->onClick.RemoveAllListeners();
-        auto offer = Offer("coins_" + std::to_string(i + 1));
-        if (!offer) continue;
-        SetText(ChildComponent<Label>(card, {1, 4, 0}), FormatNumber(offer->price));
-        SetText(ChildComponent<Label>(card, {3, 0}), FormatNumber(offer->coins));
-        Engine::Ref<GameObject> ref(card);
-        button->onClick.AddListener(Engine::Delegate<void()>([self, ref, offer] {
-            if (!self) return;
-            self->PlayClick();
-            if (ShopPopinUI* popin = self->shopPopinUI.Get()) {
-                const std::string id = offer->id;
-                popin->ShowConfirmPurchasePopin(true, offer, [self, id] {
-                    Shop* model = self ? self->Model() : nullptr;
-                    if (!model) return;
-                    model->Purchase(id, [self] {
-                        if (self && self->shopPopinUI)
-                            self->shopPopinUI->ShowPopin(false, ShopPopinUI::kAnimDuration);
-                    });
-                });
-            }
-            Press(ref.Get());
-        }));
+        auto offer = BindPaidCard(card, "coins_" + std::to_string(i + 1), false);
+        if (offer) SetText(ChildComponent<Label>(card, {3, 0}), FormatNumber(offer->coins));
     }
 }
 
 void ShopUI::UpdateLootboxSection() {
+    for (size_t i = 0; i < lootBoxItemCards.size(); ++i)
+        BindPaidCard(lootBoxItemCards[i].Get(), "lootbox_" + std::to_string(i + 1), true);
+}
+
+std::shared_ptr<const ShopItem> ShopUI::BindPaidCard(GameObject* card, const std::string& id,
+                                                     bool leaveShop) {
+    Button* button = ButtonOf(card);
+    if (!button) return nullptr;
+    button->onClick.RemoveAllListeners();
+    auto offer = Offer(id);
+    if (!offer) return nullptr;
+    SetText(ChildComponent<Label>(card, {1, 4, 0}), FormatNumber(offer->price));
     Engine::Ref<ShopUI> self(this);
-    for (size_t i = 0; i < lootBoxItemCards.size(); ++i) {
-        GameObject* card = lootBoxItemCards[i].Get();
-        Button* button = ButtonOf(card);
-        if (!button) continue;
-        button->onClick.RemoveAllListeners();
-        auto offer = Offer("lootbox_" + std::to_string(i + 1));
-        if (!offer) continue;
-        SetText(ChildComponent<Label>(card, {1, 4, 0}), FormatNumber(offer->price));
-        Engine::Ref<GameObject> ref(card);
-        button->onClick.AddListener(Engine::Delegate<void()>([self, ref, offer] {
-            if (!self) return;
-            self->PlayClick();
-            if (ShopPopinUI* popin = self->shopPopinUI.Get()) {
-                const std::string id = offer->id;
-                popin->ShowConfirmPurchasePopin(true, offer, [self, id] {
-                    Shop* model = self ? self->Model() : nullptr;
-                    if (!model) return;
-                    model->Purchase(id, [self] {
-                        if (!self) return;
-                        if (self->shopPopinUI)
-                            self->shopPopinUI->ShowPopin(false, ShopPopinUI::kAnimDuration);
-                        self->Show(false);
-                    });
+    Engine::Ref<GameObject> ref(card);
+    button->onClick.AddListener(Engine::Delegate<void()>([self, ref, offer, leaveShop] {
+        if (!self) return;
+        self->PlayClick();
+        if (ShopPopinUI* popin = self->shopPopinUI.Get()) {
+            const std::string id = offer->id;
+            popin->ShowConfirmPurchasePopin(true, offer, [self, id, leaveShop] {
+                Shop* model = self ? self->Model() : nullptr;
+                if (!model) return;
+                // Only a completed purchase closes anything: a failed one leaves the popin
+                // to the shop's insufficient-currency answer.
+                model->Purchase(id, [self, leaveShop] {
+                    if (!self) return;
+                    if (self->shopPopinUI)
+                        self->shopPopinUI->ShowPopin(false, ShopPopinUI::kAnimDuration);
+                    if (leaveShop) self->Show(false);
                 });
-            }
-            Press(ref.Get());
-        }));
-    }
+            });
+        }
+        Press(ref.Get());
+    }));
+    return offer;
 }
 
 void ShopUI::LateUpdate() {

@@ -81,6 +81,10 @@ private:
     void UpdateSkillPointsSection();
     void UpdateCoinsSection();
     void UpdateLootboxSection();
+    // A paid card's price and its confirm-then-buy handler; the offer, or null when the shop
+    // has none under `id`.
+    std::shared_ptr<const ShopItem> BindPaidCard(Engine::GameObject* card, const std::string& id,
+                                                 bool leaveShop);
     // Timer or ready marker of one free offer's button; true when it is ready.
     bool SetFreeButtonState(Engine::GameObject* button, const std::string& id, int readyMarker,
                             Engine::Ref<Engine::UI::Label>& cooldownText);
