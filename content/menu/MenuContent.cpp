@@ -6,6 +6,8 @@
 
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/ShopContent.h"
+#include "content/menu/SkillTreeContent.h"
 #include "content/visuals/BowlerModel.h"
 #include "content/visuals/VisualTextures.h"
 #include "engine/core/Engine.h"
@@ -41,6 +43,7 @@
 #include "game/shell/menu/InventoryUI.h"
 #include "game/shell/menu/MobileKeyboard.h"
 #include "game/shell/menu/SettingsUI.h"
+#include "game/shell/menu/ShopPopinUI.h"
 #include "game/shell/menu/ShopUI.h"
 #include "game/shell/menu/SkillTreeUI.h"
 #include "game/shell/menu/TabBar.h"
@@ -607,9 +610,9 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
     canvas->AddComponent<LeagueUI>()->leagueUI = StandInScreen("LeagueLadder", menu, "LEAGUES");
     canvas->AddComponent<TournamentUI>()->tournamentUI =
         StandInScreen("Tournament", menu, "TOURNAMENT");
-    auto* shop = canvas->AddComponent<ShopUI>();
-    shop->shopPanel = StandInScreen("Shop", menu, "SHOP");
-    canvas->AddComponent<SkillTreeUI>()->skillTreeUI = StandInScreen("SkillTree", menu, "SKILLS");
+    BuildShop(canvas->AddComponent<ShopUI>(), menu);
+    auto* tabs = canvas->AddComponent<TabBar>();
+    BuildSkillTree(canvas->AddComponent<SkillTreeUI>(), tabs, menu);
     canvas->AddComponent<InventoryUI>()->inventoryUI = StandInScreen("Inventory", menu, "GEAR");
     // The gallery bowler shows in the middle of the inventory tab.
     RectTransform* gallery = RectTransform::Of(menu->Find("Inventory/Panel")->gameObject());
@@ -620,7 +623,7 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
 
     BuildHome(hub, ui, home, menu);
     BuildTopBar(canvas->AddComponent<TopBar>(), menu);
-    BuildTabBar(canvas->AddComponent<TabBar>(), menu);
+    BuildTabBar(tabs, menu);
 }
 
 void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Transform* root) {
@@ -635,6 +638,9 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
     daily->uiManager = ui;
     daily->tabBar = canvas->GetComponent<TabBar>();
     BuildDailyRewards(daily, root);
+    auto* popin = canvas->AddComponent<ShopPopinUI>();
+    popin->shop = shop;
+    BuildShopPopin(popin, root);
     // The loot-bag screens open over the daily rewards.
     for (const char* screen : kLootBoxScreens) root->Find(screen)->SetAsLastSibling();
 
@@ -644,7 +650,10 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
         home->shop = shop;
         home->dailyRewards = daily;
     }
-    if (auto* shopUI = canvas->GetComponent<ShopUI>()) shopUI->shop = shop;
+    if (auto* shopUI = canvas->GetComponent<ShopUI>()) {
+        shopUI->shop = shop;
+        shopUI->shopPopinUI = popin;
+    }
 
     auto* settings = canvas->AddComponent<SettingsUI>();
     BuildSettings(settings, root);

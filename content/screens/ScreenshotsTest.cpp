@@ -49,6 +49,8 @@
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/menu/SettingsUI.h"
+#include "game/shell/menu/ShopPopinUI.h"
+#include "game/shell/menu/ShopUI.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
@@ -487,6 +489,16 @@ protected:
             world.Advance(1);
             capture("tab" + std::to_string(tab));
         }
+        // A coin pack's confirmation over the shop.
+        tabs->ShowTab(1);
+        world.Advance(1);
+        auto* shop = Engine::FindFirstObjectByType<ShopUI>();
+        if (!shop || shop->coinsItemCards.empty()) return fail("the shop has no coin packs");
+        shop->coinsItemCards[0]->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+        world.Advance(0.5f);
+        capture("shop-confirm");
+        if (shop->shopPopinUI) shop->shopPopinUI->Hide();
+        world.Advance(0.5f);
         tabs->ShowTab(2);
         world.Advance(1);
         auto* home = Engine::FindFirstObjectByType<MainMenuUI>();
@@ -659,11 +671,48 @@ TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafe
         counterBar(*shot);
         EXPECT_GT(Share(*shot, tabBand(tab, tab), Near(kAccent)), 0.6f) << "its tab, open";
         EXPECT_LT(Share(*shot, tabBand(2, tab), Near(kAccent)), 0.05f) << "home, closed";
+        if (tab == 1 || tab == 3) continue;  // their own screens, below
         // The screen's title panel in the upper half; no play button.
         EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the screen's panel";
         EXPECT_LT(
             Count(*shot, {kW / 4, kSafeBottom + 150, kW * 3 / 4, kSafeBottom + 260}, Near(kAccent)),
             500);
+    }
+    // A strip at the left edge of the shop's sections, outside the popin.
+    const Region shopEdge{22, kH / 4, 40, kH * 3 / 4};
+    {
+        SCOPED_TRACE("the shop's sections");
+        auto shot = Load(File("tab1"));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the section panels";
+        EXPECT_GT(Share(*shot, shopEdge, kHudPanel), 0.5f);
+        // The free offers' ready markers at the top, the coin packs' price tags below them.
+        EXPECT_GT(
+            Count(*shot, {0, kH * 5 / 8, kW, kH * 3 / 4}, Near({0.2f, 0.78f, 0.35f, 1}, 0.1f)),
+            4000)
+            << "free gifts";
+        EXPECT_GT(Count(*shot, {0, kH / 8, kW, kH / 2}, Near(kAccent)), 3000) << "price tags";
+    }
+    {
+        SCOPED_TRACE("a confirmation over the shop");
+        auto shot = Load(File("shop-confirm"));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_LT(Share(*shot, shopEdge, kHudPanel), 0.05f) << "the sections dimmed";
+        EXPECT_GT(Count(*shot, {kW / 4, kH / 4, kW * 3 / 4, kH * 3 / 4}, kHudPanel), 20000)
+            << "the popin";
+        EXPECT_GT(Count(*shot, kMiddleThird, Near({0.2f, 0.78f, 0.35f, 1}, 0.1f)), 8000)
+            << "its buy button";
+    }
+    {
+        SCOPED_TRACE("the skill slots");
+        auto shot = Load(File("tab3"));
+        ASSERT_NE(shot, nullptr);
+        // Power (0.91, 0.3, 0.24) can be learnt first: its first slot in the dimmed colour.
+        const Color power(0.906f * 0.55f, 0.298f * 0.55f, 0.235f * 0.55f, 1);
+        EXPECT_GT(Count(*shot, kTopQuarter, Near(power, 0.04f)), 200) << "a learnable slot";
+        // The deeper tiers are still locked: grey slots.
+        EXPECT_GT(Count(*shot, kLowerHalf, Near({0.32f, 0.34f, 0.42f, 1}, 0.03f)), 3000)
+            << "locked slots";
     }
     {
         SCOPED_TRACE("the inventory's bowler");
