@@ -73,7 +73,9 @@ TEST_F(GameHubSceneTest, TheHubHoldsTheMatchSideAndHandsThePlayersBallToTheTrail
     ASSERT_NE(round, nullptr);
     auto localBall = [round] { return dynamic_cast<Ball*>(round->playerBall.Get()); };
     ASSERT_TRUE(world.StepUntil([&] { return localBall() != nullptr; }, 60 * 40));
-    EXPECT_EQ(hub->inputTrail->ball.Get(), localBall());
+    auto* trail = dynamic_cast<InputTrail*>(hub->inputTrail.Get());
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->ball.Get(), localBall());
 
     // The standings take each participant's portrait from its look.
     auto* results = hub->uiManager->GetComponent<RoundResultUI>();
