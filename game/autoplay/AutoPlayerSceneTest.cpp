@@ -48,6 +48,8 @@ TEST_F(AutoPlayerSceneTest, ANewPlayerConfirmsCharacterCreationAndTheTutorialSta
 }
 
 TEST_F(AutoPlayerSceneTest, ThePlayButtonOfTheMenuOpensTheLeagueSelection) {
+    // Seen before: the upgrade tutorial would send the player to the inventory first.
+    Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
     AutoPlayer* player = Start(2);
     EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home/PlayButton"));
     ASSERT_TRUE(
