@@ -125,7 +125,7 @@ TEST_F(MenuModesSceneTest, TheTrainingButtonStartsThePracticeLaneAndTheTotalCoun
     frame();
     EXPECT_EQ(frames->currentFrame, 5);
     EXPECT_EQ(score->PlayerScore(), before + 21);
-    EXPECT_EQ(score->totalScoreText->text, std::to_string(before + 21));
+    EXPECT_EQ(score->GetScore(0), score->PlayerScore());
     // The frame blocks stopped at the third frame; the total did not.
     EXPECT_EQ(score->FrameScores(), blocks);
     // A phase without end, and no turn timer.

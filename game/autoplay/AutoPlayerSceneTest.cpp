@@ -60,6 +60,22 @@ TEST_F(AutoPlayerSceneTest, ThePlayButtonOfTheMenuOpensTheLeagueSelection) {
     EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/Home"));
 }
 
+// The upgrade tutorial holds the tab bar to the gear tab: the player goes there, comes back
+// home and plays.
+TEST_F(AutoPlayerSceneTest, AMenuTutorialsTabIsVisitedBeforeThePlayButton) {
+    Start(2);
+    ASSERT_TRUE(Logged("TutoUpgrade: start"));
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/LeagueSelect"); }, 60 * 10));
+    const int gear = LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab4 ");
+    const int home = LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab2 ");
+    const int play =
+        LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton ");
+    ASSERT_GE(gear, 0);
+    EXPECT_LT(gear, home);
+    EXPECT_LT(home, play);
+}
+
 TEST_F(AutoPlayerSceneTest, AfterOneGameTheMatchStartsWithoutAPress) {
     AutoPlayer* player = Start(1);
     EXPECT_TRUE(Logged("RoundManager: TransitionToGame(False, -1)"));

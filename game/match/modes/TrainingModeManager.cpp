@@ -4,9 +4,9 @@
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/ILaneDriver.h"
-#include "game/match/round/Multiplayer.h"
 #include "game/match/round/OnlinePlayer.h"
 #include "game/match/round/Player.h"
+#include "game/match/round/SoloLane.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
@@ -47,31 +47,12 @@ void TrainingModeManager::StartPractice() {
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayAmbiantSound();
 
-    Engine::GameObject* go = lanePrefab.IsSet()
-                                 ? Engine::Instantiate(lanePrefab, Engine::Vector3::zero(),
-                                                       Engine::Quaternion::identity())
-                                 : nullptr;
-    laneObject = go;
-    lane = go ? go->GetComponent<ILaneDriver>() : nullptr;
-    if (!lane) Engine::Debug::LogWarning("TrainingMode: no lane template to practise on");
-
-    std::shared_ptr<OnlinePlayer> local;
-    if (multiplayer) {
-        multiplayer->StartMatchmaking(0, 1, 0);
-        local = multiplayer->GetPlayer(0);
-    }
-    ball = local ? local->ball : Engine::Ref<IBall>();
+    const SoloLane solo = SoloLane::Create(lanePrefab, multiplayer.Get(), "TrainingMode");
+    laneObject = solo.object;
+    lane = solo.lane;
+    ball = solo.player ? solo.player->ball : Engine::Ref<IBall>();
     if (IBall* b = ball.Get()) b->SetEnabled(true, true);
-    if (ILaneDriver* l = lane.Get(); l && local) {
-        LaneSettings settings;
-        settings.player = local;
-        if (mapPack) {
-            settings.maps = mapPack->maps;
-            settings.ballType = mapPack->ballType;
-        }
-        settings.isPlayerLane = true;
-        l->Init(settings, nullptr, true, true, true);
-    }
+    solo.Init(mapPack.get(), true);
     if (CameraMovement* camera = Camera())
         camera->MoveToTarget(TargetPreset::Idle, kCameraDuration, true);
     if (player) player->SetState(PlayerState::Playing);

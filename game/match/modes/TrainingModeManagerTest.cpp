@@ -18,27 +18,7 @@ namespace {
 using Engine::GameObject;
 using RoundTesting::ScriptedBall;
 
-class PracticeLane : public ILaneDriver {
-public:
-    LaneSettings settings;
-    std::vector<std::string> calls;
-    void Init(const LaneSettings&, ISkillPicker*, RoundNotif*) override {
-        calls.push_back("Init league");
-    }
-    void Init(const LaneSettings& s, ISkillPicker* picker, bool massLocked, bool autoReset,
-              bool frames) override {
-        settings = s;
-        calls.push_back(std::string("Init side") + (picker ? " picker" : "") +
-                        (massLocked ? " locked" : "") + (autoReset ? " reset" : "") +
-                        (frames ? " frames" : ""));
-    }
-    void StartPhase(int frames) override {
-        calls.push_back("StartPhase " + std::to_string(frames));
-    }
-    void SetMapMack(const std::vector<Engine::Template>&) override {}
-    void EliminatePlayer() override {}
-    int PlayedId() const override { return settings.player ? settings.player->id : -1; }
-};
+using PracticeLane = RoundTesting::SoloModeLane;
 
 class CameraRecorder : public CameraMovement {
 public:
@@ -54,17 +34,7 @@ protected:
     TrainingModeManagerTest() {
         FinishSdkInit();
         facade.Install();
-        Engine::Templates::Register("PracticeLane", [] {
-            GameObject* go = GameObject::Create("PracticeLane");
-            go->AddComponent<PracticeLane>();
-            return go;
-        });
-        Engine::Templates::Register("PracticeParticipant", [] {
-            GameObject* go = GameObject::Create("Participant");
-            GameObject::Create("Ball")->transform()->SetParent(go->transform());
-            go->transform()->GetChild(0)->gameObject()->AddComponent<ScriptedBall>();
-            return go;
-        });
+        RoundTesting::RegisterSoloModeTemplates("PracticeLane", "PracticeParticipant");
 
         Engine::World::BuildScope scope;
         GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();

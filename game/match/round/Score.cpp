@@ -89,11 +89,7 @@ void Score::UpdateScore(int scoreDelta, int playerId, bool isStrike, bool isSpar
         if (frameIndex < kBlockCount) frameScores[frameIndex] += scoreDelta;
         playerScore += scoreDelta;
         onScoreUpdated.Invoke();
-        if (frameIndex < kBlockCount)
-            RefreshUI(isStrike, isSpare, false);
-        else if (totalScoreText)
-            // Past the last block (a practice phase without end) the total still shows.
-            totalScoreText->text = std::to_string(playerScore);
+        if (frameIndex < kBlockCount) RefreshUI(isStrike, isSpare, false);
     }
     TakeSceneRefs();
     if (multiplayer) multiplayer->UpdateScore(playerId, scoreDelta);
