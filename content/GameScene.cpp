@@ -7,6 +7,7 @@
 #include "content/lane/LaneContent.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/MenuContent.h"
+#include "content/menu/MenuModes.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
@@ -43,6 +44,7 @@
 #include "game/shell/SafeAreaSetter.h"
 #include "game/shell/SkinManager.h"
 #include "game/shell/VibrationManager.h"
+#include "game/shell/economy/PlayerLevel.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 
 namespace Content {
@@ -242,6 +244,9 @@ void BuildGameScene() {
     hub->multiplayer = match.multiplayer;
     hub->leagueManager = match.leagueManager;
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
+    Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
+    Content::Menu::BuildMenuTutorials(
+        hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");

@@ -342,6 +342,8 @@ TEST_F(GameSceneTest, WithoutThe3DBagTheOpenButtonOpensTheEarnedBag) {
 // daily rewards open from home and close with the tab bar's back button.
 TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {
     Engine::PlayerPrefs::SetInt("SavedTrophies", 10);
+    // Seen before: the upgrade tutorial would hold the tab bar to the inventory.
+    Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
     Start(5);
     auto* leagues = Engine::FindFirstObjectByType<LeagueManager>();
     PlayerInfos::Instance()->SetLootboxProgressCount(leagues->SelectedLeague()->lootBox->name, 2);

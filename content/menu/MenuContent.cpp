@@ -258,6 +258,9 @@ void BuildHome(GameManager* hub, GameUIManager* ui, MainMenuUI* home, Transform*
     tutorial->onClick.AddListener(Engine::Delegate<void()>::Bind(hub, &GameManager::LoadTutorial));
     tutorial->gameObject()->SetActive(false);
     ui->tutoButton = tutorial->gameObject();
+    // The practice lane's entry, above the play button; the training mode binds and shows it.
+    Hidden(TextButton("TrainingButton", t, "TRAINING", {400, 110}, {0, -430}, kPanel, 44)
+               ->gameObject());
 }
 
 // A tab screen until its own comes: its root with a title panel.

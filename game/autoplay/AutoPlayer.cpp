@@ -10,6 +10,7 @@
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/TutorialManager.h"
+#include "game/shell/menu/TabBar.h"
 
 namespace Autoplay {
 
@@ -30,6 +31,19 @@ std::string Point(Vector2 p) {
 
 double Now() {
     return Engine::Time::realtimeSinceStartupAsDouble();
+}
+
+// A menu tutorial holds the tab bar to one tab, and the bar refuses every other: that tab
+// comes first, and once it has been shown the way back to the home tab and its play button.
+std::vector<std::string> WithMenuTab(const std::vector<std::string>& buttons) {
+    const TabBar* bar = Engine::FindFirstObjectByType<TabBar>();
+    if (!bar) return buttons;
+    int tab = bar->desiredTab;
+    if (tab < 0 && bar->currentTab != TabBar::kHomeTab) tab = TabBar::kHomeTab;
+    if (tab < 0) return buttons;
+    std::vector<std::string> out{"Menu/TabBar/Tab" + std::to_string(tab)};
+    out.insert(out.end(), buttons.begin(), buttons.end());
+    return out;
 }
 
 }  // namespace
@@ -132,7 +146,8 @@ void AutoPlayer::Update() {
         want = Intent::Throw;
     } else {
         const bool recent = lastPressed_ && now - lastPressedAt_ < samePressInterval;
-        button = ScreenButtons::FindPressable(buttons, recent ? lastPressed_.Get() : nullptr);
+        button = ScreenButtons::FindPressable(WithMenuTab(buttons),
+                                              recent ? lastPressed_.Get() : nullptr);
         if (button) want = Intent::Tap;
     }
 

@@ -20,9 +20,10 @@ namespace Autoplay {
 
 // Plays the game as a person would, from what it shows, through the input feed: when a ball
 // has said it is interactable (and is in view) it throws with a swipe; otherwise it taps
-// the first button of `buttons` that can be pressed. It looks before it acts: a button or a
-// waiting ball must stay there for a reaction time before the finger moves, and one finger
-// does one thing at a time. Every draw comes from its own seeded generator, so a seed
+// the first button of `buttons` that can be pressed. In the menu it follows a tutorial's hold
+// on the tab bar to the forced tab, and from another tab goes back home. It looks before it acts: a
+// button or a waiting ball must stay there for a reaction time before the finger moves, and one
+// finger does one thing at a time. Every draw comes from its own seeded generator, so a seed
 // replays the same run wherever the game itself runs the same.
 //
 // In the first-game lesson it goes for the gates of the step on show: it slides the ball

@@ -54,6 +54,8 @@ TEST_F(AutoPlayerSceneTest, ANewPlayerConfirmsCharacterCreationAndTheTutorialSta
 }
 
 TEST_F(AutoPlayerSceneTest, ThePlayButtonOfTheMenuOpensTheLeagueSelection) {
+    // Seen before: the upgrade tutorial would send the player to the inventory first.
+    Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
     AutoPlayer* player = Start(2);
     EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home/PlayButton"));
     ASSERT_TRUE(
@@ -62,6 +64,22 @@ TEST_F(AutoPlayerSceneTest, ThePlayButtonOfTheMenuOpensTheLeagueSelection) {
               0);
     EXPECT_EQ(player->taps(), 1);
     EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/Home"));
+}
+
+// The upgrade tutorial holds the tab bar to the gear tab: the player goes there, comes back
+// home and plays.
+TEST_F(AutoPlayerSceneTest, AMenuTutorialsTabIsVisitedBeforeThePlayButton) {
+    Start(2);
+    ASSERT_TRUE(Logged("TutoUpgrade: start"));
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/LeagueSelect"); }, 60 * 10));
+    const int gear = LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab4 ");
+    const int home = LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab2 ");
+    const int play =
+        LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton ");
+    ASSERT_GE(gear, 0);
+    EXPECT_LT(gear, home);
+    EXPECT_LT(home, play);
 }
 
 TEST_F(AutoPlayerSceneTest, AfterOneGameTheMatchStartsWithoutAPress) {

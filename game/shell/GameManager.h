@@ -30,6 +30,8 @@ class RoundManager;
 class Score;
 class SkinManager;
 class TutorialManager;
+class TutoSkills;
+class TutoUpgrade;
 
 // The game's scene hub: the one object through which the game's components reach the
 // scene's managers and screens, the game side of start-up, and the place where the single
@@ -52,6 +54,9 @@ public:
     Engine::Ref<IInputTrail> inputTrail;
     Engine::Ref<SkinManager> skinManager;  // the appearance service
     Engine::Ref<TutorialManager> tutorialManager;
+    // The menu tutorials, read by the menu screens, the popups and the duel.
+    Engine::Ref<TutoSkills> tutoSkills;
+    Engine::Ref<TutoUpgrade> tutoUpgrade;
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<LoadingScreen> loadingScreen;
     Engine::Ref<MainMenuUI> mainMenuUI;

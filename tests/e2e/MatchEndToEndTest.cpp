@@ -189,6 +189,34 @@ TEST_F(MatchEndToEndTest, FromFreshInstallToTheTutorial) {
     EXPECT_EQ(prefs.GetInt("ZantryMoxel_GameCount", 0), 0);
 }
 
+// A player back in the menu after the first league match, in the first league with the
+// coins of a new player: the upgrade tutorial starts and holds the tab bar to the gear tab;
+// autoplay follows it there, comes back home and presses play, which opens the league
+// selection. The tutorial's flag is saved as it starts.
+TEST_F(MatchEndToEndTest, FromTheFirstMenu) {
+    {
+        PrefsStore prefs(data.path());
+        prefs.SetInt("SavedLevelId", 2);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const std::vector<Step> steps{
+        {"autoplay is on", "Autoplay: on"},
+        {"the upgrade tutorial starts", "TutoUpgrade: start"},
+        {"the menu shows", "MainMenuUI: Show True"},
+        {"autoplay opens the gear tab", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab4 "},
+        {"and comes back home", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab2 "},
+        {"autoplay presses play", "Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton "},
+        {"the league selection takes the home screen's place", "MainMenuUI: Show False"},
+    };
+    const std::string log = Play(steps);
+    ASSERT_EQ(Follow(log, steps).reached, steps.size());
+    EXPECT_EQ(CountIn(log, "TutoUpgrade: start"), 1u);
+    // Only the forced tab and the way back: no tab press was refused on the way.
+    EXPECT_EQ(CountIn(log, "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/"), 2u);
+    PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("HasTriggeredUpgradeTutorial", 1), 0);
+}
+
 // A new player: character creation is confirmed, the lesson is played, and the first
 // league match follows it in the same scene life.
 TEST_F(MatchEndToEndTest, FromFreshInstall) {

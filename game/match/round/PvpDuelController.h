@@ -6,7 +6,8 @@
 // press.
 class PvpDuelController : public Engine::Component {
 public:
-    // False when the scene has no duel controller; otherwise the controller's answer.
+    // False when the scene has no duel controller or while the skill tutorial runs;
+    // otherwise the controller's answer.
     static bool TryStartFromPlayButton();
 
     // True when the duel took the press (started, or already under way). No duel can be

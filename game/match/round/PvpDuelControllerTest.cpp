@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
+#include "game/match/modes/TutoSkills.h"
 #include "game/match/round/PvpDuelController.h"
 
 namespace {
@@ -20,6 +21,16 @@ TEST(PvpDuelControllerTest, ThePlayButtonGoesToTheDuelOnlyWhenAControllerTakesIt
 
     Engine::DestroyImmediate(go);
     Engine::GameObject::Create("Duel")->AddComponent<ClaimingDuel>();
+    EXPECT_TRUE(PvpDuelController::TryStartFromPlayButton());
+}
+
+TEST(PvpDuelControllerTest, WhileTheSkillTutorialRunsThePlayButtonStaysWithTheLeagues) {
+    Engine::Testing::TestWorld world;
+    Engine::GameObject::Create("Duel")->AddComponent<ClaimingDuel>();
+    auto* skills = Engine::GameObject::Create("TutoSkills")->AddComponent<TutoSkills>();
+    skills->isTutoActive = true;
+    EXPECT_FALSE(PvpDuelController::TryStartFromPlayButton());
+    skills->isTutoActive = false;
     EXPECT_TRUE(PvpDuelController::TryStartFromPlayButton());
 }
 

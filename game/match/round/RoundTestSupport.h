@@ -466,4 +466,43 @@ protected:
     FacadeRecorder facade;
 };
 
+// The lane of a one-lane mode (lesson, training): records how it was set up and started.
+class SoloModeLane : public ILaneDriver {
+public:
+    LaneSettings settings;
+    std::vector<std::string> calls;
+    void Init(const LaneSettings&, ISkillPicker*, RoundNotif*) override {
+        calls.push_back("Init league");
+    }
+    void Init(const LaneSettings& s, ISkillPicker* picker, bool massLocked, bool autoReset,
+              bool frames) override {
+        settings = s;
+        calls.push_back(std::string("Init side") + (picker ? " picker" : "") +
+                        (massLocked ? " locked" : "") + (autoReset ? " reset" : "") +
+                        (frames ? " frames" : ""));
+    }
+    void StartPhase(int frames) override {
+        calls.push_back("StartPhase " + std::to_string(frames));
+    }
+    void SetMapMack(const std::vector<Engine::Template>&) override {}
+    void EliminatePlayer() override {}
+    int PlayedId() const override { return settings.player ? settings.player->id : -1; }
+};
+
+// Registers a lane template made of a SoloModeLane and a participant template whose ball is
+// a ScriptedBall.
+inline void RegisterSoloModeTemplates(const std::string& lane, const std::string& participant) {
+    Engine::Templates::Register(lane, [lane] {
+        GameObject* go = GameObject::Create(lane);
+        go->AddComponent<SoloModeLane>();
+        return go;
+    });
+    Engine::Templates::Register(participant, [] {
+        GameObject* go = GameObject::Create("Participant");
+        GameObject::Create("Ball")->transform()->SetParent(go->transform());
+        go->transform()->GetChild(0)->gameObject()->AddComponent<ScriptedBall>();
+        return go;
+    });
+}
+
 }  // namespace RoundTesting

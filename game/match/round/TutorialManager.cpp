@@ -9,6 +9,7 @@
 #include "game/match/round/OnlinePlayer.h"
 #include "game/match/round/Player.h"
 #include "game/match/round/RoundManager.h"
+#include "game/match/round/SoloLane.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
@@ -130,30 +131,11 @@ void TutorialManager::CreateLane() {
     if (uiManager) uiManager->SetMenuActive(false, false);
     PlayAmbientSound();
 
-    Engine::GameObject* go = lanePrefab.IsSet()
-                                 ? Engine::Instantiate(lanePrefab, Engine::Vector3::zero(),
-                                                       Engine::Quaternion::identity())
-                                 : nullptr;
-    laneObject = go;
-    lane = go ? go->GetComponent<ILaneDriver>() : nullptr;
-    if (!lane) Engine::Debug::LogWarning("TutorialManager: no lane template to play the lesson on");
-
-    std::shared_ptr<OnlinePlayer> local;
-    if (multiplayer) {
-        multiplayer->StartMatchmaking(0, 1, 0);
-        local = multiplayer->GetPlayer(0);
-    }
-    ball = local ? local->ball : Ref<IBall>();
-    if (ILaneDriver* l = lane.Get(); l && local) {
-        LaneSettings settings;
-        settings.player = local;
-        if (mapPack) {
-            settings.maps = mapPack->maps;
-            settings.ballType = mapPack->ballType;
-        }
-        settings.isPlayerLane = true;
-        l->Init(settings, nullptr, true, true, false);
-    }
+    const SoloLane solo = SoloLane::Create(lanePrefab, multiplayer.Get(), "TutorialManager");
+    laneObject = solo.object;
+    lane = solo.lane;
+    ball = solo.player ? solo.player->ball : Ref<IBall>();
+    solo.Init(mapPack.get(), false);
     if (player) player->SetState(PlayerState::Playing);
     if (ILaneDriver* l = lane.Get()) l->StartPhase(kLessonFrames);
 }

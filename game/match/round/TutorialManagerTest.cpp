@@ -23,28 +23,7 @@ namespace {
 using Engine::GameObject;
 using RoundTesting::ScriptedBall;
 
-// The lesson's lane: records how it was set up and started.
-class LessonLane : public ILaneDriver {
-public:
-    LaneSettings settings;
-    std::vector<std::string> calls;
-    void Init(const LaneSettings& s, ISkillPicker*, RoundNotif*) override {
-        calls.push_back("Init league");
-    }
-    void Init(const LaneSettings& s, ISkillPicker* picker, bool massLocked, bool autoReset,
-              bool frames) override {
-        settings = s;
-        calls.push_back(std::string("Init side") + (picker ? " picker" : "") +
-                        (massLocked ? " locked" : "") + (autoReset ? " reset" : "") +
-                        (frames ? " frames" : ""));
-    }
-    void StartPhase(int frames) override {
-        calls.push_back("StartPhase " + std::to_string(frames));
-    }
-    void SetMapMack(const std::vector<Engine::Template>&) override {}
-    void EliminatePlayer() override {}
-    int PlayedId() const override { return settings.player ? settings.player->id : -1; }
-};
+using LessonLane = RoundTesting::SoloModeLane;
 
 class TouchScreen : public ITouchReader {};
 
@@ -60,17 +39,7 @@ class TutorialManagerTest : public ShellTesting::ShellTest {
 protected:
     TutorialManagerTest() {
         FinishSdkInit();
-        Engine::Templates::Register("LessonLane", [] {
-            GameObject* go = GameObject::Create("LessonLane");
-            go->AddComponent<LessonLane>();
-            return go;
-        });
-        Engine::Templates::Register("LessonParticipant", [] {
-            GameObject* go = GameObject::Create("Participant");
-            GameObject::Create("Ball")->transform()->SetParent(go->transform());
-            go->transform()->GetChild(0)->gameObject()->AddComponent<ScriptedBall>();
-            return go;
-        });
+        RoundTesting::RegisterSoloModeTemplates("LessonLane", "LessonParticipant");
 
         Engine::World::BuildScope scope;
         infos = GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();
