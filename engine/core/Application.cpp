@@ -22,6 +22,7 @@ struct AppState {
     std::string version = "1.0.0";
     std::string productName = "Bowling";
     std::string companyName = "Zantry";
+    std::mutex dataPathMutex;  // the lazy default may be asked for from any thread
     std::string persistentDataPath;
     int targetFrameRate = -1;
     bool focused = true;
@@ -81,13 +82,19 @@ void Application::SetIdentity(const std::string& identifier, const std::string& 
 }
 
 std::string Application::persistentDataPath() {
-    if (A().persistentDataPath.empty()) A().persistentDataPath = DefaultDataPath();
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(A().dataPathMutex);
+        if (A().persistentDataPath.empty()) A().persistentDataPath = DefaultDataPath();
+        path = A().persistentDataPath;
+    }
     std::error_code ec;
-    fs::create_directories(A().persistentDataPath, ec);
-    return A().persistentDataPath;
+    fs::create_directories(path, ec);
+    return path;
 }
 
 void Application::SetPersistentDataPath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(A().dataPathMutex);
     A().persistentDataPath = path;
 }
 

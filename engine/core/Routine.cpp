@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Exceptions.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -78,6 +80,12 @@ Component* Coroutine::owner() const {
 }
 
 std::shared_ptr<Coroutine> CoroutineScheduler::Start(Component* owner, Routine routine) {
+    // The running list belongs to the frame loop; a worker hands its start to the main
+    // thread's context instead.
+    if (!Application::IsMainThread())
+        throw InvalidOperationException(
+            "StartCoroutine can only be called from the main thread; post it to the main "
+            "thread's context from a worker");
     if (!routine) return nullptr;
     auto c = std::make_shared<Coroutine>();
     c->owner_ = owner;

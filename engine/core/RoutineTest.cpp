@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -203,6 +204,29 @@ TEST_F(Routines, StartedRoutineCanBeAwaited) {
     host->StartCoroutine(outer(host, log, inner));
     world.Advance(0.3f);
     EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST_F(Routines, AWorkerThreadCannotStartOne) {
+    bool ran = false;
+    auto r = [](bool& ran) -> Routine {
+        ran = true;
+        co_return;
+    };
+    std::string error;
+    std::thread worker([&] {
+        try {
+            host->StartCoroutine(r(ran));
+        } catch (const InvalidOperationException& e) {
+            error = e.what();
+        }
+    });
+    worker.join();
+    EXPECT_NE(error.find("main thread"), std::string::npos) << error;
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(CoroutineScheduler::Count(), 0u);
+    // The main thread still starts one.
+    host->StartCoroutine(r(ran));
+    EXPECT_TRUE(ran);
 }
 
 TEST_F(Routines, InactiveComponentCannotStartOne) {

@@ -1,15 +1,43 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Exceptions.h"
 
 namespace Engine {
 
 namespace {
-struct State {
-    std::shared_ptr<IClock> clock = std::make_shared<RealClock>();
+// The clock with the reading it was installed at. Replaced whole, never changed, so a
+// reader on another thread sees one pair and keeps its clock alive while it reads.
+struct ClockBase {
+    std::shared_ptr<IClock> clock;
     double origin = 0;
+};
+std::shared_ptr<const ClockBase> MakeBase(std::shared_ptr<IClock> clock) {
+    auto base = std::make_shared<ClockBase>();
+    base->clock = clock ? std::move(clock) : std::make_shared<RealClock>();
+    base->origin = base->clock->Now();
+    return base;
+}
+// Swapped and copied under a lock held only for the pointer copy: the clock is read
+// outside it, and the copy keeps it alive while it is.
+struct ClockSlot {
+    std::mutex mutex;
+    std::shared_ptr<const ClockBase> base = MakeBase(nullptr);
+};
+ClockSlot& Slot() {
+    static ClockSlot slot;
+    return slot;
+}
+std::shared_ptr<const ClockBase> CurrentBase() {
+    ClockSlot& slot = Slot();
+    std::lock_guard<std::mutex> lock(slot.mutex);
+    return slot.base;
+}
+
+struct State {
     double lastFrame = 0;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -71,7 +99,8 @@ float Time::realtimeSinceStartup() {
     return static_cast<float>(realtimeSinceStartupAsDouble());
 }
 double Time::realtimeSinceStartupAsDouble() {
-    return S().clock->Now() - S().origin;
+    const auto base = CurrentBase();
+    return base->clock->Now() - base->origin;
 }
 
 void Time::SetTimeScale(float scale) {
@@ -86,20 +115,25 @@ void Time::SetMaximumDeltaTime(float seconds) {
 }
 
 void Time::Reset(std::shared_ptr<IClock> clock) {
+    auto base = MakeBase(std::move(clock));
     State fresh;
-    fresh.clock = clock ? std::move(clock) : std::make_shared<RealClock>();
-    fresh.origin = fresh.clock->Now();
-    fresh.lastFrame = fresh.origin;
+    fresh.lastFrame = base->origin;
     S() = fresh;
+    std::shared_ptr<const ClockBase> retired;
+    {
+        ClockSlot& slot = Slot();
+        std::lock_guard<std::mutex> lock(slot.mutex);
+        retired = std::exchange(slot.base, std::move(base));
+    }
 }
 
-IClock& Time::clock() {
-    return *S().clock;
+std::shared_ptr<IClock> Time::clock() {
+    return CurrentBase()->clock;
 }
 
 float Time::Internal::BeginFrame() {
     State& s = S();
-    double now = s.clock->Now();
+    double now = CurrentBase()->clock->Now();
     double raw = now - s.lastFrame;
     s.lastFrame = now;
     if (raw < 0) raw = 0;

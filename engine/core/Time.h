@@ -31,9 +31,11 @@ public:
     static void SetFixedDeltaTime(float seconds);
     static void SetMaximumDeltaTime(float seconds);
 
-    // Installs the clock and restarts all counters at zero.
+    // Installs the clock and restarts all counters at zero. The frame values belong to the
+    // main thread; the clock may be read from any thread while Reset swaps it.
     static void Reset(std::shared_ptr<IClock> clock);
-    static IClock& clock();
+    // Shared: a clock another thread holds outlives a Reset that replaces it.
+    static std::shared_ptr<IClock> clock();
 
     // Frame loop internals.
     struct Internal;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
 
@@ -63,6 +67,40 @@ TEST(Time, FrameValuesAndTheMaximumDelta) {
     EXPECT_NEAR(Time::unscaledDeltaTime(), 2.0f, 1e-6);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 2.2f, 1e-5);
     EXPECT_THROW(Time::SetTimeScale(-1), ArgumentException);
+}
+
+// A clock that stands at a fixed reading: any value a reader computes from it is 0 once
+// it is installed, and anything else means a clock paired with another one's origin.
+class FixedClock : public IClock {
+public:
+    explicit FixedClock(double at) : at_(at) {}
+    double Now() const override { return at_; }
+    bool IsVirtual() const override { return true; }
+
+private:
+    double at_;
+};
+
+TEST(Time, ClockReadersOnOtherThreadsSurviveResets) {
+    Time::Reset(std::make_shared<FixedClock>(1.0));
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 3; ++i)
+        readers.emplace_back([&] {
+            while (!stop.load()) {
+                if (Time::realtimeSinceStartupAsDouble() != 0.0) ++torn;
+                // A held clock outlives the Reset that replaces it.
+                const auto clock = Time::clock();
+                if (clock->Now() < 1.0) ++torn;
+            }
+        });
+    for (int i = 0; i < 2000; ++i) Time::Reset(std::make_shared<FixedClock>(1.0 + i));
+    stop = true;
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(torn.load(), 0);
+    Time::Reset(nullptr);
+    EXPECT_FALSE(Time::clock()->IsVirtual());
 }
 
 TEST(Random, SameSeedSameSequenceAndBounds) {

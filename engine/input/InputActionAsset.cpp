@@ -6,6 +6,7 @@
 
 #include "engine/core/Exceptions.h"
 #include "engine/input/InputControls.h"
+#include "engine/storage/JsonUtility.h"
 
 namespace Engine::Input {
 
@@ -60,7 +61,7 @@ InputActionAsset::InputActionAsset() = default;
 InputActionAsset::~InputActionAsset() = default;
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& json) {
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    nlohmann::json doc = JsonUtility::ParseOrDiscard<nlohmann::json>(json);
     if (doc.is_discarded() || !doc.is_object())
         throw ArgumentException("Input actions: the description is not a JSON object");
     auto asset = std::make_unique<InputActionAsset>();

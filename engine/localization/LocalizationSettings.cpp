@@ -11,6 +11,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/storage/JsonUtility.h"
 
 namespace Engine::Localization {
 
@@ -59,7 +60,7 @@ bool LoadLocale(const fs::path& path, Locale& locale,
     }
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = JsonUtility::ParseOrDiscard<nlohmann::json>(text.str());
     if (doc.is_discarded() || !doc.is_object()) {
         Debug::LogError(where + " is not a JSON object; the locale is left out");
         return false;

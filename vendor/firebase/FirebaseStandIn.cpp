@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/sys/File.h"
 #include "engine/sys/Tasks.h"
 
@@ -93,7 +94,7 @@ std::vector<FirebaseRecord> FirebaseStandIn::ReadRecordFile() {
     std::ifstream in(RecordFilePath());
     std::string line;
     while (std::getline(in, line)) {
-        const auto j = nlohmann::json::parse(line, nullptr, false);
+        const auto j = Engine::JsonUtility::ParseOrDiscard<nlohmann::json>(line);
         if (!j.is_object()) continue;  // a line cut short by a killed process
         out.push_back({j.value("call", ""), j.value("key", ""), j.value("value", ""),
                        j.value("collection", false)});

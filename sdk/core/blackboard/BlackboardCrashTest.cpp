@@ -83,6 +83,12 @@ TEST(BlackboardCrashTest, KillingTheProcessDuringSavesNeverLosesTheFile) {
         EXPECT_EQ(table["payload"].size(), 16u * 1024 + 2);
         EXPECT_FALSE(table["counter"].empty());
         EXPECT_EQ(env.engineLog->Count("Blackboard/FileIO"), 0u) << "the load had to say why";
+        // Whatever temporary the kill cut short is gone; at most the named sibling stays.
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == FileIO::FileName || name == std::string(FileIO::FileName) + ".tmp")
+                << name;
+        }
     }
 }
 

@@ -72,6 +72,25 @@ TEST_F(BlackboardTest, APersistedIntegerSurvivesARestartAndKeepsTheTypeItWasRead
     EXPECT_EQ(Blackboard::Get<int32_t>("level", 0), 3);
 }
 
+TEST_F(BlackboardTest, TemporariesACrashLeftAreRemovedWhenTheBlackboardIsFirstUsed) {
+    Blackboard::SetPersistent("level", 3);
+    ASSERT_TRUE(Blackboard::WaitForSaves());
+    Restart();
+    // What saves killed mid-write leave: unique temporaries of the file and of its sibling.
+    const std::string file = FilePath();
+    const std::vector<std::string> stale = {file + ".0123456789ab.tmp",
+                                            file + ".tmp.a1b2c3d4e5f6.tmp"};
+    const std::vector<std::string> kept = {file + ".tmp", world.dataPath() + "/other.json",
+                                           world.dataPath() + "/other.json.0123456789ab.tmp",
+                                           file + ".backup.tmp"};
+    for (const auto& path : stale) WriteFile(path, R"({"level": "9")");
+    for (const auto& path : kept) WriteFile(path, R"({"level": "8"})");
+
+    EXPECT_EQ(Blackboard::Get<int32_t>("level", 0), 3);
+    for (const auto& path : stale) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
 TEST_F(BlackboardTest, TheFileHoldsEveryValueAsAStringOfItsJsonText) {
     Blackboard::SetPersistent("n", 3);
     Blackboard::SetPersistent("s", "abc");

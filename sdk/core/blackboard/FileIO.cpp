@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/JsonUtility.h"
+#include "engine/sys/AtomicReplace.h"
 #include "engine/sys/Directory.h"
 #include "engine/sys/File.h"
 #include "engine/sys/FileWriter.h"
@@ -82,6 +83,10 @@ bool FileIO::Parse(const std::string& text, std::map<std::string, std::string>& 
 std::map<std::string, std::string> FileIO::Load() const {
     auto& log = BlackboardLogger::Main();
     try {
+        // A save killed mid-write leaves its unique temporary behind; the load comes before
+        // this process saves, so none of them is still being written.
+        ::Engine::RemoveStaleTemporaries(filePath_);
+        ::Engine::RemoveStaleTemporaries(TemporaryPath());
         const std::string folder = ParentFolder(filePath_);
         if (!::Engine::Directory::Exists(folder) || !::Engine::File::Exists(filePath_)) {
             // Only a first save cut short before its rename leaves the sibling alone; a

@@ -34,7 +34,8 @@ public:
     const std::string& FilePath() const { return filePath_; }
     std::string TemporaryPath() const { return filePath_ + TemporarySuffix; }
 
-    // The persisted table; every failure gives an empty table and its log line. A file that
+    // The persisted table; every failure gives an empty table and its log line. Temporaries
+    // an interrupted save left beside the file are removed first. A file that
     // does not parse is moved aside to path + ".corrupt-" + UTC "yyyyMMddHHmmssfff".
     std::map<std::string, std::string> Load() const;
 

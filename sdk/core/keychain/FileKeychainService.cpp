@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Exceptions.h"
+#include "engine/storage/JsonUtility.h"
 #include "engine/sys/File.h"
 #include "engine/sys/InvalidDataException.h"
 #include "engine/sys/Tasks.h"
@@ -26,7 +27,7 @@ bool IsBlank(const std::string& s) {
 
 // {"keys":[...],"values":[...]}, paired by index. No record ("null") is an empty keychain.
 std::map<std::string, std::string> Parse(const std::string& text) {
-    const auto json = nlohmann::json::parse(text);
+    const auto json = ::Engine::JsonUtility::ParseOrThrow<nlohmann::json>(text);
     std::map<std::string, std::string> out;
     if (json.is_null()) return out;
     if (!json.is_object())

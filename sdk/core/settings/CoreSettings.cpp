@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonUtility.h"
+
 namespace Zantry::Moxel::Core::Settings {
 
 namespace {
@@ -12,7 +14,7 @@ void Read(const nlohmann::json& j, const char* key, V& field) {
 }  // namespace
 
 std::shared_ptr<CoreSettings> CoreSettings::FromJson(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    const nlohmann::json j = ::Engine::JsonUtility::ParseOrThrow<nlohmann::json>(text);
     if (!j.is_object()) throw std::runtime_error("the settings file is not a JSON object");
     auto s = std::make_shared<CoreSettings>();
     Read(j, "VersionCode", s->VersionCode);

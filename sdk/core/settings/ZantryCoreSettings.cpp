@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/storage/JsonUtility.h"
 #include "sdk/core/diagnostics/CoreLogger.h"
 
 namespace Zantry::Moxel::Core::Settings {
@@ -36,7 +37,7 @@ ZantryCoreSettings::ZantryCoreSettings()
     : logFilteringSettings_(Diagnostics::LogFilteringSettings::CreateDefault()) {}
 
 std::shared_ptr<ZantryCoreSettings> ZantryCoreSettings::FromJson(const std::string& text) {
-    const nlohmann::json j = nlohmann::json::parse(text);
+    const nlohmann::json j = ::Engine::JsonUtility::ParseOrThrow<nlohmann::json>(text);
     if (!j.is_object()) throw std::runtime_error("the settings file is not a JSON object");
     auto s = std::make_shared<ZantryCoreSettings>();
     s->assetFound_ = true;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/WebRequest.h"
+#include "engine/storage/JsonUtility.h"
 #include "sdk/core/profiling/HttpProfilingScope.h"
 
 namespace Zantry::Moxel::Core::TrustedTime {
@@ -75,7 +76,7 @@ struct InFlight {
     const std::string body = call.request->text();
     int64_t epochSeconds = 0;
     try {
-        const nlohmann::json j = nlohmann::json::parse(body);
+        const nlohmann::json j = ::Engine::JsonUtility::ParseOrThrow<nlohmann::json>(body);
         if (!j.is_object()) throw std::runtime_error("the response is not a JSON object");
         if (auto it = j.find("epoch_seconds"); it != j.end() && !it->is_null())
             epochSeconds = it->get<int64_t>();

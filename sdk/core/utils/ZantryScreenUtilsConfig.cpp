@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/storage/JsonUtility.h"
 
 namespace Zantry::Moxel::Core::Utils {
 
@@ -13,7 +14,7 @@ std::shared_ptr<ZantryScreenUtilsConfig> ZantryScreenUtilsConfig::Load() {
 
 std::shared_ptr<ZantryScreenUtilsConfig> ZantryScreenUtilsConfig::FromJson(
     const std::string& text) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = ::Engine::JsonUtility::ParseOrDiscard<nlohmann::json>(text);
     if (json.is_discarded() || !json.is_object()) return nullptr;
     auto config = std::make_shared<ZantryScreenUtilsConfig>();
     const auto it = json.find("IsAndroidRenderOutsideSafeArea");

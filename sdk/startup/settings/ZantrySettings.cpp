@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Resources.h"
+#include "engine/storage/JsonUtility.h"
 #include "sdk/startup/settings/SettingsLogger.h"
 
 namespace Zantry::Moxel {
@@ -177,7 +178,7 @@ ZantrySettings::ZantrySettings() {
 std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) {
     Json j;
     try {
-        j = Json::parse(text);
+        j = ::Engine::JsonUtility::ParseOrThrow<Json>(text);
     } catch (const Json::parse_error& e) {
         // The parser's own message quotes the text around the fault, which may be a key.
         SettingsLogger::Main().Error(std::string(NAME) +
