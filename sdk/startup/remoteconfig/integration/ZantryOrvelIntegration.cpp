@@ -142,8 +142,10 @@ void ZantryMoxelPlayerAccount::ClearGamingId() {
 }
 
 bool ZantryMoxelPlayerAccount::UserRequestedToBeForgotten() {
-    const auto privacy = Core::ZantryMoxelServices::Get<Privacy::IPrivacyCore>();
-    return privacy && privacy->UserRequestedToBeForgotten();
+    // Get throws while no privacy service is registered; that answer is "no".
+    std::shared_ptr<Privacy::IPrivacyCore> privacy;
+    return Core::ZantryMoxelServices::TryGet(privacy) && privacy &&
+           privacy->UserRequestedToBeForgotten();
 }
 
 std::string ZantryMoxelRequestContext::SessionId() {
@@ -293,6 +295,9 @@ bool ZantryOrvelIntegration::Internal::AdaptersStarted() {
 
 void ZantryOrvelIntegration::Internal::Reset() {
     std::lock_guard lock(S().mutex);
+    // Unlike ForgetAdapters, a test's reset leaves no handler behind for the next test.
+    if (S().segmentationManager) S().segmentationManager->Dispose();
+    if (S().firstAdCpmRecorder) S().firstAdCpmRecorder->Dispose();
     S().adaptersStarted = false;
     S().segmentationManager.reset();
     S().firstAdCpmRecorder.reset();

@@ -96,7 +96,8 @@ ZantryOrvelParameters ZantryOrvelSessionParameters::GetParameters() {
     p.emplace_back("days_since_install", std::to_string(storage.GetDaysSinceInstall()));
     p.emplace_back("last_active_since", std::to_string(storage.GetDaysSinceLastSession()));
     p.emplace_back("activity_days", std::to_string(storage.GetActivityDays()));
-    if (const auto privacy = Core::ZantryMoxelServices::Get<Privacy::IPrivacyCore>()) {
+    if (std::shared_ptr<Privacy::IPrivacyCore> privacy;
+        Core::ZantryMoxelServices::TryGet(privacy) && privacy) {
         if (!privacy->HasLimitAdTrackingEnabled())
             p.emplace_back("advertising_id", privacy->GetAdvertisingId(false));
         if (const std::string vendor = privacy->GetVendorId(); !vendor.empty())
