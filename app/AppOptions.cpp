@@ -6,7 +6,7 @@ namespace App {
 
 const char* Usage() {
     return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
-           "               [--seed N] [--data-dir DIR] [--content DIR]\n";
+           "               [--seed N] [--data-dir DIR] [--content DIR] [--open-debugger]\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -26,6 +26,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--open-debugger") {
+            o.openDebugger = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

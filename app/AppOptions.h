@@ -10,7 +10,8 @@ namespace App {
 struct AppOptions {
     bool headless = false;
     bool autoplay = false;
-    bool fast = false;  // virtual clock, no sleeping
+    bool fast = false;          // virtual clock, no sleeping
+    bool openDebugger = false;  // asks the SDK host to open the debugger once init is done
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<uint32_t> seed;  // the autoplay's and the game's random draws

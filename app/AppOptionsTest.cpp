@@ -5,9 +5,9 @@
 namespace {
 
 TEST(AppOptions, ReadsEveryFlag) {
-    auto o =
-        App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300", "--seconds",
-                           "2.5", "--seed", "42", "--data-dir", "/tmp/d", "--content", "c"});
+    auto o = App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300",
+                                "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
+                                "--content", "c", "--open-debugger"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -17,6 +17,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "c");
+    EXPECT_TRUE(o.openDebugger);
 }
 
 TEST(AppOptions, RejectsBadInput) {

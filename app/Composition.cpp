@@ -32,6 +32,7 @@
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
+#include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/logging/LogSettingsHooks.h"
 #include "sdk/startup/privacy/sourcepoint/PrivacyPackage.h"
 #include "sdk/startup/remoteconfig/gate/RemoteConfigGate.h"
@@ -54,6 +55,18 @@ constexpr uint32_t kAutoplaySeed = 1;
 // and with which consent, so a headless run shows it.
 void LogSdkInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackResult& result) {
     Engine::Debug::Log("SDK init finished: " + result.ToString());
+}
+
+// --open-debugger: the access button's road, taken once the SDK is up, for runs without a
+// screen to tap.
+void OpenDebuggerAfterInit(const Zantry::Moxel::ZantryMoxelInitCallbackResult&) {
+    auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
+    if (!host) {
+        Engine::Debug::LogWarning("No SDK host to open the debugger through");
+        return;
+    }
+    Engine::Debug::Log("Opening the debugger through the SDK host");
+    host->OpenDebugger();
 }
 }  // namespace
 
@@ -106,6 +119,10 @@ void Compose(const AppOptions& options) {
     Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.LogSdkInitFinished", [] {
         Zantry::Moxel::ZantryMoxel::SubscribeOnInitFinishedEvent(&LogSdkInitFinished);
     });
+    if (options.openDebugger)
+        Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.OpenDebugger", [] {
+            Zantry::Moxel::ZantryMoxel::SubscribeOnInitFinishedEvent(&OpenDebuggerAfterInit);
+        });
 
     RegisterGameShellHooks();
     BindReplaySources();

@@ -1,7 +1,9 @@
 // The game in a window: the Game scene drawn by the OpenGL backend under a private Xvfb,
 // through a league match started the way the game starts it. Three screenshots are taken
 // (the menu after init, the local player's lane while the ball rolls, the end screen) and
-// checked by their colours. BOWLING_SCREENSHOT_DIR, when set, receives copies to look at.
+// checked by their colours; the debugger is opened over the menu through the SDK host, in a
+// development build and in a release build the store refuses. BOWLING_SCREENSHOT_DIR, when
+// set, receives copies to look at.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -12,11 +14,13 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/debugger/DebuggerTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputHooks.h"
 #include "engine/input/InputSystem.h"
@@ -30,9 +34,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/sys/MainThreadContext.h"
 #include "engine/testing/ChildProcess.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHooks.h"
 #include "game/match/ball/Ball.h"
 #include "game/match/lane/Lane.h"
@@ -52,8 +58,14 @@
 #include "game/shell/menu/ShopPopinUI.h"
 #include "game/shell/menu/ShopUI.h"
 #include "game/shell/menu/TabBar.h"
+#include "sdk/core/utils/DevelopmentBuild.h"
+#include "sdk/debugger/DebuggerModule.h"
+#include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
+#include "sdk/debugger/framework/DebuggerConstants.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
+#include "vendor/android-plugins/PluginSettings.h"
 
 namespace {
 
@@ -523,6 +535,110 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
+    // A page of the debugger's home menu, as a module contributes one.
+    class MenuPage : public Zantry::Moxel::Debugger::CustomDebugger {
+    public:
+        MenuPage(std::string title, int order) : title_(std::move(title)), order_(order) {}
+        std::string GetTitle() override { return title_; }
+        int GetOrderIndex() override { return order_; }
+        void SetupScreen(Zantry::Moxel::Debugger::Screen& screen) override {
+            screen.Label("Page", title_);
+        }
+
+    private:
+        std::string title_;
+        int order_;
+    };
+
+    static void Rect(Facts& facts, const std::string& key, const Engine::GameObject* object) {
+        auto* rt = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+        if (!rt) return;
+        const Engine::Rect r = rt->ScreenRect();
+        std::ostringstream s;
+        s << r.x << " " << r.y << " " << r.width << " " << r.height;
+        facts[key] = s.str();
+    }
+
+    // In the child: the home menu of a player with a few games behind them, then the SDK
+    // host's OpenDebugger, the access button's road into the debugger. A development build
+    // opens at once; a release build asks the store, which answers with `storeVersion` for an
+    // installed 7 (none: a development build).
+    void OpenTheDebugger(Facts& facts, std::optional<int64_t> storeVersion) {
+        using namespace Zantry::Moxel::Debugger;
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(!storeVersion.has_value());
+        Vendor::AndroidPlugins::PluginSettings::SetNetworkConnected(true);
+        Vendor::AndroidPlugins::PluginSettings::SetInstalledVersionCode(7);
+        Vendor::AndroidPlugins::PluginSettings::SetStoreVersionCode(storeVersion);
+        DebugCustomUtility::Register("LanePage",
+                                     [] { return std::make_shared<MenuPage>("Lanes", 10); });
+        DebugCustomUtility::Register("ScorePage",
+                                     [] { return std::make_shared<MenuPage>("Scores", 20); });
+        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+        Content::DebuggerTemplates::Register();
+
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        world.Advance(1.5f);
+        capture("game");
+        auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
+        if (!host) return fail("the scene has no SDK host");
+        host->OpenDebugger();
+        // A release build's answer comes on the store's thread and waits for the main one.
+        auto* canvas = static_cast<DebuggerCanvas*>(nullptr);
+        const bool shown = world.StepUntil(
+            [&] {
+                Engine::MainThreadContext::Drain();
+                canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
+                return canvas && canvas->IsOpened();
+            },
+            60 * 10);
+        if (!shown) return fail("the debugger's canvas never showed");
+        world.Step(2);
+        capture("debugger");
+        facts["standalone"] = canvas->IsStandalonePopup() ? "yes" : "no";
+        facts["trustedUser"] = std::to_string(Engine::PlayerPrefs::GetInt("trustedUser"));
+        facts["accessButton"] = std::to_string(Engine::PlayerPrefs::GetInt("accessButton"));
+        Rect(facts, "header", canvas->Header() ? canvas->Header()->gameObject() : nullptr);
+        int items = 0;
+        if (!canvas->Stack().empty() && canvas->Stack().front())
+            for (const auto& w : canvas->Stack().front()->GetAll())
+                items += dynamic_cast<DebugMenuItemButton*>(w.Get()) != nullptr;
+        facts["menuItems"] = std::to_string(items);
+        DebuggerPopupScreen* popup = canvas->_popupScreen.Get();
+        if (!storeVersion) {
+            for (const auto& e : log->errors) fail("logged error: " + e);
+            return;
+        }
+        if (!popup || !popup->gameObject()->activeSelf()) return fail("no refusal popup");
+        Rect(facts, "popup", popup->gameObject());
+        facts["popup.title"] = popup->title ? popup->title->text : "";
+        facts["popup.message"] = popup->message ? popup->message->text : "";
+        facts["popup.confirm"] = popup->confirmText ? popup->confirmText->text : "";
+        facts["popup.cancel"] =
+            popup->cancelButton && popup->cancelButton->gameObject()->activeSelf() ? "yes" : "no";
+        // The player taps "Close" where it is drawn.
+        auto* close = popup->confirmButton
+                          ? popup->confirmButton->GetComponent<Engine::UI::RectTransform>()
+                          : nullptr;
+        if (!close) return fail("the popup has no Close button");
+        const Engine::Rect at = close->ScreenRect();
+        Engine::Input::ScriptedInput::Tap({at.x + at.width / 2, at.y + at.height / 2});
+        if (!world.StepUntil([&] { return !popup->gameObject()->activeSelf(); }, 60))
+            return fail("the tap on Close left the popup up");
+        world.Advance(0.5f);
+        facts["closed.canvas"] = canvas->IsOpened() ? "shown" : "hidden";
+        capture("closed");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
     void KeepCopies() const {
         const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
         if (!dir || !*dir) return;
@@ -765,6 +881,115 @@ TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafe
         EXPECT_LT(Count(*dark, bowler, lightSkin), lightBefore / 4);
         EXPECT_GT(Count(*dark, bowler, darkSkin), Count(*light, bowler, darkSkin) + 300);
     }
+}
+
+// The parts of a picture that match another's within a little light and animation.
+float SameAs(const Texture2D& a, const Texture2D& b, Region r) {
+    int same = 0, all = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x, ++all) {
+            const Rgb p = At(a, x, y), q = At(b, x, y);
+            same += std::fabs(p.r - q.r) < 0.05f && std::fabs(p.g - q.g) < 0.05f &&
+                    std::fabs(p.b - q.b) < 0.05f;
+        }
+    return all > 0 ? static_cast<float>(same) / static_cast<float>(all) : 0.0f;
+}
+
+// A reported screen rectangle ("x y width height") as a pixel region.
+bool RegionOf(const std::string& text, Region& r) {
+    std::istringstream s(text);
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!(s >> x >> y >> w >> h) || w <= 0 || h <= 0) return false;
+    r = {std::max(0, static_cast<int>(x)), std::max(0, static_cast<int>(y)),
+         std::min(kW, static_cast<int>(x + w)), std::min(kH, static_cast<int>(y + h))};
+    return r.x1 > r.x0 && r.y1 > r.y0;
+}
+
+// The debugger's colours, as its templates paint them.
+const auto kDebuggerHeader = Near({0.10f, 0.16f, 0.36f, 1}, 0.02f);
+const auto kDebuggerBody = Near({0.12f, 0.12f, 0.14f, 1}, 0.02f);
+const auto kDebuggerRow = Near({0.20f, 0.21f, 0.25f, 1}, 0.02f);
+const auto kDebuggerPopup = Near({0.96f, 0.96f, 0.97f, 1}, 0.02f);
+
+TEST_F(Screenshots, TheDebuggerOpensOverTheGameInADevelopmentBuild) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { OpenTheDebugger(f, std::nullopt); }, facts, why))
+        << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    EXPECT_EQ(facts["standalone"], "no");
+    EXPECT_EQ(facts["menuItems"], "2");
+    EXPECT_EQ(facts["trustedUser"], "1");
+    EXPECT_EQ(facts["accessButton"], "1");
+    auto shot = Load(File("debugger"));
+    ASSERT_NE(shot, nullptr);
+    // Mostly the body's flat grey under a few rows.
+    ExpectDrawn(*shot, 0.1f, 8);
+    Region header{};
+    ASSERT_TRUE(RegionOf(facts["header"], header)) << facts["header"];
+    EXPECT_EQ(header.y1, kH) << "the header band at the top";
+    EXPECT_GT(header.y1 - header.y0, 40);
+    EXPECT_GT(Share(*shot, header, kDebuggerHeader), 0.5f) << "the header band";
+    EXPECT_GT(Count(*shot, header, TextWhite), 100) << "its title";
+    const Region below{0, 0, kW, header.y0};
+    EXPECT_LT(Share(*shot, below, kDebuggerHeader), 0.02f);
+    // The home menu: one row per page, on the body's dark grey, with their titles.
+    EXPECT_GT(Count(*shot, below, kDebuggerRow), 2 * kW * 30) << "the menu's rows";
+    EXPECT_GT(Share(*shot, below, kDebuggerBody), 0.4f) << "the body";
+    EXPECT_GT(Count(*shot, below, TextWhite), 200) << "the rows' titles";
+    // Nothing of the game shows through.
+    EXPECT_EQ(Count(*shot, kWhole, Near(kMenuBlue, 0.015f)), 0) << "the menu's blue";
+    EXPECT_LT(Count(*shot, below, Near(kAccent)), 50) << "the game's orange";
+    EXPECT_LT(Share(*shot, kWhole, Wood), 0.001f);
+}
+
+TEST_F(Screenshots, AReleaseBuildOnTheStoresVersionShowsTheRefusalAloneOverTheGame) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { OpenTheDebugger(f, 7); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    EXPECT_EQ(facts["standalone"], "yes");
+    EXPECT_EQ(facts["popup.title"], "Warning");
+    EXPECT_EQ(facts["popup.message"],
+              Zantry::Moxel::Debugger::DebuggerConstants::ERROR_MESSAGE_VERSION_OR_ZANTRYORVEL);
+    EXPECT_EQ(facts["popup.confirm"], "Close");
+    EXPECT_EQ(facts["popup.cancel"], "no");
+    EXPECT_EQ(facts["closed.canvas"], "hidden");
+    // A refusal marks nobody as trusted.
+    EXPECT_EQ(facts["trustedUser"], "0");
+    EXPECT_EQ(facts["accessButton"], "0");
+    auto game = Load(File("game"));
+    auto refusal = Load(File("debugger"));
+    auto closed = Load(File("closed"));
+    ASSERT_TRUE(game && refusal && closed);
+    ExpectDrawn(*refusal, 0.3f, 20);
+    Region popup{};
+    ASSERT_TRUE(RegionOf(facts["popup"], popup)) << facts["popup"];
+    // In the centre, with the game above, below and beside it.
+    EXPECT_LT(std::abs((popup.x0 + popup.x1) / 2 - kW / 2), 10);
+    EXPECT_LT(std::abs((popup.y0 + popup.y1) / 2 - kH / 2), 20);
+    EXPECT_GT(popup.y0, kH / 4);
+    EXPECT_LT(popup.y1, kH * 3 / 4);
+    EXPECT_GT(Share(*refusal, popup, kDebuggerPopup), 0.5f) << "the panel";
+    const Region above{0, popup.y1, kW, kH}, under{0, 0, kW, popup.y0};
+    EXPECT_GT(SameAs(*refusal, *game, above), 0.85f) << "the game above the panel";
+    EXPECT_GT(SameAs(*refusal, *game, under), 0.85f) << "the game below the panel";
+    EXPECT_EQ(Count(*refusal, {0, kH * 9 / 10, kW, kH}, kDebuggerHeader),
+              Count(*game, {0, kH * 9 / 10, kW, kH}, kDebuggerHeader))
+        << "no header band";
+    EXPECT_EQ(Count(*refusal, above, kDebuggerBody), Count(*game, above, kDebuggerBody))
+        << "no body";
+    // Close leaves the game as it was.
+    EXPECT_GT(SameAs(*closed, *game, kWhole), 0.85f);
+    EXPECT_LT(Share(*closed, popup, kDebuggerPopup), 0.1f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 #include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
@@ -77,7 +78,10 @@ DebuggerCanvas* Debugger::GetOrCreateDebugger() {
 }
 
 void Debugger::OpenDebugger() {
-    if (auto* canvas = GetOrCreateDebugger()) canvas->Open();
+    if (auto* canvas = GetOrCreateDebugger()) {
+        Core::ZantryMoxelLogger::Debugger().InfoTag("Debugger", "Access granted, opening.");
+        canvas->Open();
+    }
 }
 
 void Debugger::TryOpen() {
@@ -97,6 +101,7 @@ void Debugger::TryOpen() {
         OpenDebugger();
         return;
     }
+    Core::ZantryMoxelLogger::Debugger().InfoTag("Debugger", "No access right; asking the store.");
     if (f.getAppUpdateStatus) f.getAppUpdateStatus(&Debugger::OnAppUpdateStatusReceived);
 }
 
@@ -189,6 +194,7 @@ void Debugger::OnAppUpdateStatusReceived(AppUpdateStatus status) {
             config.showIdfa = true;
         }
     }
+    Core::ZantryMoxelLogger::Debugger().InfoTag("Debugger", "Access refused: " + config.message);
     DisplayPopup(config);
 }
 

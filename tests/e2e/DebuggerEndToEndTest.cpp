@@ -1,0 +1,73 @@
+// The debugger in the built app: a headless run told to open it goes the access button's road
+// (the SDK host's OpenDebugger, once init is done). The default build is a development build,
+// so the gate opens at once without asking the store, and the opening marks the device as a
+// trusted user with the access button on in the saved preferences, for the next sessions.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/storage/PrefsStore.h"
+#include "engine/testing/TestWorld.h"
+#include "tests/e2e/AppRun.h"
+
+namespace E2E {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DebuggerEndToEndTest : public ::testing::Test {
+protected:
+    // 300 frames headless on the virtual clock, stopped as a player leaves; the log.
+    std::string Run(const std::vector<std::string>& extra) {
+        std::vector<std::string> args = {
+            "--headless", "--fast",    "--frames",  "300",
+            "--data-dir", data.path(), "--content", BOWLING_CONTENT_PATH};
+        args.insert(args.end(), extra.begin(), extra.end());
+        AppRun run(BOWLING_APP_PATH, args, logs.path() + "/bowling.log");
+        if (!fs::exists(BOWLING_APP_PATH) || !run.started()) {
+            ADD_FAILURE() << "could not start " << BOWLING_APP_PATH;
+            return {};
+        }
+        run.WaitFor([](const std::string&) { return false; }, std::chrono::seconds(120));
+        EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0) << run.Log();
+        return run.Log();
+    }
+
+    Engine::Testing::TempDir data;
+    Engine::Testing::TempDir logs;
+};
+
+TEST_F(DebuggerEndToEndTest, OpeningItThroughTheHostSavesTheTrustedUserAndTheAccessButton) {
+    {
+        SCOPED_TRACE("a run that does not open it");
+        const std::string log = Run({});
+        EXPECT_EQ(CountIn(log, "Opening the debugger"), 0u);
+        Engine::PrefsStore prefs(data.path());
+        EXPECT_FALSE(prefs.HasKey("trustedUser"));
+        EXPECT_FALSE(prefs.HasKey("accessButton"));
+    }
+    {
+        SCOPED_TRACE("a run that opens it");
+        const std::string log = Run({"--open-debugger"});
+        const size_t init = log.find("SDK init finished: ");
+        const size_t open = log.find("Opening the debugger through the SDK host");
+        ASSERT_NE(init, std::string::npos) << log;
+        ASSERT_NE(open, std::string::npos) << log;
+        EXPECT_LT(init, open) << "asked once the SDK is up";
+        EXPECT_EQ(CountIn(log, "Opening the debugger through the SDK host"), 1u);
+        EXPECT_EQ(CountIn(log, "No SDK host to open the debugger through"), 0u);
+        // No refusal: a development build opens without the store's answer.
+        EXPECT_EQ(CountIn(log, "Access refused: "), 0u);
+        EXPECT_EQ(CountIn(log, "WidgetBank asset not found"), 0u) << "the bank ships";
+        Engine::PrefsStore prefs(data.path());
+        EXPECT_EQ(prefs.GetInt("trustedUser", 0), 1);
+        EXPECT_EQ(prefs.GetInt("accessButton", 0), 1);
+    }
+}
+
+}  // namespace
+}  // namespace E2E
