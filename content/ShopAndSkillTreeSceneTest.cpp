@@ -32,6 +32,8 @@ class MenuScreensSceneTest : public SceneTesting::GameSceneFixture {
 protected:
     void Open(int tab) {
         Engine::PlayerPrefs::SetInt("SavedLevelId", 5);
+        // The upgrade tutorial, seen: its tab lock would keep these screens closed.
+        Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
         LoadGameScene();
         world.Step(3);
         FinishSdkInit();
