@@ -386,24 +386,26 @@ std::string Reward::ToString() const {
     return "Reward: " + std::to_string(Amount) + " " + Label;
 }
 
+// The callback holders live for the whole process, as the SDK's own do: adapters held by
+// other statics unsubscribe from them while those statics are destroyed at exit.
 Engine::Event<const SdkConfiguration&>& MaxSdkCallbacks::OnSdkInitializedEvent() {
-    static Engine::Event<const SdkConfiguration&> event;
-    return event;
+    static auto* event = new Engine::Event<const SdkConfiguration&>();
+    return *event;
 }
 
 FullscreenCallbacks& MaxSdkCallbacks::Interstitial() {
-    static FullscreenCallbacks callbacks;
-    return callbacks;
+    static auto* callbacks = new FullscreenCallbacks();
+    return *callbacks;
 }
 
 FullscreenCallbacks& MaxSdkCallbacks::Rewarded() {
-    static FullscreenCallbacks callbacks;
-    return callbacks;
+    static auto* callbacks = new FullscreenCallbacks();
+    return *callbacks;
 }
 
 BannerCallbacks& MaxSdkCallbacks::Banner() {
-    static BannerCallbacks callbacks;
-    return callbacks;
+    static auto* callbacks = new BannerCallbacks();
+    return *callbacks;
 }
 
 std::string MaxSdk::Version() {
