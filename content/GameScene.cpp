@@ -5,6 +5,7 @@
 
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
+#include "content/leagues/LeagueScreens.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/tutorial/TutorialContent.h"
@@ -107,6 +108,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 
 void RegisterGameScene() {
     Content::Menu::RegisterMenuContent();
+    Content::Leagues::RegisterLeagueContent();
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
     Content::Tutorial::RegisterTutorialContent();
@@ -150,6 +152,7 @@ void BuildGameScene() {
     RectTransform* menu = Stretched("Menu", root);
     ui->menuObject = menu->gameObject();
     Content::Menu::BuildMenu(hub, ui, canvasObject, menu->transform());
+    Content::Leagues::BuildLeagueLadder(canvasObject, menu->transform());
 
     RectTransform* hud = Stretched("HUD", root);
     hud->gameObject()->SetActive(false);
@@ -158,15 +161,7 @@ void BuildGameScene() {
     Content::Menu::BuildCharacterCreation(creation, canvasObject, root);
     Content::Menu::BuildMenuServices(hub, ui, canvasObject, root);
 
-    // League selection (its carousel comes with the leagues).
-    RectTransform* leagueBackground = Box("LeagueSelectBackground", root, {0, 0}, {0, 0}, kDark);
-    leagueBackground->SetAnchors({0, 0}, {1, 1});
-    leagueBackground->gameObject()->SetActive(false);
-    leagueSelect->background = leagueBackground->gameObject();
-    RectTransform* leagueScreen = Stretched("LeagueSelect", root);
-    Text("Title", leagueScreen->transform(), "LEAGUES", 72)->bold = true;
-    leagueScreen->gameObject()->SetActive(false);
-    leagueSelect->screen = leagueScreen->gameObject();
+    Content::Leagues::BuildLeagueSelect(leagueSelect, root);
 
     // One banner per phase of a match.
     for (int phase = 0; phase < 3; ++phase) {
