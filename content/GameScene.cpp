@@ -6,6 +6,7 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/leagues/LeagueScreens.h"
+#include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/tutorial/TutorialContent.h"
@@ -109,6 +110,7 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 void RegisterGameScene() {
     Content::Menu::RegisterMenuContent();
     Content::Leagues::RegisterLeagueContent();
+    Content::Leagues::RegisterBackdropContent();
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
     Content::Tutorial::RegisterTutorialContent();
@@ -157,6 +159,7 @@ void BuildGameScene() {
     RectTransform* hud = Stretched("HUD", root);
     hud->gameObject()->SetActive(false);
     ui->hudObject = hud->gameObject();
+    Content::Leagues::BuildThrowBar(hud->transform());
 
     Content::Menu::BuildCharacterCreation(creation, canvasObject, root);
     Content::Menu::BuildMenuServices(hub, ui, canvasObject, root);
@@ -225,6 +228,7 @@ void BuildGameScene() {
     Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
+    if (match.round) match.round->menuMap = Content::Leagues::BuildMenuBackdrop();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
@@ -250,6 +254,7 @@ void BuildGameScene() {
     skinView->depth = 1;
     skinView->clearFlags = Engine::CameraClearFlags::Depth;
     hub->SkinCamera = skinCamera;
+    hub->ReflectionCamera = Content::Leagues::BuildReflectionCamera();
 
     GameObject* eventSystem = GameObject::Create("EventSystem");
     eventSystem->AddComponent<Engine::UI::EventSystem>();

@@ -7,7 +7,7 @@
 namespace LeagueTexts {
 
 std::string General(float value) {
-    return Engine::NumberFormat::ToString(value, "G7", Engine::CultureInfo::InvariantCulture());
+    return Engine::NumberFormat::ToString(value, "G6", Engine::CultureInfo::InvariantCulture());
 }
 
 std::string Whole(float value) {

@@ -227,8 +227,10 @@ void LeagueSelectUI::Play(int rank) {
     }
     SetActive(skinCamera, false);
     GameManager* hub = GameManager::Instance();
-    if (hub && hub->roundManager)
-        hub->roundManager->TransitionToGame(false, -1);
+    RoundManager* round = hub && hub->roundManager ? hub->roundManager.Get()
+                                                   : Engine::FindFirstObjectByType<RoundManager>();
+    if (round)
+        round->TransitionToGame(false, -1);
     else
         Engine::Debug::LogWarning("LeagueSelectUI: no round manager to start the match");
 }

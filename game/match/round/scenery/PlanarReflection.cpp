@@ -12,7 +12,12 @@ void PlanarReflection::InitCamera() {
     Engine::GameObject* camera =
         hub && hub->ReflectionCamera ? hub->ReflectionCamera.Get() : nullptr;
     ReflectionCamera = camera ? camera->GetComponent<Engine::Camera>() : nullptr;
-    if (!ReflectionCamera) Engine::Debug::LogWarning("PlanarReflection: no reflection camera");
+    if (!ReflectionCamera) {
+        Engine::Debug::LogWarning("PlanarReflection: no reflection camera");
+        return;
+    }
+    // The hub keeps it off until a mirroring floor needs it.
+    camera->SetActive(true);
 }
 
 void PlanarReflection::LateUpdate() {
