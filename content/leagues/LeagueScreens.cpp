@@ -130,37 +130,36 @@ void CardRules(LeagueSelectItemUI& card, Transform* t) {
     card.coinBonusText = row("CoinBonus", 0, -60, "COINS", Color::white());
     card.xpBonusText = row("XpBonus", 270, -60, "XP", Color::white());
 
-    RectTransform* lock =
-        Box("LockMarker", t, {600, 160}, {-0.0f, -470}, kPanelDark, kRoundedSprite);
+    RectTransform* lock = Box("LockMarker", t, {600, 150}, {0, -490}, kPanelDark, kRoundedSprite);
     Text("Text", lock->transform(), "LOCKED", 56, true)->color = kCaption;
     card.lockMarker = Hidden(lock->gameObject());
     // Autoplay and players alike look for "PlayButton".
-    card.playButton = TextButton("PlayButton", t, "PLAY", {600, 160}, {0, -470});
+    card.playButton = TextButton("PlayButton", t, "PLAY", {600, 150}, {0, -490});
     card.playButton->gameObject()->SetActive(false);
 }
 
 void CardEquipment(LeagueSelectItemUI& card, Transform* t) {
-    RectTransform* ok = Box("EquipmentOk", t, {820, 70}, {0, -90}, kGreen, kRoundedSprite);
+    RectTransform* ok = Box("EquipmentOk", t, {820, 70}, {0, -70}, kGreen, kRoundedSprite);
     card.okPowerText = Text("Text", ok->transform(), "", 36, true);
     card.okBlock = Hidden(ok->gameObject());
     RectTransform* warning =
-        Box("EquipmentWarning", t, {820, 70}, {0, -90}, kWarning, kRoundedSprite);
+        Box("EquipmentWarning", t, {820, 70}, {0, -70}, kWarning, kRoundedSprite);
     card.warningPowerText = Text("Text", warning->transform(), "", 36, true);
     card.warningBlock = Hidden(warning->gameObject());
-    card.messageText = TextAt("EquipmentMessage", t, {820, 90}, {0, -170}, "", 32);
+    card.messageText = TextAt("EquipmentMessage", t, {820, 90}, {0, -145}, "", 32);
 }
 
 void CardMaps(LeagueSelectItemUI& card, Transform* t) {
-    RectTransform* maps = Holder("Maps", t, {820, 200}, {0, -320});
+    RectTransform* maps = Holder("Maps", t, {820, 200}, {0, -275});
     for (int i = 0; i < LeagueSelectUI::kPackSlots; ++i) {
-        const Vector2 at{-275.0f + 275.0f * static_cast<float>(i), 15};
+        const Vector2 at{-275.0f + 275.0f * static_cast<float>(i), 25};
         RectTransform* border = Box("Pack" + std::to_string(i + 1), maps->transform(), {250, 150},
                                     at, Color(0.55f, 0.62f, 0.85f, 1), kRoundedSprite);
         LeagueSelectItemUI::PackSlot slot;
         slot.root = border->gameObject();
         slot.border = ImageOf(border);
         slot.icon = ImageOf(Box("Icon", border->transform(), {230, 130}, {0, 0}, Color::white()));
-        slot.name = TextAt("Name", border->transform(), {260, 50}, {0, -100}, "", 30, true);
+        slot.name = TextAt("Name", border->transform(), {260, 44}, {0, -98}, "", 30, true);
         card.packSlots.push_back(slot);
         border->gameObject()->SetActive(false);
     }
@@ -241,7 +240,8 @@ LeagueTabUI* BuildTab(int rank, Transform* parent) {
     tab->progressSlider = Progress(t, {560, 36}, {40, -135});
     RectTransform* frame =
         Box("ProgressFrame", t, {170, 60}, {400, -135}, kPanelDark, kRoundedSprite);
-    tab->progressFrame = frame->gameObject();
+    // Shown with the count of the league's slider animation.
+    tab->progressFrame = Hidden(frame->gameObject());
     tab->progressText = Text("Text", frame->transform(), "", 36, true);
     RectTransform* marker = Box("Current", t, {90, 90}, {-340, -135}, kGreen, kCircleSprite);
     Text("Text", marker->transform(), "YOU", 30, true);
@@ -281,6 +281,7 @@ void BuildLeagueLadder(GameObject* canvas, Transform* menu) {
         Box("Panel", root->transform(), {960, 120}, {0, 760}, kPanel, kRoundedSprite);
     Text("Title", title->transform(), "LEAGUES", 72, true);
 
+    Box("ListBackground", root->transform(), {1000, 1380}, {0, 0}, kPanelDark, kRoundedSprite);
     RectTransform* view = Box("List", root->transform(), {1000, 1380}, {0, 0}, kClear);
     auto* scroll = view->gameObject()->AddComponent<Engine::UI::ScrollView>();
     scroll->horizontal = false;

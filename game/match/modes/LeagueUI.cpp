@@ -240,6 +240,7 @@ void LeagueUI::SliderAnimation(const LeagueItem& leagueItem, LeagueTabUI& parent
     Engine::Debug::Log("SliderAnimation: " + leagueItem.name + " - " + LeagueTexts::General(delay));
     const int q = leagueItem.requiredTrophies;
     const int n = NextRequirement(leagueItem);
+    SetActive(parent.progressFrame, true);
     AnimateProgress(parent, SliderTarget(playerTrophies, q, n), q, playerTrophies, delay);
 }
 
