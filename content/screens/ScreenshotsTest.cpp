@@ -494,7 +494,8 @@ protected:
         auto* home = Engine::FindFirstObjectByType<MainMenuUI>();
         if (!home || !home->dailyRewardsButton) return fail("no daily-rewards button");
         home->dailyRewardsButton->onClick.Invoke();
-        world.Advance(0.5f);
+        // The list eases to today's card in two thirds of a second.
+        world.Advance(1);
         capture("daily");
         tabs->PressBackButton();
         world.Step(2);
