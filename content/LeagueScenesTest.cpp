@@ -43,28 +43,6 @@ protected:
         // The home screen's play button has grown in.
         world.Advance(3);
     }
-    void Press(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
-        auto* button = go->GetComponent<Engine::UI::Button>();
-        ASSERT_TRUE(button && button->IsInteractable()) << path;
-        const Engine::Vector2 centre =
-            go->GetComponent<Engine::UI::RectTransform>()->ScreenRect().center();
-        const GameObject* hit = Engine::UI::EventSystem::RaycastTopmost(centre);
-        bool onIt = false;
-        for (const Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-            onIt = onIt || t->gameObject() == go;
-        std::string under;
-        for (const Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-            under = t->gameObject()->name + "/" + under;
-        ASSERT_TRUE(onIt) << path << " is under " << under;
-        button->onClick.Invoke();
-    }
-    std::string Text(const std::string& path) {
-        GameObject* go = GameObject::Find(path);
-        auto* label = go ? go->GetComponent<Engine::UI::Label>() : nullptr;
-        return label ? label->text : "<no label at " + path + ">";
-    }
 };
 
 TEST_F(LeagueScenesTest, ThePlayButtonOpensTheCardsOnTheSelectedLeagueAndItsCardStartsTheMatch) {

@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/LeagueScreenParts.h"
 #include "game/match/modes/LeagueTabUI.h"
 #include "game/match/modes/LeagueTexts.h"
 #include "game/match/round/ScrollViewFocusFunctions.h"
@@ -27,6 +28,10 @@ using Engine::Tweening::Tweens;
 using Engine::UI::Label;
 using Zantry::Moxel::ZantryMoxel;
 
+using LeagueScreenParts::SetActive;
+using LeagueScreenParts::SetSprite;
+using LeagueScreenParts::SetText;
+
 namespace {
 
 constexpr float kAnimationDuration = 1.0f;
@@ -39,18 +44,6 @@ constexpr float kPromotionFocusShare = 0.65f;
 constexpr float kUnlockedMapDelay = 2.0f;
 constexpr float kUnlockedMapDuration = 0.5f;
 constexpr float kUnlockedMapStagger = 0.2f;
-
-void SetActive(const Engine::Ref<GameObject>& go, bool value) {
-    if (go) go->SetActive(value);
-}
-
-void SetText(const Engine::Ref<Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void SetSprite(const Engine::Ref<Engine::UI::Image>& image, const std::string& sprite) {
-    if (image && !sprite.empty()) image->sprite = sprite;
-}
 
 // A slider's way from the league's floor to the next league's: a tenth is always shown.
 float SliderTarget(int trophies, int floor, int next) {

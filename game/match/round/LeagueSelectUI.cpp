@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/LeagueScreenParts.h"
 #include "game/match/modes/LeagueTexts.h"
 #include "game/match/round/LeagueSelectItemUI.h"
 #include "game/match/round/RoundManager.h"
@@ -27,20 +28,11 @@
 using Engine::GameObject;
 using Engine::UI::Label;
 
+using LeagueScreenParts::SetActive;
+using LeagueScreenParts::SetSprite;
+using LeagueScreenParts::SetText;
+
 namespace {
-
-void SetActive(const Engine::Ref<GameObject>& go, bool value) {
-    if (go) go->SetActive(value);
-}
-
-void SetText(const Engine::Ref<Label>& label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-// An authored sprite name; none leaves the template's picture.
-void SetSprite(const Engine::Ref<Engine::UI::Image>& image, const std::string& sprite) {
-    if (image && !sprite.empty()) image->sprite = sprite;
-}
 
 std::string Localized(const std::string& key) {
     Localizer* localizer = Localizer::Instance();
