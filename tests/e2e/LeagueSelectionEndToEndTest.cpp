@@ -69,6 +69,10 @@ TEST(LeagueSelectionEndToEndTest, TheSelectedLeaguesCardStartsTheSecondLeagueMat
 
     Engine::PrefsStore prefs(data.path());
     EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 3);
+    // Two wins reach the second league (60 trophies): its promotion screen was passed.
+    if (prefs.GetInt("SavedTrophies", 0) >= 60)
+        EXPECT_EQ(CountIn(between, "Autoplay: tap GameCanvas/SafeArea/EndGame/LeaguePromotion/"),
+                  1u);
     EXPECT_EQ(prefs.GetString("ZantryMoxel_Level", ""), "3");
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/localization/CompositeFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalSnapScroller.h"
@@ -171,7 +170,9 @@ void LeagueSelectUI::FillEquipment(LeagueSelectItemUI& card, const LeagueItem& l
     SetActive(card.okBlock, suitable);
     SetActive(card.warningBlock, !suitable);
     SetText(card.messageText, suitable ? kSuitableMessage : kUnsuitableMessage);
-    const std::string power = Engine::Localization::CompositeFormat::Format(kPowerFormat, {p}).text;
+    // The one placeholder of the format, filled with the level.
+    std::string power = kPowerFormat;
+    power.replace(power.find("{0}"), 3, std::to_string(p));
     SetText(suitable ? card.okPowerText : card.warningPowerText, power);
 }
 
