@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,16 @@ namespace {
 constexpr long long kFrameCap = 60 * 60 * 16;
 constexpr std::chrono::seconds kWallLimit{800};
 
-// The steps of the second match, after the first one's reload.
-std::vector<Step> SecondMatch() {
+constexpr const char* kCardTap = "Autoplay: tap GameCanvas/SafeArea/LeagueSelect/Cards/Content/";
+constexpr const char* kPromotionTap = "Autoplay: tap GameCanvas/SafeArea/EndGame/LeaguePromotion/";
+
+// The steps of the second match, after the first one's reload, through the card `card`
+// ("League1/PlayButton"; empty: any card).
+std::vector<Step> SecondMatch(const std::string& card) {
     return {
         {"autoplay presses the menu's play button",
          "Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton"},
-        // The first league's match pays at most 30 trophies: the player is still in the
-        // first league, whose card the selection opens on.
-        {"autoplay presses the first league's card",
-         "Autoplay: tap GameCanvas/SafeArea/LeagueSelect/Cards/Content/League1/PlayButton"},
+        {"autoplay presses a league's card", kCardTap + card},
         {"the league match starts", "RoundManager: TransitionToGame(False, -1)"},
         {"phase 1 ends", "End phase"},
         {"the rewards are saved", "SetCoins: "},
@@ -44,7 +46,9 @@ TEST(LeagueSelectionEndToEndTest, TheSelectedLeaguesCardStartsTheSecondLeagueMat
     Engine::Testing::TempDir data, logs;
     ASSERT_TRUE(SaveCompletedGames(data.path(), 1));
     std::vector<Step> steps = LeagueMatch();
-    for (const Step& s : SecondMatch()) steps.push_back(s);
+    // The first league's match pays at most 30 trophies: the player is still in the first
+    // league, whose card the selection opens on.
+    for (const Step& s : SecondMatch("League1/PlayButton")) steps.push_back(s);
 
     std::string log;
     {
@@ -70,10 +74,49 @@ TEST(LeagueSelectionEndToEndTest, TheSelectedLeaguesCardStartsTheSecondLeagueMat
     Engine::PrefsStore prefs(data.path());
     EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 3);
     // Two wins reach the second league (60 trophies): its promotion screen was passed.
-    if (prefs.GetInt("SavedTrophies", 0) >= 60)
-        EXPECT_EQ(CountIn(between, "Autoplay: tap GameCanvas/SafeArea/EndGame/LeaguePromotion/"),
-                  1u);
+    if (prefs.GetInt("SavedTrophies", 0) >= 60) {
+        EXPECT_EQ(CountIn(between, kPromotionTap), 1u);
+    }
     EXPECT_EQ(prefs.GetString("ZantryMoxel_Level", ""), "3");
+}
+
+TEST(LeagueSelectionEndToEndTest, AfterAPromotionTheSelectionOpensOnTheNewLeague) {
+    ASSERT_TRUE(std::filesystem::exists(BOWLING_APP_PATH));
+    Engine::Testing::TempDir data, logs;
+    ASSERT_TRUE(SaveCompletedGames(data.path(), 1));
+    {
+        // Five trophies short of the second league: all but the last places promote.
+        Engine::PrefsStore prefs(data.path());
+        prefs.SetInt("SavedTrophies", 55);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::vector<Step> steps = LeagueMatch();
+    for (const Step& s : SecondMatch("")) steps.push_back(s);
+
+    std::string log;
+    {
+        AppRun run(BOWLING_APP_PATH, AutoplayArguments(data.path(), kFrameCap, 977),
+                   logs.path() + "/game.log");
+        ASSERT_TRUE(run.started());
+        const bool done = run.WaitFor(
+            [&steps](const std::string& l) { return Follow(l, steps).reached == steps.size(); },
+            kWallLimit);
+        run.Stop(std::chrono::seconds(30));
+        log = run.Log();
+        ASSERT_TRUE(done) << Report(log, steps);
+    }
+    const auto pay = MatchPayIn(log);
+    ASSERT_TRUE(pay.has_value());
+    const bool promoted = 55 + pay->trophies >= 60;
+    std::cout << "[ note ] first match: rank " << pay->rank << ", " << pay->trophies << " trophies"
+              << (promoted ? ", promoted" : "") << "\n";
+    const size_t firstEnd = Follow(log, LeagueMatch()).end;
+    EXPECT_EQ(CountIn(log.substr(0, firstEnd), kPromotionTap), promoted ? 1u : 0u);
+    // The reload selects the league the trophies reach, and the selection stands on its card.
+    const std::string card = promoted ? "League2/PlayButton" : "League1/PlayButton";
+    EXPECT_EQ(CountIn(log.substr(firstEnd), kCardTap + card), 1u) << "rank " << pay->rank;
+    Engine::PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 3);
 }
 
 }  // namespace
