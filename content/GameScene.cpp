@@ -5,6 +5,8 @@
 
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
+#include "content/leagues/LeagueScreens.h"
+#include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
@@ -117,6 +119,8 @@ std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
 
 void RegisterGameScene() {
     Content::Menu::RegisterMenuContent();
+    Content::Leagues::RegisterLeagueContent();
+    Content::Leagues::RegisterBackdropContent();
     Content::Match::RegisterMatchContent();
     Content::Lane::RegisterLaneContent();
     Content::Tutorial::RegisterTutorialContent();
@@ -160,24 +164,18 @@ void BuildGameScene() {
     RectTransform* menu = Stretched("Menu", root);
     ui->menuObject = menu->gameObject();
     Content::Menu::BuildMenu(hub, ui, canvasObject, menu->transform());
+    Content::Leagues::BuildLeagueLadder(canvasObject, menu->transform());
 
     RectTransform* hud = Stretched("HUD", root);
     hud->gameObject()->SetActive(false);
     ui->hudObject = hud->gameObject();
+    Content::Leagues::BuildThrowBar(hud->transform());
 
     Content::Menu::BuildCharacterCreation(creation, canvasObject, root);
     hub->skinManager = creation->skinManager;
     Content::Menu::BuildMenuServices(hub, ui, canvasObject, root);
 
-    // League selection (its carousel comes with the leagues).
-    RectTransform* leagueBackground = Box("LeagueSelectBackground", root, {0, 0}, {0, 0}, kDark);
-    leagueBackground->SetAnchors({0, 0}, {1, 1});
-    leagueBackground->gameObject()->SetActive(false);
-    leagueSelect->background = leagueBackground->gameObject();
-    RectTransform* leagueScreen = Stretched("LeagueSelect", root);
-    Text("Title", leagueScreen->transform(), "LEAGUES", 72)->bold = true;
-    leagueScreen->gameObject()->SetActive(false);
-    leagueSelect->screen = leagueScreen->gameObject();
+    Content::Leagues::BuildLeagueSelect(leagueSelect, root);
 
     // One banner per phase of a match.
     for (int phase = 0; phase < 3; ++phase) {
@@ -248,6 +246,7 @@ void BuildGameScene() {
     Content::Menu::BuildMenuTutorials(
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
+    if (match.round) match.round->menuMap = Content::Leagues::BuildMenuBackdrop();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
@@ -274,6 +273,7 @@ void BuildGameScene() {
     skinView->depth = 1;
     skinView->clearFlags = Engine::CameraClearFlags::Depth;
     hub->SkinCamera = skinCamera;
+    hub->ReflectionCamera = Content::Leagues::BuildReflectionCamera();
 
     GameObject* eventSystem = GameObject::Create("EventSystem");
     eventSystem->AddComponent<Engine::UI::EventSystem>();

@@ -5,6 +5,7 @@
 // start-up services are held (the test finishes its init). Included by *Test.cpp files only.
 
 #include <memory>
+#include <string>
 
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
@@ -12,6 +13,10 @@
 #include "engine/input/InputSystem.h"
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHooks.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
@@ -47,6 +52,30 @@ protected:
     bool Active(const char* path) {
         Engine::GameObject* go = Engine::GameObject::Find(path);
         return go && go->activeInHierarchy();
+    }
+    // A tap on a button as the event system delivers it, when nothing drawn over it takes
+    // the tap first.
+    void Press(const std::string& path) {
+        Engine::GameObject* go = Engine::GameObject::Find(path);
+        ASSERT_TRUE(go && go->activeInHierarchy()) << path;
+        auto* button = go->GetComponent<Engine::UI::Button>();
+        ASSERT_TRUE(button && button->IsInteractable()) << path;
+        const Engine::Vector2 centre =
+            go->GetComponent<Engine::UI::RectTransform>()->ScreenRect().center();
+        const Engine::GameObject* hit = Engine::UI::EventSystem::RaycastTopmost(centre);
+        bool onIt = false;
+        std::string under;
+        for (const Engine::Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent()) {
+            onIt = onIt || t->gameObject() == go;
+            under = t->gameObject()->name + "/" + under;
+        }
+        ASSERT_TRUE(onIt) << path << " is under " << under;
+        button->onClick.Invoke();
+    }
+    std::string Text(const std::string& path) {
+        Engine::GameObject* go = Engine::GameObject::Find(path);
+        auto* label = go ? go->GetComponent<Engine::UI::Label>() : nullptr;
+        return label ? label->text : "<no label at " + path + ">";
     }
 };
 

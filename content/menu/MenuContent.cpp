@@ -28,7 +28,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/match/modes/LeagueUI.h"
 #include "game/match/modes/TournamentManager.h"
 #include "game/match/modes/TournamentUI.h"
 #include "game/shell/CharacterCreation.h"
@@ -610,7 +609,6 @@ Engine::UI::CanvasGroup* BuildMenuBackground(Transform* root) {
 void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transform* menu) {
     auto* home = canvas->AddComponent<MainMenuUI>();
     hub->mainMenuUI = home;
-    canvas->AddComponent<LeagueUI>()->leagueUI = StandInScreen("LeagueLadder", menu, "LEAGUES");
     canvas->AddComponent<TournamentUI>()->tournamentUI =
         StandInScreen("Tournament", menu, "TOURNAMENT");
     BuildShop(canvas->AddComponent<ShopUI>(), menu);

@@ -221,6 +221,20 @@ std::shared_ptr<Texture2D> Backdrop(const std::string& name) {
     });
 }
 
+// A map pack's preview: a lane running up to three pins under the pack's own colour.
+std::shared_ptr<Texture2D> PackPreview(const std::string& pack) {
+    const Color sky = HashColour(pack);
+    const Color wood{0.82f, 0.62f, 0.38f, 1};
+    return Paint(96, [=](float u, float v) {
+        const float halfWidth = 0.32f - 0.22f * v;  // narrowing towards the pins
+        Color c = Color::Lerp(Color::Lerp(sky, Color(0, 0, 0, 1), 0.35f), sky, v);
+        if (std::fabs(u - 0.5f) < halfWidth && v < 0.8f) c = Color::Lerp(wood, kWhite, v * 0.3f);
+        for (float x : {0.42f, 0.5f, 0.58f})
+            if (Radius(u - x + 0.5f, v - 0.7f + 0.5f) < 0.035f) c = kWhite;
+        return WithAlpha(c, Edge(RoundedInside(u, v, 0.0f, 0.1f), 1.0f / 96));
+    });
+}
+
 std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (name == kCircleSprite)
         return Paint(128, [](float u, float v) {
@@ -271,6 +285,13 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (StartsWith(name, "Skills/Icons/")) return Star(HashColour(After(name, "Skills/Icons/")));
     if (StartsWith(name, "Leagues/Icons/"))
         return Shield(LeagueColour(After(name, "Leagues/Icons/")));
+    if (StartsWith(name, "Leagues/Borders/")) {
+        const Color colour = LeagueColour(After(name, "Leagues/Borders/"));
+        return Paint(64, [=](float u, float v) {
+            return WithAlpha(colour, Edge(RoundedInside(u, v, 0.0f, 0.2f), 1.0f / 64));
+        });
+    }
+    if (StartsWith(name, "MapPacks/Icons/")) return PackPreview(After(name, "MapPacks/Icons/"));
     if (name == "UI/Coin") return Coins();
     if (name == "UI/Gem") return Gem();
     if (name == "UI/Ticket") return Ticket();

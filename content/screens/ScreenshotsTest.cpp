@@ -52,6 +52,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/MainMenuUI.h"
+#include "game/shell/RemoteConfig.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/menu/SettingsUI.h"
@@ -516,7 +517,8 @@ protected:
         auto* home = Engine::FindFirstObjectByType<MainMenuUI>();
         if (!home || !home->dailyRewardsButton) return fail("no daily-rewards button");
         home->dailyRewardsButton->onClick.Invoke();
-        world.Advance(0.5f);
+        // The list eases to today's card in two thirds of a second.
+        world.Advance(1);
         capture("daily");
         tabs->PressBackButton();
         world.Step(2);
@@ -532,6 +534,54 @@ protected:
         darkest->onClick.Invoke();
         world.Step(2);
         capture("creation-dark");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
+    // In the child: the home screen twice, half a second apart, over the moving backdrop; the
+    // league ladder as the first tab with tournaments off; the league selection opened by
+    // the play button, standing on the selected league's card.
+    void Leagues(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
+
+        // 140 trophies: the second league reached, the third not.
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::PlayerPrefs::SetInt("SavedTrophies", 140);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        world.Advance(3);
+        capture("backdrop-a");
+        world.Advance(0.5f);
+        capture("backdrop-b");
+
+        auto* tabs = Engine::FindFirstObjectByType<TabBar>();
+        GameManager* hub = GameManager::Instance();
+        if (!tabs || !hub || !RemoteConfig::config) return fail("no tab bar, hub or settings");
+        auto config = std::make_shared<RemoteConfig>(*RemoteConfig::config);
+        config->tournamentMode = false;
+        RemoteConfig::config = config;
+        tabs->ShowTab(0);
+        world.Advance(2.5f);
+        capture("ladder");
+
+        tabs->ShowTab(2);
+        world.Advance(3);
+        hub->PressPlayButton();
+        world.Advance(0.5f);
+        Engine::GameObject* play = Engine::GameObject::Find(
+            "GameCanvas/SafeArea/LeagueSelect/Cards/Content/League2/PlayButton");
+        if (!play) return fail("the second league's card has no play button");
+        capture("select");
+        const Engine::Rect r = play->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        facts["select.play"] = std::to_string(static_cast<int>(r.x)) + " " +
+                               std::to_string(static_cast<int>(r.y)) + " " +
+                               std::to_string(static_cast<int>(r.xMax())) + " " +
+                               std::to_string(static_cast<int>(r.yMax()));
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
@@ -990,6 +1040,71 @@ TEST_F(Screenshots, AReleaseBuildOnTheStoresVersionShowsTheRefusalAloneOverTheGa
     // Close leaves the game as it was.
     EXPECT_GT(SameAs(*closed, *game, kWhole), 0.85f);
     EXPECT_LT(Share(*closed, popup, kDebuggerPopup), 0.1f);
+}
+
+TEST_F(Screenshots, TheLeagueSelectionTheLadderAndTheMovingBackdropAreDrawn) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { Leagues(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    {
+        SCOPED_TRACE("the backdrop");
+        auto a = Load(File("backdrop-a"));
+        auto b = Load(File("backdrop-b"));
+        ASSERT_TRUE(a && b);
+        // The hall between the menu's bands: the road and its cars move under the menu.
+        const Region hall{0, kH * 24 / 100, kW, kH * 62 / 100};
+        int changed = 0;
+        for (int y = hall.y0; y < hall.y1; ++y)
+            for (int x = hall.x0; x < hall.x1; ++x) {
+                const Rgb p = At(*a, x, y), q = At(*b, x, y);
+                if (std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.06f)
+                    ++changed;
+            }
+        EXPECT_GT(changed, 1500) << "the backdrop moves";
+        // The road's asphalt under the tint, left of the centre where it runs.
+        const auto asphalt = [](Rgb c) {
+            return std::fabs(c.r - c.g) < 0.05f && c.b >= c.r && c.b - c.r < 0.12f && c.r > 0.08f &&
+                   c.r < 0.35f;
+        };
+        EXPECT_GT(Count(*a, {0, kH * 24 / 100, kW / 2, kH / 2}, asphalt), 3000) << "the road";
+    }
+    {
+        SCOPED_TRACE("the ladder");
+        auto shot = Load(File("ladder"));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.3f, 40);
+        EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the league tabs";
+        EXPECT_GT(Count(*shot, kWhole, Near(kBonusGreen, 0.1f)), 2000) << "trophy sliders";
+        EXPECT_GT(Count(*shot, kWhole, TextWhite), 3000) << "names and numbers";
+        // The league shields: painted pictures.
+        EXPECT_GT(DistinctColours(*shot), 60);
+    }
+    {
+        SCOPED_TRACE("the league selection");
+        auto shot = Load(File("select"));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.3f, 40);
+        std::istringstream in(facts["select.play"]);
+        Region play{};
+        ASSERT_TRUE(in >> play.x0 >> play.y0 >> play.x1 >> play.y1) << facts["select.play"];
+        // The play button of the centred card, in the middle of the screen.
+        EXPECT_NEAR((play.x0 + play.x1) / 2, kW / 2, 3);
+        EXPECT_GT(play.y0, kH / 6) << "above the tab bar";
+        EXPECT_GT(Share(*shot, play, Near(kAccent)), 0.6f) << "the play button";
+        // The card's panel fills the middle; the neighbours stay off the screen.
+        EXPECT_GT(Share(*shot, {kW / 4, kH / 3, kW * 3 / 4, kH * 2 / 3}, kHudPanel), 0.2f);
+        const Region leftEdge{0, kH / 5, 20, kH * 4 / 5},
+            rightEdge{kW - 20, kH / 5, kW, kH * 4 / 5};
+        EXPECT_LT(Share(*shot, leftEdge, kHudPanel), 0.05f);
+        EXPECT_LT(Share(*shot, rightEdge, kHudPanel), 0.05f);
+        EXPECT_EQ(Count(*shot, leftEdge, Near(kAccent)), 0);
+        EXPECT_GT(Count(*shot, kUpperHalf, TextWhite), 1500) << "its name and rules";
+    }
 }
 
 }  // namespace

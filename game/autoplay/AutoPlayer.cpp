@@ -89,6 +89,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/SkillPicker/SkipButton",
         // A league card's play button, wherever the selection screen puts its cards.
         "PlayButton",
+        // The league promotion, which the end screen holds.
+        "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
     };
 }
 

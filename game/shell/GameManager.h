@@ -65,6 +65,8 @@ public:
     Engine::Ref<CharacterCreation> characterCreation;
     // The camera that renders the menu character; off while a league match runs.
     Engine::Ref<Engine::GameObject> SkinCamera;
+    // The camera that the lane maps' mirroring floors render through.
+    Engine::Ref<Engine::GameObject> ReflectionCamera;
     // The scene's own UI event-system object.
     Engine::Ref<Engine::GameObject> eventSystem;
 

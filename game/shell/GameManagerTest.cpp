@@ -80,8 +80,8 @@ void BuildTestScene() {
     hub->mainMenuUI = menu;
 
     auto* leagues = uiObject->AddComponent<LeagueSelectUI>();
-    leagues->screen = GameObject::Create("LeagueSelect");
-    leagues->screen->SetActive(false);
+    leagues->leagueSelectUI = GameObject::Create("LeagueSelect");
+    leagues->leagueSelectUI->SetActive(false);
     hub->leagueSelectUI = leagues;
 
     GameObject* audioObject = GameObject::Create("Audio");

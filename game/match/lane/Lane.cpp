@@ -16,6 +16,7 @@
 #include "game/match/round/Round.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/RoundNotif.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 
 using Engine::Delegate;
 using Engine::GameObject;
@@ -198,6 +199,9 @@ GameObject* Lane::CreateMap(const Engine::Template& map, Vector3 at) {
     if (!go) return nullptr;
     currentMap = go;
     currentRound = go->GetComponentInChildren<Round>(true);
+    if (isPlayerLane)
+        for (PlanarReflection* mirror : go->GetComponentsInChildren<PlanarReflection>(true))
+            mirror->InitCamera();
     GivePinsTheMap();
     return go;
 }

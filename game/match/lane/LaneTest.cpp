@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "game/match/lane/LaneTestSupport.h"
+#include "game/match/round/scenery/PlanarReflection.h"
+#include "game/shell/GameManager.h"
 
 namespace {
 
@@ -307,6 +310,35 @@ TEST_F(LaneComponentTest, ALaneDestroyedDuringAMapChangeLeavesNothingRunning) {
     round->onStartPhase.Invoke();
     EXPECT_TRUE(Engine::FindObjectsByType<Pin>().empty());
     EXPECT_TRUE(Engine::FindObjectsByType<Round>().empty());
+}
+
+TEST_F(LaneComponentTest, AMirroringFloorOnThePlayersLaneTakesTheHubsReflectionCamera) {
+    Engine::Templates::Register("TestMirrorMap", [] {
+        GameObject* map = BuildTestMap("TestMirrorMap", PinType::Pin, 0);
+        GameObject* floor = GameObject::Create("Floor");
+        floor->transform()->SetParent(map->transform(), false);
+        floor->AddComponent<PlanarReflection>();
+        return map;
+    });
+    auto* hub = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject* mirror = GameObject::Create("ReflectionCamera");
+    mirror->AddComponent<Engine::Camera>();
+    mirror->SetActive(false);
+    hub->ReflectionCamera = mirror;
+
+    // An opponent's lane leaves the floor alone.
+    InitLeague(4, {"TestMirrorMap"});
+    auto* floor = lane->currentMap->GetComponentInChildren<PlanarReflection>(true);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_FALSE(floor->ReflectionCamera);
+    EXPECT_FALSE(mirror->activeSelf());
+
+    settings = {};
+    InitLeague(0, {"TestMirrorMap"});
+    floor = lane->currentMap->GetComponentInChildren<PlanarReflection>(true);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->ReflectionCamera.Get(), mirror->GetComponent<Engine::Camera>());
+    EXPECT_TRUE(mirror->activeSelf());
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/match/round/ScrollViewFocusFunctions.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
@@ -37,6 +39,7 @@ using CardState = DailyRewardCalendar::CardState;
 namespace {
 
 constexpr float kScrollDelay = 0.1f;
+constexpr float kScrollSpeed = 1.5f;  // two thirds of a second
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseDuration = 0.5f;
 
@@ -410,11 +413,14 @@ void DailyRewards::ScrollToCurrentCard() {
     auto* scroll =
         scrollObject ? scrollObject->gameObject()->GetComponent<Engine::UI::ScrollView>() : nullptr;
     const int length = static_cast<int>(dailyRewardItemsSliced_.size());
-    if (!scroll || length < 2) return;
+    const size_t entry = static_cast<size_t>(length - 1 - dailyRewardIndex_);
+    if (!scroll || dailyRewardIndex_ < 0 || entry >= cardObjects_.size() || !cardObjects_[entry])
+        return;
     // Cards are listed from the last reward at the top down to the first: centre the one of
     // the next reward.
-    const float entry = static_cast<float>(length - 1 - dailyRewardIndex_);
-    scroll->SetVerticalNormalizedPosition(std::clamp(1 - entry / (length - 1), 0.0f, 1.0f));
+    auto* card = Engine::UI::RectTransform::Of(cardObjects_[entry].Get());
+    if (card)
+        StartCoroutine(ScrollViewFocusFunctions::FocusOnItemCoroutine(scroll, card, kScrollSpeed));
 }
 
 void DailyRewards::BackAction() {

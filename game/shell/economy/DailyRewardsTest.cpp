@@ -311,20 +311,36 @@ TEST_F(DailyRewardsTest, TheLastDayOffersNoExtraRewardAndAShorterSettingShortens
     EXPECT_EQ(d->Track().size(), 3u);
 }
 
-TEST_F(DailyRewardsTest, ShowingScrollsToTheNextCardAfterATenthOfASecond) {
+TEST_F(DailyRewardsTest, ShowingEasesTheScrollToTheNextCardAfterATenthOfASecond) {
     infos->SetDailyRewardIndex(2);
     DailyRewards* d = Start();
     auto* scroll = d->scrollViewParent->parent()
                        ->parent()
                        ->gameObject()
                        ->GetComponent<Engine::UI::ScrollView>();
+    // The cards stacked from the top of the 1000-high content, 200 each.
+    auto* content = RectTransform::Of(d->scrollViewParent->gameObject());
+    content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, 0});
+    for (size_t k = 0; k < d->Cards().size(); ++k) {
+        auto* card = RectTransform::Of(d->Cards()[k].Get());
+        card->SetAnchors({0.5f, 1}, {0.5f, 1});
+        card->SetSizeDelta({100, 200});
+        card->SetAnchoredPosition({0, -100.0f - 200.0f * static_cast<float>(k)});
+    }
     scroll->SetVerticalNormalizedPosition(1);
     d->Show(true);
     EXPECT_TRUE(Active(d->dailyRewardPanel));
     EXPECT_TRUE(Active(d->dailyRewardBackground));
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
-    world.Advance(0.15f);
-    // Card 2 of 5 is the middle entry.
+    // Past the delay, the scroll eases towards the card: on its way, not yet there.
+    world.Advance(0.4f);
+    const float midway = scroll->verticalNormalizedPosition();
+    EXPECT_LT(midway, 0.95f);
+    EXPECT_GT(midway, 0.55f);
+    // Card 2 of 5 is the middle entry; the ease takes two thirds of a second.
+    world.Advance(0.5f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-4);
 
     d->BackAction();
