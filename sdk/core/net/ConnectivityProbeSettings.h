@@ -11,7 +11,9 @@ namespace Zantry::Moxel::Core::Net {
 // The captive-portal check the probe provider fetches, and how its answer is judged.
 class ConnectivityProbeSettings {
 public:
-    static constexpr const char* DefaultProbeUrl = "https://captive.zantry.io/hotspot-detect.html";
+    // No built-in address: a deployment names its probe in CoreSettings' ConnectivityProbeUrl.
+    // Without one a check fails at once with a line naming that setting, and nothing is sent.
+    static constexpr const char* DefaultProbeUrl = "";
     static constexpr const char* DefaultExpectedResponse =
         "<HTML><HEAD><TITLE>Success</TITLE></HEAD><BODY>Success</BODY></HTML>";
 
