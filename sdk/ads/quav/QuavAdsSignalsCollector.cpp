@@ -160,41 +160,34 @@ void QuavAdsSignalsCollector::CollectAdClosedSignals(QuavAdFormat format,
         record.IsShown = true;
         record.Duration = data.DurationSeconds;
         record.Date = QuavSignalsUtils::ToIsoFormat(QuavSignalsUtils::UtcNow());
-        const char* clickKey = nullptr;
-        int32_t clickCount = 0;
-        if (format == QuavAdFormat::RewardedVideo) {
-            // Each impression's revenue is counted once: the close takes it.
-            const double revenue = _lastAdsInfo.RvCpm.exchange(0.0);
-            record.Placement = "rv";
-            record.IsSkipped = _lastAdsInfo.IsRvSkipped;
-            record.IsClicked = _lastAdsInfo.IsRvClicked;
-            record.Cpm = revenue;
-            record.ReviewCreativeId = _lastAdsInfo.RvReviewCreativeId;
-            record.PromotedAppId = _lastAdsInfo.RvPromotedAppId;
-            _sessionRevenue.RvAmount += revenue;
-            _totalRevenue.RvAmount += revenue;
-            _lastAdsInfo.RvPromotedAppId.reset();
-            clickKey = RvClickCountKey;
-            clickCount = _adClickCount.RvCount;
-        } else if (format == QuavAdFormat::Interstitial) {
-            const double revenue = _lastAdsInfo.FsCpm.exchange(0.0);
-            record.Placement = "fs";
-            record.IsSkipped = false;
-            record.IsClicked = _lastAdsInfo.IsFsClicked;
-            record.Cpm = revenue;
-            record.ReviewCreativeId = _lastAdsInfo.FsReviewCreativeId;
-            record.PromotedAppId = _lastAdsInfo.FsPromotedAppId;
-            _sessionRevenue.FsAmount += revenue;
-            _totalRevenue.FsAmount += revenue;
-            _lastAdsInfo.FsPromotedAppId.reset();
-            clickKey = FsClickCountKey;
-            clickCount = _adClickCount.FsCount;
+        const bool rewarded = format == QuavAdFormat::RewardedVideo;
+        if (!rewarded && format != QuavAdFormat::Interstitial) {
+            std::lock_guard<std::mutex> lock(_syncRoot);
+            AddToActiveSession(record);
+            AddToFirstSession(record);
+            StoreTotalRevenue();
+            return;
         }
+        QuavLastAdsInfo& last = _lastAdsInfo;
+        // Each impression's revenue is counted once: the close takes it.
+        const double revenue = (rewarded ? last.RvCpm : last.FsCpm).exchange(0.0);
+        std::optional<std::string>& promoted = rewarded ? last.RvPromotedAppId : last.FsPromotedAppId;
+        record.Placement = rewarded ? "rv" : "fs";
+        record.IsSkipped = rewarded && last.IsRvSkipped;
+        record.IsClicked = rewarded ? last.IsRvClicked : last.IsFsClicked;
+        record.Cpm = revenue;
+        record.ReviewCreativeId = rewarded ? last.RvReviewCreativeId : last.FsReviewCreativeId;
+        record.PromotedAppId = promoted;
+        (rewarded ? _sessionRevenue.RvAmount : _sessionRevenue.FsAmount) += revenue;
+        (rewarded ? _totalRevenue.RvAmount : _totalRevenue.FsAmount) += revenue;
+        promoted.reset();
+        const char* clickKey = rewarded ? RvClickCountKey : FsClickCountKey;
+        const int32_t clickCount = rewarded ? _adClickCount.RvCount : _adClickCount.FsCount;
         std::lock_guard<std::mutex> lock(_syncRoot);
         AddToActiveSession(record);
         AddToFirstSession(record);
         StoreTotalRevenue();
-        if (clickKey) StoreQuietly([&] { Engine::PlayerPrefs::SetInt(clickKey, clickCount); });
+        StoreQuietly([&] { Engine::PlayerPrefs::SetInt(clickKey, clickCount); });
     } catch (const std::exception& e) {
         QuavLogger::LogError(kBuildError + std::string(e.what()));
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "sdk/ads/quav/QuavLogger.h"
+#include "sdk/ads/quav/QuavSdkUtils.h"
 
 namespace Zantry::QUAV::ContextSDK {
 
@@ -19,14 +20,6 @@ SharedState& S() {
     return *s;
 }
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
-}
 std::string Lower(std::string_view s) {
     std::string out(s);
     for (char& c : out)
@@ -115,7 +108,7 @@ QuavContextSignals QuavContextSdkUtils::ConvertToTypedValues(
     const std::map<std::string, std::string>& map) {
     QuavContextSignals out = QuavContextSignals::object();
     for (const auto& [key, text] : map) {
-        const std::string_view trimmed = Trim(text);
+        const std::string_view trimmed = Internal::QuavSdkUtils::TrimWhiteSpace(text);
         const std::string lower = Lower(trimmed);
         if (lower == "true" || lower == "false") {
             out[key] = lower == "true";

@@ -6,6 +6,7 @@
 #include "sdk/ads/quav/QuavEngineThreadExecutor.h"
 #include "sdk/ads/quav/QuavLogger.h"
 #include "sdk/ads/quav/QuavSdk.h"
+#include "sdk/ads/quav/QuavVersion.h"
 
 namespace Zantry::QUAV::Internal {
 
@@ -110,7 +111,7 @@ void QuavSignalsCollector::CollectAdHidden(QuavAdFormat format, const QuavClosed
 
 QuavSignalsMap QuavSignalsCollector::BuildSignalsWithConsent() const {
     QuavSignalsMap document = QuavSignalsMap::object();
-    document["plugin_version"] = PluginVersion;
+    document["plugin_version"] = QuavVersion::EnginePluginVersion;
     if (_appSignalsCollector) _appSignalsCollector->AddSignals(document);
     if (_adsSignalsCollector) _adsSignalsCollector->AddSignals(document);
     document["contextsdk_signals"] = _contextSDKSignalsCollector
@@ -124,7 +125,7 @@ QuavSignalsMap QuavSignalsCollector::BuildSignalsWithoutConsent(
     if (!provider) throw std::invalid_argument("no app context provider");
     const std::optional<std::string> hostVersion = provider->GetHostVersion();
     QuavSignalsMap document = QuavSignalsMap::object();
-    document["plugin_version"] = PluginVersion;
+    document["plugin_version"] = QuavVersion::EnginePluginVersion;
     document["engine_version"] = Engine::Application::engineVersion();
     document["zmoxel_version"] = hostVersion ? QuavSignalsMap(*hostVersion) : QuavSignalsMap();
     return document;

@@ -17,8 +17,6 @@ namespace Zantry::QUAV::Internal {
 // and each loaded ad. Consent is fixed by the first Initialize.
 class QuavSignalsCollector {
 public:
-    static constexpr const char* PluginVersion = "3.1.0";
-
     void Initialize(bool consent, std::shared_ptr<IQuavAppContextProvider> provider,
                     const ContextSDK::QuavContextSDKConfig* contextSDKConfig);
 
