@@ -15,14 +15,8 @@ const QuavValue* Find(const QuavEventMap* map, std::string_view key) {
     return &it->second;
 }
 
-bool IsWhite(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
-    return s;
+    return QuavSdkUtils::TrimWhiteSpace(s);
 }
 
 // The invariant culture's currency sign, U+00A4.
@@ -228,6 +222,13 @@ std::optional<double> QuavSdkUtils::ParseInvariantDouble(std::string_view text) 
     if (ec != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string_view QuavSdkUtils::TrimWhiteSpace(std::string_view s) {
+    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!s.empty() && white(s.front())) s.remove_prefix(1);
+    while (!s.empty() && white(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 }  // namespace Zantry::QUAV::Internal

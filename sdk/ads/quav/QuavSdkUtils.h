@@ -38,6 +38,8 @@ public:
                                           double defaultValue);
 
     static std::optional<int32_t> ParseInvariantInt(std::string_view text);
+    // Without the white space around it.
+    static std::string_view TrimWhiteSpace(std::string_view text);
     static std::optional<double> ParseInvariantDouble(std::string_view text);
 };
 
