@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menu/InventoryContent.h"
 #include "content/menu/MenuSprites.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/ShopContent.h"
@@ -588,6 +589,7 @@ void RegisterMenuContent() {
     RegisterLootCard(kLootCardRare, "Rare");
     RegisterLootCard(kLootCardMythic, "Mythic");
     RegisterLootCard(kLootCardTournament, "Tournament");
+    RegisterInventoryCards();
 }
 
 Engine::UI::CanvasGroup* BuildMenuBackground(Transform* root) {
@@ -614,13 +616,7 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
     BuildShop(canvas->AddComponent<ShopUI>(), menu);
     auto* tabs = canvas->AddComponent<TabBar>();
     BuildSkillTree(canvas->AddComponent<SkillTreeUI>(), tabs, menu);
-    canvas->AddComponent<InventoryUI>()->inventoryUI = StandInScreen("Inventory", menu, "GEAR");
-    // The gallery bowler shows in the middle of the inventory tab.
-    RectTransform* gallery = RectTransform::Of(menu->Find("Inventory/Panel")->gameObject());
-    gallery->SetSizeDelta({960, 300});
-    gallery->SetAnchoredPosition({0, 600});
-    RectTransform::Of(menu->Find("Inventory/Panel/TitleWrap")->gameObject())
-        ->SetAnchoredPosition({0, 0});
+    BuildInventory(canvas->AddComponent<InventoryUI>(), menu);
 
     BuildHome(hub, ui, home, menu);
     BuildTopBar(canvas->AddComponent<TopBar>(), menu);
@@ -651,6 +647,7 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
         home->shop = shop;
         home->dailyRewards = daily;
     }
+    if (auto* inventoryUI = canvas->GetComponent<InventoryUI>()) inventoryUI->shopPopinUI = popin;
     if (auto* shopUI = canvas->GetComponent<ShopUI>()) {
         shopUI->shop = shop;
         shopUI->shopPopinUI = popin;
