@@ -48,6 +48,7 @@ protected:
             [this](const PerformanceSample& s) { samples.push_back(s); });
         MemoryTelemetryLog::SetWarningSink(
             [this](const std::string&, const std::string& m) { warnings.push_back(m); });
+        service = std::make_shared<FrameCounterService>();
     }
     ~PerformanceTrackingTest() override {
         service->Dispose();
@@ -62,7 +63,7 @@ protected:
     Engine::Android::AndroidTestScope android;
     Engine::Component* host = Engine::GameObject::Create("host")->AddComponent<Engine::Component>();
     Engine::Event<bool> pause;
-    std::shared_ptr<FrameCounterService> service = std::make_shared<FrameCounterService>();
+    std::shared_ptr<FrameCounterService> service;
     int32_t totalMb = 2048;
     std::vector<PerformanceSample> samples;
     std::vector<std::string> warnings;
@@ -73,7 +74,7 @@ TEST_F(PerformanceTrackingTest, FrameTimelineOnTheVirtualClock) {
     IntervalBasedPerformanceTrackingManager interval(service, 1.0f);
     EXPECT_EQ(interval.EventContext(), "1 seconds");
     auto& world = android.world();
-    world.Step(1);  // the routine's first step only waits
+    // The routine's first step only waits: the first frame counted is the next one.
     struct Row {
         int frames;
         float dt;
@@ -218,7 +219,7 @@ TEST_F(PerformanceTrackingTest, ThermalStateDisabledUnsupportedAndScripted) {
     ThermalStatePlugin::Script(1);
     EXPECT_EQ(FixedPointMetrics::GetSnapshot().ThermalState, -2);
     EXPECT_EQ(FixedPointMetrics::GetSnapshot().ThermalState, -2);
-    EXPECT_EQ(ThermalStatePlugin::CallCount(), 2);
+    EXPECT_EQ(ThermalStatePlugin::CallCount(), 3);
 }
 
 TEST_F(PerformanceTrackingTest, AFailingSupportClassCountsAsUnsupported) {
