@@ -35,7 +35,9 @@ void BindAnalyticsParts() {
     Attribution::RegisterAttributionRecordTypes();
     host.initCampaignAttribution = [] {
         Attribution::CampaignAttributionFacade facade;
-        facade.readSegmentationConfig = [] { return Record<Attribution::CampaignSegmentationConfig>(); };
+        facade.readSegmentationConfig = [] {
+            return Record<Attribution::CampaignSegmentationConfig>();
+        };
         facade.readAdsSegmentationConfig = [] {
             return Record<Attribution::Ads::AdsCampaignSegmentationConfig>();
         };

@@ -8,8 +8,8 @@
 #include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/performance/AdMemoryContext.h"
 #include "sdk/analytics/performance/FrameCounterService.h"
-#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
 #include "sdk/analytics/performance/LowMemorySessionTracker.h"
+#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/crash/CrashReportContext.h"
@@ -22,10 +22,10 @@ using Internal::Analytics::AdMemoryFormat;
 using Internal::Analytics::AdsAnalyticsBindings;
 using Internal::Analytics::AnalyticsBindings;
 using Internal::Analytics::FrameCounterService;
-using Internal::Analytics::PerformanceMetricsConfig;
 using Internal::Analytics::ImpressionAdUnitFormat;
 using Internal::Analytics::LowMemorySessionTracker;
 using Internal::Analytics::LowMemoryTrackerConfiguration;
+using Internal::Analytics::PerformanceMetricsConfig;
 
 template <class F, class V>
 void Fill(F& binding, V&& value) {

@@ -290,9 +290,8 @@ TEST_F(AndroidPluginsTest, ThermalStatusMapsTheHottestZoneOrAnswersUnsupported) 
     EXPECT_EQ(ThermalStatePlugin::CallCount(), 3);
     ThermalStatePlugin::Reset();
 
-    const std::pair<int64_t, int32_t> table[] = {{-5000, 0},  {49999, 0}, {50000, 1},
-                                                 {59999, 1},  {60000, 2}, {80000, 4},
-                                                 {100000, 6}, {150000, 6}};
+    const std::pair<int64_t, int32_t> table[] = {{-5000, 0}, {49999, 0}, {50000, 1},  {59999, 1},
+                                                 {60000, 2}, {80000, 4}, {100000, 6}, {150000, 6}};
     for (const auto& [millidegrees, status] : table)
         EXPECT_EQ(ThermalStatePlugin::StatusForMillidegrees(millidegrees), status) << millidegrees;
 }

@@ -103,8 +103,8 @@ bool CampaignAttributionService::HasSegmentOverride() const {
 }
 
 SegmentType CampaignAttributionService::SegmentOverride() const {
-    const int32_t stored = Blackboard::Get<int32_t>(SegmentOverrideKey,
-                                                    static_cast<int32_t>(SegmentType::Invalid));
+    const int32_t stored =
+        Blackboard::Get<int32_t>(SegmentOverrideKey, static_cast<int32_t>(SegmentType::Invalid));
     if (stored < 0 || stored > static_cast<int32_t>(SegmentType::Invalid))
         return SegmentType::Invalid;
     return static_cast<SegmentType>(stored);
@@ -242,18 +242,21 @@ int32_t FallbackCurrentLevelProvider::GetCurrentLevel() {
 AdsCampaignSegmentationService::AdsCampaignSegmentationService(
     std::shared_ptr<ICampaignSegmentationService> segmentation,
     std::shared_ptr<IAttributionTimingService> timing, std::shared_ptr<ICurrentLevelProvider> level)
-    : _segmentation(std::move(segmentation)), _timing(std::move(timing)), _level(std::move(level)) {}
+    : _segmentation(std::move(segmentation)),
+      _timing(std::move(timing)),
+      _level(std::move(level)) {}
 
 bool AdsCampaignSegmentationService::ShouldShowFullscreenAd() {
     auto& log = AttributionLogger::Main();
     if (!CampaignSegmentationConfig::GetConfig().isActive) {
-        log.DebugTag(TAG, "Campaign segmentation disabled, returning true for showing fullscreen ad");
+        log.DebugTag(TAG,
+                     "Campaign segmentation disabled, returning true for showing fullscreen ad");
         return true;
     }
     const auto& ads = Ads::AdsCampaignSegmentationConfig::GetConfig();
     if (!ads.isActive) {
-        log.DebugTag(TAG,
-                     "Ads campaign segmentation disabled, returning true for showing fullscreen ad");
+        log.DebugTag(
+            TAG, "Ads campaign segmentation disabled, returning true for showing fullscreen ad");
         return true;
     }
     const SegmentType segment = _segmentation->GetUserSegment();
@@ -281,8 +284,8 @@ void InitCampaignAttribution(const CampaignAttributionFacade& facade) {
     auto attribution = std::make_shared<CampaignAttributionService>(provider);
     ZantryMoxelServices::Add<ICampaignAttributionService>(attribution);
     auto payingUser = GetOrAddService<IPayingUserProvider, DefaultPayingUserProvider>();
-    auto segmentation = std::make_shared<CampaignSegmentationService>(attribution, payingUser,
-                                                                      provider, facade.trackCustomEvent);
+    auto segmentation = std::make_shared<CampaignSegmentationService>(
+        attribution, payingUser, provider, facade.trackCustomEvent);
     ZantryMoxelServices::Add<ICampaignSegmentationService>(segmentation);
     auto timing = std::make_shared<AttributionTimingService>(
         Analytics::AnalyticsStorageHelper::Instance().GetFirstAppLaunchDate(), nullptr);

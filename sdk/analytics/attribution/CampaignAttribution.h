@@ -13,7 +13,6 @@
 
 namespace Zantry::Moxel::Internal::Attribution {
 
-
 // Shared-store keys.
 inline constexpr const char* SegmentOverrideKey = "ATTRIBUTION_SEGMENT_OVERRIDE";
 inline constexpr const char* TimingOverrideKey = "AttributionTimingOverride";

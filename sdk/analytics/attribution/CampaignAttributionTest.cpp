@@ -147,8 +147,9 @@ TEST_F(Attribution, ServicesAreRegisteredAndTheEvaluationGoesOutOncePerInstall) 
     Attribute("ROAS-IAA-summer");
     Attribute("ROAS-IAP-later");  // the campaign never changes once captured
     EXPECT_EQ(attribution->Campaign(), "ROAS-IAA-summer");
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"acquisition_segmentation_evaluated IAA ROAS-IAA-summer Unity"}));
+    EXPECT_EQ(
+        events,
+        (std::vector<std::string>{"acquisition_segmentation_evaluated IAA ROAS-IAA-summer Unity"}));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Blackboard::Get<bool>(EvaluationSentKey, false));
     EXPECT_EQ(segments->GetUserSegment(), SegmentType::IAA);
@@ -209,9 +210,9 @@ TEST_F(Attribution, FullscreenGateBySegmentLevelAndHours) {
         bool shows;
     };
     const Row rows[] = {
-        {SegmentType::IAP, 50, 167, false},     {SegmentType::IAP, 0, 168, true},
-        {SegmentType::IAA, 9, 100000, false},   {SegmentType::IAA, 10, 0, true},
-        {SegmentType::IAA, -1, 100000, false},  {SegmentType::Blended, 99, 23, false},
+        {SegmentType::IAP, 50, 167, false},    {SegmentType::IAP, 0, 168, true},
+        {SegmentType::IAA, 9, 100000, false},  {SegmentType::IAA, 10, 0, true},
+        {SegmentType::IAA, -1, 100000, false}, {SegmentType::Blended, 99, 23, false},
         {SegmentType::Blended, -1, 24, true},
     };
     for (const auto& row : rows) {

@@ -41,9 +41,9 @@ CampaignKeysMappingData ParseKeyRules(const std::string& text) {
             segment && segment->is_string() ? segment->get<std::string>() : "";
         const auto parsed = ParseSegment(segmentText);
         if (!parsed) {
-            AttributionLogger::Main().DebugTag(CampaignSegmentationConfig::TAG,
-                                               "Invalid segment '" + segmentText +
-                                                   "' for campaign key '" + keyText + "'");
+            AttributionLogger::Main().DebugTag(
+                CampaignSegmentationConfig::TAG,
+                "Invalid segment '" + segmentText + "' for campaign key '" + keyText + "'");
             continue;
         }
         data.mappings.push_back({keyText, *parsed});
@@ -101,8 +101,8 @@ void CampaignSegmentationConfig::ParseRules() {
                 const std::string name = it.value().get<std::string>();
                 const auto segment = ParseSegment(name);
                 if (!segment) {
-                    log.DebugTag(TAG, "Invalid segment '" + name + "' for campaign '" + it.key() +
-                                          "'");
+                    log.DebugTag(TAG,
+                                 "Invalid segment '" + name + "' for campaign '" + it.key() + "'");
                     continue;
                 }
                 table[it.key()] = *segment;
@@ -137,14 +137,14 @@ SegmentType CampaignSegmentationConfig::GetSegment(const std::string& campaign,
     auto& log = AttributionLogger::Main();
     if (campaign.empty() || campaign == "organic") {
         matchReason = "organic";
-        log.DebugTag(TAG, std::string("Campaign is organic -> Segment: ") +
-                              SegmentName(organicSegment));
+        log.DebugTag(TAG,
+                     std::string("Campaign is organic -> Segment: ") + SegmentName(organicSegment));
         return organicSegment;
     }
     if (const auto it = CampaignMappings.find(campaign); it != CampaignMappings.end()) {
         matchReason = "exact_match";
-        log.DebugTag(TAG, "Campaign '" + campaign + "' exact match -> Segment: " +
-                              SegmentName(it->second));
+        log.DebugTag(
+            TAG, "Campaign '" + campaign + "' exact match -> Segment: " + SegmentName(it->second));
         return it->second;
     }
     for (const auto& rule : CampaignKeysData.mappings) {

@@ -13,16 +13,16 @@
 #include "sdk/analytics/hub/AnalyticsProviderRegistry.h"
 #include "sdk/analytics/hub/AnalyticsRecordTypes.h"
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
-#include "sdk/analytics/hub/IAnalyticsAttributionProvider.h"
 #include "sdk/analytics/hub/ConversionEventsManager.h"
+#include "sdk/analytics/hub/IAnalyticsAttributionProvider.h"
 #include "sdk/analytics/hub/IDeactivatableAnalyticsProvider.h"
 #include "sdk/analytics/hub/ZantryFunnelsManager.h"
 #include "sdk/analytics/performance/FixedPointMetrics.h"
 #include "sdk/analytics/performance/FrameCounterService.h"
-#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
-#include "sdk/analytics/performance/PerformanceTrackingManager.h"
 #include "sdk/analytics/performance/LowMemorySessionTracker.h"
 #include "sdk/analytics/performance/MemoryTelemetryLog.h"
+#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
+#include "sdk/analytics/performance/PerformanceTrackingManager.h"
 #include "sdk/core/utils/TypeName.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -302,8 +302,9 @@ void StartPerformanceMonitor(HubState& s) {
     auto& service = FrameCounters(s);
     FixedPointMetrics::InitThermalState(config.enableThermalState);
     if (!(config.period > 0)) {
-        AnalyticsLogger::Main().WarnTag(TAG, "Performance period must be above 0; no interval "
-                                             "samples are taken.");
+        AnalyticsLogger::Main().WarnTag(TAG,
+                                        "Performance period must be above 0; no interval "
+                                        "samples are taken.");
         return;
     }
     if (s.intervalBasedPTM) s.intervalBasedPTM->Dispose();

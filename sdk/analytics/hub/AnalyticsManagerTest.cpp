@@ -111,7 +111,7 @@ TEST_F(Hub, CustomEventsGoToTheListedDestinationsOrTheDefaultOnes) {
 
 TEST_F(Hub, WithGameAnalyticsLeftOutOfTheBuildCustomEventsSkipIt) {
     Testing::SettingsOverride settings(scope.world.dataPath() + "/resources",
-                              R"("excludeGameAnalyticsSDK": true)");
+                                       R"("excludeGameAnalyticsSDK": true)");
     AnalyticsManager::Instantiate("MaxAds");
     EXPECT_EQ(AnalyticsManager::GetProviderLoggerWithEnum(AnalyticsProvider::GameAnalytics),
               nullptr);

@@ -25,9 +25,8 @@ std::string Token(const std::optional<ConversionEventInfo>& info) {
 }
 
 TEST(ConversionEvents, DeclarationsParseNamesIgnoringCaseAndFlagInvalidOrDuplicated) {
-    const auto settings =
-        ConversionEventsSettings::Build(true, " 1 4 ", {"rv/3/a", "FS/x/b", "Fs/2/", "Push/1/c",
-                                                        "rv/3/a"});
+    const auto settings = ConversionEventsSettings::Build(
+        true, " 1 4 ", {"rv/3/a", "FS/x/b", "Fs/2/", "Push/1/c", "rv/3/a"});
     EXPECT_EQ(settings.DaysUntilExpiration, 14);
     ASSERT_EQ(settings.AdEvents.size(), 4u);
     EXPECT_EQ(settings.AdEvents[0].Name, ConversionEventName::RV);
@@ -101,9 +100,8 @@ TEST(ConversionEvents, TheHubInitializesTheShippedDeclarationsWithTheStoredInsta
 
 TEST(Funnels, StepsGoOutWithTheirDeclaredPositionAndUnknownOnesAreErrors) {
     Testing::AnalyticsTestScope scope;
-    Testing::SettingsOverride settings(
-        scope.world.dataPath() + "/resources",
-        R"("zantryFunnels": {"funnels": [
+    Testing::SettingsOverride settings(scope.world.dataPath() + "/resources",
+                                       R"("zantryFunnels": {"funnels": [
             {"name": "onboarding", "steps": [{"stepName": "open", "stepPosition": 1},
                                              {"stepName": "tutorial", "stepPosition": 2},
                                              {"stepName": "first_game", "stepPosition": 3}]}]})");
@@ -120,8 +118,8 @@ TEST(Funnels, StepsGoOutWithTheirDeclaredPositionAndUnknownOnesAreErrors) {
     ZantryFunnelsManager::TrackFunnel("onboarding", "open", nullptr);
     ZantryFunnelsManager::TrackFunnel("onboarding", "shop", nullptr);
     ZantryFunnelsManager::TrackFunnel("retention", "open", nullptr);
-    EXPECT_EQ(sent, (std::vector<std::string>{"onboarding/first_game/3+context",
-                                              "onboarding/open/1"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"onboarding/first_game/3+context", "onboarding/open/1"}));
     EXPECT_EQ(scope.log().Count("[ZANTRY_FUNNELS] The Funnel Step you are attempting to track "
                                 "was not set in your AnalyticsSettings"),
               1u);

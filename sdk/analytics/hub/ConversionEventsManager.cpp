@@ -21,9 +21,9 @@ void ConversionEventsManager::Initialize(const std::optional<ConversionEventsSet
     if (!settings || !settings->IsEnabled() || settings->DaysUntilExpiration < 1) return;
     _eventsSettings = settings;
     if (!installDate) return;
-    const Engine::DateTime utc =
-        installDate->Kind() == Engine::DateTimeKind::Local ? installDate->ToUniversalTime()
-                                                           : *installDate;
+    const Engine::DateTime utc = installDate->Kind() == Engine::DateTimeKind::Local
+                                     ? installDate->ToUniversalTime()
+                                     : *installDate;
     _expirationDateTime = utc.Date().AddDays(settings->DaysUntilExpiration);
 }
 

@@ -23,7 +23,8 @@ public:
 
     // By the closed ad's watched count of its format.
     std::optional<ConversionEventInfo> GetInterstitialConversionEvent(int32_t adWatchedCount) const;
-    std::optional<ConversionEventInfo> GetRewardedVideoConversionEvent(int32_t adWatchedCount) const;
+    std::optional<ConversionEventInfo> GetRewardedVideoConversionEvent(
+        int32_t adWatchedCount) const;
 
     const std::optional<Engine::DateTime>& ExpirationDateTime() const {
         return _expirationDateTime;

@@ -44,8 +44,7 @@ void ZantryFunnelsManager::Initialize() {
     S().isInitialized = true;
 }
 
-void ZantryFunnelsManager::TrackFunnel(const std::string& funnelName,
-                                       const std::string& funnelStep,
+void ZantryFunnelsManager::TrackFunnel(const std::string& funnelName, const std::string& funnelStep,
                                        const EventContextProperties* contextVariables) {
     if (!S().isInitialized) Initialize();
     const auto funnel = S().funnelsDict.find(funnelName);

@@ -37,7 +37,8 @@ void FixedPointMetrics::Internal::RemoveThermalState() {
 
 void FixedPointMetrics::InitThermalState(bool enable) {
     Thermal().reset();
-    if (enable) Thermal() = std::make_unique<ThermalStateService>(ThermalStateService::ForAndroid());
+    if (enable)
+        Thermal() = std::make_unique<ThermalStateService>(ThermalStateService::ForAndroid());
     Read<int64_t>(Bindings().systemMemoryBytes, FixedPointMetricsMemory::GetSystemMemoryBytes);
 }
 

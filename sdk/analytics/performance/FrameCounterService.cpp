@@ -15,7 +15,8 @@ FrameCounterService::Sources& FrameCounterService::Bindings() {
 
 FrameCounterService::FrameCounterService() {
     if (const auto& pause = Bindings().applicationPauseEvent) {
-        pause().Add(Engine::Delegate<void(bool)>::Bind(this, &FrameCounterService::OnApplicationPause));
+        pause().Add(
+            Engine::Delegate<void(bool)>::Bind(this, &FrameCounterService::OnApplicationPause));
         _pauseSubscribed = true;
     }
 }
@@ -82,7 +83,8 @@ void FrameCounterService::Tick(float dt) {
     // Counters registered by a callback of this frame start with the next one.
     const size_t count = _counters.size();
     for (size_t i = 0; i < count; ++i)
-        if (FrameCounter* counter = _counters[i]) counter->OnFrame(dt, bad, fps, fpsSquared, terrible);
+        if (FrameCounter* counter = _counters[i])
+            counter->OnFrame(dt, bad, fps, fpsSquared, terrible);
     _feeding = false;
     Compact();
 }

@@ -88,7 +88,8 @@ CustomPerformanceTrackingManager::CustomPerformanceTrackingManager(
 
 void CustomPerformanceTrackingManager::StartTracking(const std::string& key) {
     if (_activeFrameCounters.count(key)) {
-        MemoryTelemetryLog::Warn(TAG, "Custom performance key '" + key + "' already being tracked.");
+        MemoryTelemetryLog::Warn(TAG,
+                                 "Custom performance key '" + key + "' already being tracked.");
         return;
     }
     auto counter = std::make_unique<FrameCounter>(_frameCounterService);

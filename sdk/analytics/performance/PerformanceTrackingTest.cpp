@@ -157,9 +157,10 @@ TEST_F(PerformanceTrackingTest, CustomKeysWarnOnDuplicatesAndUnknownKeys) {
     custom.StopTracking("shop");
     custom.StopTracking("shop");
     custom.StopTracking("never");
-    EXPECT_EQ(warnings, (std::vector<std::string>{"Custom performance key 'shop' already being tracked.",
-                                                  "Tried to close untracked key: shop",
-                                                  "Tried to close untracked key: never"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"Custom performance key 'shop' already being tracked.",
+                                        "Tried to close untracked key: shop",
+                                        "Tried to close untracked key: never"}));
     ASSERT_EQ(samples.size(), 1u);
     EXPECT_EQ(samples[0].type, PerformanceTrackingMeasurementType::Custom);
     EXPECT_EQ(samples[0].context, "shop");
