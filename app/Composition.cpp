@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/AnalyticsWiring.h"
 #include "app/ReplaySources.h"
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
@@ -114,6 +115,7 @@ void Compose(const AppOptions& options) {
     Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration, "App.BindServices", [] {
         ApplyServiceAddresses(Zantry::Moxel::ZantrySettings::Get().get());
         BindServices();
+        BindAnalyticsParts();
     });
 
     Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.LogSdkInitFinished", [] {

@@ -1,11 +1,16 @@
 #include "engine/core/SystemInfo.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -58,7 +63,67 @@ Cache& C() {
     static Cache cache;
     return cache;
 }
+
+std::mutex& PowerSupplyMutex() {
+    static auto* m = new std::mutex();
+    return *m;
+}
+std::string& PowerSupplyPath() {
+    static auto* path = new std::string("/sys/class/power_supply");
+    return *path;
+}
+
+std::string FirstWord(const fs::path& file) {
+    std::ifstream in(file);
+    std::string word;
+    in >> word;
+    return word;
+}
 }  // namespace
+
+void SystemInfo::SetPowerSupplyPath(std::string path) {
+    std::lock_guard<std::mutex> lock(PowerSupplyMutex());
+    PowerSupplyPath() = std::move(path);
+}
+
+float SystemInfo::batteryLevel() {
+    fs::path root;
+    {
+        std::lock_guard<std::mutex> lock(PowerSupplyMutex());
+        root = PowerSupplyPath();
+    }
+    std::error_code ec;
+    std::vector<fs::path> supplies;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        supplies.push_back(it->path());
+    // Directory order is not stable; the first battery by name is.
+    std::sort(supplies.begin(), supplies.end());
+    for (const auto& supply : supplies) {
+        if (FirstWord(supply / "type") != "Battery") continue;
+        const std::string capacity = FirstWord(supply / "capacity");
+        try {
+            size_t used = 0;
+            const int percent = std::stoi(capacity, &used);
+            if (used != capacity.size() || percent < 0 || percent > 100) return -1.0f;
+            return static_cast<float>(percent) / 100.0f;
+        } catch (const std::exception&) {
+            return -1.0f;
+        }
+    }
+    return -1.0f;
+}
+
+int32_t SystemInfo::systemMemorySize() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int32_t>(static_cast<int64_t>(pages) * pageSize / (1024 * 1024));
+}
+
+int64_t SystemInfo::allocatedHeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<int64_t>(info.uordblks + info.hblkhd);
+}
 
 std::string SystemInfo::deviceUniqueIdentifier() {
     const std::string folder = Application::persistentDataPath();

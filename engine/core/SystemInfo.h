@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace Engine {
@@ -12,6 +13,17 @@ public:
     // changes with a reinstall (a fresh folder). Never empty: when the folder cannot be
     // written the id made is kept in memory for the process. Safe from any thread.
     static std::string deviceUniqueIdentifier();
+
+    // The battery's charge from 0 to 1, or -1 when the machine has no battery or it cannot
+    // be read (the first "Battery" entry of the power-supply folder, its "capacity" file).
+    static float batteryLevel();
+    // The machine's physical memory in whole megabytes (0 when unknown).
+    static int32_t systemMemorySize();
+    // The bytes of the process's heap in use, without asking the allocator to trim.
+    static int64_t allocatedHeapBytes();
+
+    // Where batteryLevel() looks; "/sys/class/power_supply" by default (tests).
+    static void SetPowerSupplyPath(std::string path);
 };
 
 }  // namespace Engine

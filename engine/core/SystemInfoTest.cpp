@@ -56,5 +56,38 @@ TEST(SystemInfoTest, DeviceIdIsNeverEmptyWhenTheFolderCannotBeWritten) {
     Application::SetPersistentDataPath(world.dataPath());
 }
 
+TEST(SystemInfoTest, BatteryLevelReadsTheFirstBatteryOrAnswersMinusOne) {
+    Testing::TempDir dir;
+    const fs::path root(dir.path());
+    auto supply = [&root](const std::string& name, const std::string& type,
+                          const std::string& capacity) {
+        fs::create_directories(root / name);
+        std::ofstream(root / name / "type") << type << "\n";
+        if (!capacity.empty()) std::ofstream(root / name / "capacity") << capacity << "\n";
+    };
+    SystemInfo::SetPowerSupplyPath(dir.path());
+    EXPECT_EQ(SystemInfo::batteryLevel(), -1.0f);  // no supply at all
+
+    supply("AC", "Mains", "");
+    EXPECT_EQ(SystemInfo::batteryLevel(), -1.0f);  // mains only
+
+    supply("BAT1", "Battery", "42");
+    supply("BAT0", "Battery", "80");
+    EXPECT_FLOAT_EQ(SystemInfo::batteryLevel(), 0.80f);
+
+    for (const char* bad : {"abc", "101", "-5", "12x"}) {
+        std::ofstream(root / "BAT0" / "capacity") << bad << "\n";
+        EXPECT_EQ(SystemInfo::batteryLevel(), -1.0f) << bad;
+    }
+    SystemInfo::SetPowerSupplyPath(root.string() + "/missing");
+    EXPECT_EQ(SystemInfo::batteryLevel(), -1.0f);
+    SystemInfo::SetPowerSupplyPath("/sys/class/power_supply");
+}
+
+TEST(SystemInfoTest, MemoryFiguresAreKnownOnThisMachine) {
+    EXPECT_GE(SystemInfo::systemMemorySize(), 1);
+    EXPECT_GE(SystemInfo::allocatedHeapBytes(), 0);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -5,8 +5,11 @@
 
 #include "engine/storage/RegisterType.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
+#include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/performance/AdMemoryContext.h"
+#include "sdk/analytics/performance/FrameCounterService.h"
 #include "sdk/analytics/performance/LowMemorySessionTracker.h"
+#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/crash/CrashReportContext.h"
@@ -17,9 +20,12 @@ namespace {
 using Internal::Analytics::AdMemoryContext;
 using Internal::Analytics::AdMemoryFormat;
 using Internal::Analytics::AdsAnalyticsBindings;
+using Internal::Analytics::AnalyticsBindings;
+using Internal::Analytics::FrameCounterService;
 using Internal::Analytics::ImpressionAdUnitFormat;
 using Internal::Analytics::LowMemorySessionTracker;
 using Internal::Analytics::LowMemoryTrackerConfiguration;
+using Internal::Analytics::PerformanceMetricsConfig;
 
 template <class F, class V>
 void Fill(F& binding, V&& value) {
@@ -52,6 +58,20 @@ void BindMemoryTelemetry() {
     Fill(sources.killCoroutine, [](const std::shared_ptr<Engine::Coroutine>& handle) {
         ZantryMoxelBehaviour::KillCoroutine(handle);
     });
+
+    // The performance samples: their remote settings and the host's frames and pauses.
+    Engine::RegisterType<PerformanceMetricsConfig>();
+    Fill(AnalyticsBindings::Get().readPerformanceMetricsConfig,
+         [] { return ZantryMoxel::GetItemOrDefault<PerformanceMetricsConfig>(); });
+    auto& frames = FrameCounterService::Bindings();
+    Fill(frames.invokeCoroutine, [](Engine::Routine routine) {
+        return ZantryMoxelBehaviour::InvokeCoroutine(std::move(routine));
+    });
+    Fill(frames.killCoroutine, [](const std::shared_ptr<Engine::Coroutine>& handle) {
+        ZantryMoxelBehaviour::KillCoroutine(handle);
+    });
+    Fill(frames.applicationPauseEvent,
+         []() -> Engine::Event<bool>& { return ZantryMoxelBehaviour::OnApplicationPauseEvent(); });
 
     auto& ads = AdsAnalyticsBindings::Get();
     Fill(ads.memoryContextForTrigger,

@@ -4,6 +4,7 @@
 #include "vendor/android-plugins/KeychainPlugin.h"
 #include "vendor/android-plugins/MemoryUsagePlugin.h"
 #include "vendor/android-plugins/NetworkMonitor.h"
+#include "vendor/android-plugins/ThermalStatePlugin.h"
 
 namespace Vendor {
 
@@ -12,6 +13,7 @@ void RegisterAndroidPlugins() {
     AndroidPlugins::NetworkMonitor::Register();
     AndroidPlugins::DeviceToolsPlugins::Register();
     AndroidPlugins::MemoryUsagePlugin::Register();
+    AndroidPlugins::ThermalStatePlugin::Register();
 }
 
 }  // namespace Vendor

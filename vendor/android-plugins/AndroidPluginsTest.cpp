@@ -21,6 +21,7 @@
 #include "vendor/android-plugins/MemoryUsagePlugin.h"
 #include "vendor/android-plugins/NetworkMonitor.h"
 #include "vendor/android-plugins/PluginSettings.h"
+#include "vendor/android-plugins/ThermalStatePlugin.h"
 
 namespace Vendor::AndroidPlugins {
 namespace {
@@ -269,6 +270,30 @@ TEST_F(AndroidPluginsTest, PluginsNotRegisteredAreMissing) {
     } catch (const AndroidJavaException& e) {
         EXPECT_THAT(e.what(), ::testing::HasSubstr(KeychainPlugin::ClassName));
     }
+}
+
+TEST_F(AndroidPluginsTest, ThermalStatusMapsTheHottestZoneOrAnswersUnsupported) {
+    ThermalStatePlugin::Reset();
+    // No thermal zone below the fake system root.
+    scope.UseFakeSystem();
+    AndroidJavaObject service(ThermalStatePlugin::ClassName, Activity());
+    EXPECT_EQ(service.Call<int32_t>("tryGetThermalStateValue"), ThermalStatePlugin::Unsupported);
+
+    scope.WriteSystemFile("/sys/class/thermal/thermal_zone0/temp", "41000\n");
+    scope.WriteSystemFile("/sys/class/thermal/thermal_zone1/temp", "72500\n");
+    scope.WriteSystemFile("/sys/class/thermal/thermal_zone2/temp", "not a number\n");
+    scope.WriteSystemFile("/sys/class/thermal/cooling_device0/temp", "99000\n");
+    EXPECT_EQ(service.Call<int32_t>("tryGetThermalStateValue"), 3);
+
+    ThermalStatePlugin::Script(5);
+    EXPECT_EQ(service.Call<int32_t>("tryGetThermalStateValue"), 5);
+    EXPECT_EQ(ThermalStatePlugin::CallCount(), 3);
+    ThermalStatePlugin::Reset();
+
+    const std::pair<int64_t, int32_t> table[] = {{-5000, 0}, {49999, 0}, {50000, 1},  {59999, 1},
+                                                 {60000, 2}, {80000, 4}, {100000, 6}, {150000, 6}};
+    for (const auto& [millidegrees, status] : table)
+        EXPECT_EQ(ThermalStatePlugin::StatusForMillidegrees(millidegrees), status) << millidegrees;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace Zantry::Moxel::Internal::Analytics {
 
 struct AnalyticsConfig;
 struct AnalyticsRefactorRemoteConfig;
+struct PerformanceMetricsConfig;
 
 // What analytics needs of the SDK modules that stand above it (start-up, settings, remote
 // configuration, crash reporting, logging settings, the QEL event store and the ads
@@ -20,6 +21,7 @@ struct AnalyticsBindings {
     // Remote-configuration records (their field defaults when empty).
     std::function<AnalyticsRefactorRemoteConfig()> readAnalyticsRefactorRemoteConfig;
     std::function<AnalyticsConfig()> readAnalyticsConfig;
+    std::function<PerformanceMetricsConfig()> readPerformanceMetricsConfig;
     // Crash reporting's non-fatal exception and breadcrumb (the analytics log when empty).
     // May be called from any thread.
     std::function<void(const std::exception&)> logException;

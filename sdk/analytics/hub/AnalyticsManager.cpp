@@ -13,10 +13,16 @@
 #include "sdk/analytics/hub/AnalyticsProviderRegistry.h"
 #include "sdk/analytics/hub/AnalyticsRecordTypes.h"
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
+#include "sdk/analytics/hub/ConversionEventsManager.h"
 #include "sdk/analytics/hub/IAnalyticsAttributionProvider.h"
 #include "sdk/analytics/hub/IDeactivatableAnalyticsProvider.h"
+#include "sdk/analytics/hub/ZantryFunnelsManager.h"
+#include "sdk/analytics/performance/FixedPointMetrics.h"
+#include "sdk/analytics/performance/FrameCounterService.h"
 #include "sdk/analytics/performance/LowMemorySessionTracker.h"
 #include "sdk/analytics/performance/MemoryTelemetryLog.h"
+#include "sdk/analytics/performance/PerformanceMetricsConfig.h"
+#include "sdk/analytics/performance/PerformanceTrackingManager.h"
 #include "sdk/core/utils/TypeName.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -78,6 +84,10 @@ struct HubState {
     bool hasApplicationLaunched = false;
     std::optional<AnalyticsRefactorRemoteConfig> cachedRefactorConfig;
     std::optional<bool> isGameAnalyticsAvailable;
+    std::shared_ptr<FrameCounterService> frameCounterService;
+    std::unique_ptr<IntervalBasedPerformanceTrackingManager> intervalBasedPTM;
+    std::unique_ptr<SceneBasedPerformanceTrackingManager> sceneBasedPTM;
+    std::unique_ptr<CustomPerformanceTrackingManager> customPTM;
     HubEvents events;
 };
 
@@ -254,6 +264,54 @@ void StartMemoryTelemetry() {
     LowMemorySessionTracker::Start();
 }
 
+PerformanceMetricsAnalyticsInfo ToAnalyticsInfo(const PerformanceSample& sample) {
+    const ContinuousMetrics& c = sample.continuous;
+    const FixedPointMetrics& f = sample.fixed;
+    PerformanceMetricsAnalyticsInfo info;
+    info.MeasurementType = sample.type;
+    info.MeasurementContext = sample.context;
+    info.MeasurementDuration = c.Duration;
+    info.BatteryLevel = f.BatteryLevel;
+    info.Volume = f.VolumeLevel;
+    info.AverageMemoryUsagePercentage = f.MemoryUsagePercent;
+    info.Fps = FloatMetric(c.MinFps, c.MaxFps, c.AvgFps, c.VarFps);
+    const auto memory = static_cast<float>(f.MemoryUsage);
+    info.MemoryUsage = FloatMetric(memory, memory, memory, 0);
+    info.SystemMemoryUsage = static_cast<float>(f.SystemMemoryUsage);
+    info.SystemMemoryUsagePercentage = f.SystemMemoryUsagePercent;
+    info.LowMemoryWarnings = c.LowMemoryWarnings;
+    info.BadFrames = c.BadFrames;
+    info.TerribleFrames = c.TerribleFrames;
+    info.ThermalState = f.ThermalState;
+    return info;
+}
+
+// The performance managers sit below the hub: their samples come back through this sink.
+std::shared_ptr<FrameCounterService>& FrameCounters(HubState& s) {
+    PerformanceTrackingManager::SetSampleSink([](const PerformanceSample& sample) {
+        AnalyticsManager::TrackPerformanceMetrics(ToAnalyticsInfo(sample));
+    });
+    if (!s.frameCounterService) s.frameCounterService = std::make_shared<FrameCounterService>();
+    return s.frameCounterService;
+}
+
+void StartPerformanceMonitor(HubState& s) {
+    const auto& read = AnalyticsBindings::Get().readPerformanceMetricsConfig;
+    const PerformanceMetricsConfig config = read ? read() : PerformanceMetricsConfig{};
+    if (!config.active) return;
+    auto& service = FrameCounters(s);
+    FixedPointMetrics::InitThermalState(config.enableThermalState);
+    if (!(config.period > 0)) {
+        AnalyticsLogger::Main().WarnTag(TAG,
+                                        "Performance period must be above 0; no interval "
+                                        "samples are taken.");
+        return;
+    }
+    if (s.intervalBasedPTM) s.intervalBasedPTM->Dispose();
+    s.intervalBasedPTM =
+        std::make_unique<IntervalBasedPerformanceTrackingManager>(service, config.period);
+}
+
 std::string JoinNames(const std::vector<AnalyticsProvider>& providers) {
     std::string out;
     for (size_t i = 0; i < providers.size(); ++i) {
@@ -324,9 +382,11 @@ void AnalyticsManager::Instantiate(
         main.DebugTag(TAG, "Calling Instantiate on ZantryAnalyticsProvider");
         if (defaultPath) TryRunProviderAction(defaultPath->provider, instantiate, "Instantiate");
     }
-    // The performance monitor and the conversion events start here once their modules are
-    // part of the build.
+    StartPerformanceMonitor(s);
     StartMemoryTelemetry();
+    ConversionEventsManager::Instance().Initialize(
+        s.settings ? std::optional<ConversionEventsSettings>(s.settings->conversionEvents)
+                   : std::nullopt);
 }
 
 int32_t AnalyticsManager::InitializeWithConsent(
@@ -374,8 +434,15 @@ void AnalyticsManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void AnalyticsManager::Dispose() {
-    // The performance-tracking managers, which this disposes too, are not part of the build.
-    Hub();
+    HubState& s = Hub();
+    if (s.intervalBasedPTM) s.intervalBasedPTM->Dispose();
+    if (s.sceneBasedPTM) s.sceneBasedPTM->Dispose();
+    if (s.customPTM) s.customPTM->Dispose();
+    if (s.frameCounterService) s.frameCounterService->Dispose();
+    s.intervalBasedPTM.reset();
+    s.sceneBasedPTM.reset();
+    s.customPTM.reset();
+    s.frameCounterService.reset();
     LowMemorySessionTracker::Stop();
 }
 
@@ -632,19 +699,32 @@ LoadingTimerManager& AnalyticsManager::LoadingTimes() {
 
 // --- Performance sampling windows -----------------------------------------------------------
 
-// The frame counter and the scene and custom sampling managers are not part of the build
-// yet: the windows are accepted and nothing is sampled.
-void AnalyticsManager::StartTrackScenePerformance(const std::string&) {
-    Hub();
+namespace {
+SceneBasedPerformanceTrackingManager& SceneTracking() {
+    HubState& s = Hub();
+    if (!s.sceneBasedPTM)
+        s.sceneBasedPTM = std::make_unique<SceneBasedPerformanceTrackingManager>(FrameCounters(s));
+    return *s.sceneBasedPTM;
+}
+CustomPerformanceTrackingManager& CustomTracking() {
+    HubState& s = Hub();
+    if (!s.customPTM)
+        s.customPTM = std::make_unique<CustomPerformanceTrackingManager>(FrameCounters(s));
+    return *s.customPTM;
+}
+}  // namespace
+
+void AnalyticsManager::StartTrackScenePerformance(const std::string& sceneName) {
+    SceneTracking().StartSceneTracking(sceneName);
 }
 void AnalyticsManager::StopTrackScenePerformance() {
-    Hub();
+    SceneTracking().StopSceneTracking();
 }
-void AnalyticsManager::StartTrackCustomPerformance(const std::string&) {
-    Hub();
+void AnalyticsManager::StartTrackCustomPerformance(const std::string& key) {
+    CustomTracking().StartTracking(key);
 }
-void AnalyticsManager::StopTrackCustomPerformance(const std::string&) {
-    Hub();
+void AnalyticsManager::StopTrackCustomPerformance(const std::string& key) {
+    CustomTracking().StopTracking(key);
 }
 
 // --- State ----------------------------------------------------------------------------------
@@ -830,6 +910,9 @@ void AnalyticsManager::Internal::Reset() {
     Raw().starting = false;
     QelV2Active().store(false);
     LowMemorySessionTracker::Internal::Reset();
+    ConversionEventsManager::Instance().Initialize(std::nullopt, std::nullopt);
+    ZantryFunnelsManager::Internal::Reset();
+    FixedPointMetrics::Internal::RemoveThermalState();
 }
 
 }  // namespace Zantry::Moxel::Internal::Analytics

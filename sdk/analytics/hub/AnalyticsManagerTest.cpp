@@ -13,6 +13,7 @@
 #include "sdk/analytics/hub/AnalyticsLog.h"
 #include "sdk/analytics/hub/testing/AnalyticsTestScope.h"
 #include "sdk/analytics/hub/testing/FakeAnalyticsProvider.h"
+#include "sdk/analytics/hub/testing/SettingsOverride.h"
 
 namespace {
 
@@ -49,26 +50,6 @@ protected:
     Testing::AnalyticsTestScope scope;
     FakeProviderLineUp lineUp;
     IAnalyticStorage& storage = AnalyticsStorageHelper::Instance();
-};
-
-// Analytics settings of this build with some fields changed, read from a resource folder of
-// the test's own.
-class SettingsOverride {
-public:
-    SettingsOverride(const std::string& folder, const std::string& changes)
-        : previousRoot_(Engine::Resources::root()) {
-        std::ifstream in(previousRoot_ + "/ZMSettings/AnalyticsSettings_android_worldwide.json");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const auto close = text.rfind('}');
-        text = text.substr(0, close) + "," + changes + "}";
-        std::filesystem::create_directories(folder + "/ZMSettings");
-        std::ofstream(folder + "/ZMSettings/AnalyticsSettings_android_worldwide.json") << text;
-        Engine::Resources::SetRoot(folder);
-    }
-    ~SettingsOverride() { Engine::Resources::SetRoot(previousRoot_); }
-
-private:
-    std::string previousRoot_;
 };
 
 TEST_F(Hub, ProvidersAreBuiltInSlotOrderAtFirstUseAndTheirHandlersRunInThatOrder) {
@@ -129,8 +110,8 @@ TEST_F(Hub, CustomEventsGoToTheListedDestinationsOrTheDefaultOnes) {
 }
 
 TEST_F(Hub, WithGameAnalyticsLeftOutOfTheBuildCustomEventsSkipIt) {
-    SettingsOverride settings(scope.world.dataPath() + "/resources",
-                              R"("excludeGameAnalyticsSDK": true)");
+    Testing::SettingsOverride settings(scope.world.dataPath() + "/resources",
+                                       R"("excludeGameAnalyticsSDK": true)");
     AnalyticsManager::Instantiate("MaxAds");
     EXPECT_EQ(AnalyticsManager::GetProviderLoggerWithEnum(AnalyticsProvider::GameAnalytics),
               nullptr);
