@@ -44,8 +44,6 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryMoxelBindings", "addAnalyticsContextParameter", "analytics-alt-path"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
     {"ZantryMoxelBindings", "initCampaignAttribution", "analytics-perf-attribution"},
-    {"ZantryMoxelBindings", "initAppRater", "sdk-startup-rater"},
-    {"ZantryMoxelBindings", "tryToShowAppRater", "sdk-startup-rater"},
     {"AdsAnalyticsBindings", "interstitialConversionEvent", "analytics-perf-attribution"},
     {"AdsAnalyticsBindings", "rewardedVideoConversionEvent", "analytics-perf-attribution"},
     {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler", "sdk-remoteconfig-refresh"},

@@ -1,5 +1,6 @@
 #include "vendor/android-plugins/AndroidPlugins.h"
 
+#include "vendor/android-plugins/AppRaterDialog.h"
 #include "vendor/android-plugins/DeviceToolsPlugins.h"
 #include "vendor/android-plugins/KeychainPlugin.h"
 #include "vendor/android-plugins/MemoryUsagePlugin.h"
@@ -12,6 +13,7 @@ void RegisterAndroidPlugins() {
     AndroidPlugins::NetworkMonitor::Register();
     AndroidPlugins::DeviceToolsPlugins::Register();
     AndroidPlugins::MemoryUsagePlugin::Register();
+    AndroidPlugins::AppRaterDialog::Register();
 }
 
 }  // namespace Vendor
