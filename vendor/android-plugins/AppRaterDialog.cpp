@@ -75,7 +75,7 @@ void AppRaterDialog::Register() {
     Engine::Android::JavaRuntime::RegisterClass(
         JavaClassDefinition(kClassName).WithStaticMethod("Show", [](const JavaArgs& a) {
             a.Expect(6);
-            a.NonNullObject(0);
+            a.Object(0);  // the activity the dialog belongs to
             std::string title = a.String(2);
             std::string message = a.String(3);
             std::string submit = a.String(4);

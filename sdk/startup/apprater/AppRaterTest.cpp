@@ -17,6 +17,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/MainThreadContext.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/Label.h"
 #include "sdk/analytics/hub/AnalyticsManager.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/startup/apprater/AndroidAppRater.h"

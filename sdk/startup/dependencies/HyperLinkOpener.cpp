@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Render.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEventData.h"
