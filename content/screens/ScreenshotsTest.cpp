@@ -66,6 +66,7 @@
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerConstants.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/startup/ZantryMoxelPrefab.h"
 #include "sdk/startup/apprater/AppRater.h"
 #include "vendor/android-plugins/AppRaterDialog.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
@@ -692,8 +693,9 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
-    // In the child: the home menu, then the rate prompt forced over it (the host's services
-    // are held here, so the rater is set up as the app's binding would).
+    // In the child: the home menu, then the rate prompt forced over it. The host's start-up
+    // is held here, so the rater is made from the host's template and set up as the app's
+    // binding would.
     void ShowTheRatingDialog(Facts& facts) {
         using Vendor::AndroidPlugins::AppRaterDialog;
         auto gl = OpenWindow(facts);
@@ -710,8 +712,9 @@ protected:
         FinishSdkInit();
         world.Advance(1.5f);
         Capture(facts, "menu-under-rater");
+        Engine::Instantiate(Engine::Template{Zantry::Moxel::ZantryMoxelPrefab::APP_RATER_TEMPLATE});
         if (!Engine::FindFirstObjectByType<Zantry::Moxel::AppRater>())
-            return fail("the SDK host made no app rater");
+            return fail("the host's template made no app rater");
         Zantry::Moxel::AppRater::Initialize("", "com.zantry.bowling", 60, 86400, 5);
         Zantry::Moxel::AppRater::ForceShow();
         AppRaterDialog* dialog = AppRaterDialog::Current();
@@ -1178,9 +1181,10 @@ TEST_F(Screenshots, TheRatingDialogIsDrawnOverTheMenu) {
     ASSERT_TRUE(RegionOf(facts["panel"], panel)) << facts["panel"];
     EXPECT_LT(std::abs((panel.x0 + panel.x1) / 2 - kW / 2), 10) << "centred";
     EXPECT_GT(Share(*shot, panel, Near({1, 1, 1, 1}, 0.02f)), 0.4f) << "the white panel";
-    // The menu dimmed around it.
-    EXPECT_LT(Share(*shot, {0, panel.y1, kW, kH}, Near(kMenuBlue, 0.03f)), 0.05f);
-    EXPECT_GT(Share(*menu, {0, panel.y1, kW, kH}, Near(kMenuBlue, 0.03f)), 0.1f);
+    // The menu, dimmed, around it.
+    const Region above{0, panel.y1, kW, kH};
+    EXPECT_LT(SameAs(*shot, *menu, above), 0.3f) << "dimmed";
+    EXPECT_GT(DistinctColours(*shot), 20) << "the menu shows through";
 
     for (int i = 1; i <= 5; ++i) {
         Region star{};
