@@ -25,8 +25,7 @@ TEST(AppOptions, ReadsEveryFlag) {
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},     {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "x"},
-        {"--seed", "-1"}, {"--seed", "1e3"},  {"--bogus"},
-        {"--reachability", "wifi"}};
+        {"--seed", "-1"}, {"--seed", "1e3"},  {"--bogus"},         {"--reachability", "wifi"}};
     for (const auto& args : cases) EXPECT_FALSE(App::ParseOptions(args).error.empty()) << args[0];
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "engine/core/Application.h"
+#include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/apprater/AppRater.h"
@@ -45,10 +45,9 @@ void BindServices() {
 
     auto& host = Zantry::Moxel::ZantryMoxelBindings::Get();
     host.initAppRater = [](const Zantry::Moxel::ZantrySettings& s) {
-        Zantry::Moxel::AppRater::Initialize(s.AppleStoreId, Engine::Application::identifier(),
-                                            s.AppRaterDelayAfterLaunchInSeconds,
-                                            s.AppRaterPostponeCooldownInSeconds,
-                                            s.AppRaterMinimumNumberOfGamesPlayed);
+        Zantry::Moxel::AppRater::Initialize(
+            s.AppleStoreId, Engine::Application::identifier(), s.AppRaterDelayAfterLaunchInSeconds,
+            s.AppRaterPostponeCooldownInSeconds, s.AppRaterMinimumNumberOfGamesPlayed);
     };
     host.tryToShowAppRater = [] { Zantry::Moxel::AppRater::TryToShow(); };
 }

@@ -68,8 +68,8 @@
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 #include "sdk/startup/apprater/AppRater.h"
-#include "vendor/android-plugins/AppRaterDialog.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
+#include "vendor/android-plugins/AppRaterDialog.h"
 #include "vendor/android-plugins/PluginSettings.h"
 
 namespace {
@@ -721,8 +721,8 @@ protected:
         if (!dialog) return fail("no rating dialog");
         world.Step(2);
         Capture(facts, "rater");
-        Rect(facts, "panel", dialog->title ? dialog->title->transform()->parent()->gameObject()
-                                           : nullptr);
+        Rect(facts, "panel",
+             dialog->title ? dialog->title->transform()->parent()->gameObject() : nullptr);
         for (int i = 0; i < AppRaterDialog::kStarCount; ++i)
             Rect(facts, "star" + std::to_string(i + 1),
                  dialog->stars[i] ? dialog->stars[i]->gameObject() : nullptr);

@@ -10,9 +10,8 @@ namespace Engine::Android {
 
 void NativeMessages::Send(const std::string& objectName, const std::string& method,
                           std::vector<std::string> args) {
-    MainThreadContext::Post([objectName, method, args = std::move(args)] {
-        Deliver(objectName, method, args);
-    });
+    MainThreadContext::Post(
+        [objectName, method, args = std::move(args)] { Deliver(objectName, method, args); });
 }
 
 bool NativeMessages::Deliver(const std::string& objectName, const std::string& method,

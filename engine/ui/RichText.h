@@ -23,8 +23,8 @@ struct TextRun {
 };
 
 // Splits text with the tags <b>, <i>, <color=#rrggbb[aa]> (or a colour name: red, green,
-// blue, white, black, yellow, grey), <size=N> and <link="id"> into runs. Tags nest; a closing tag ends
-// the innermost open tag of its kind. Anything that is not a well-formed tag stays text.
+// blue, white, black, yellow, grey), <size=N> and <link="id"> into runs. Tags nest; a closing tag
+// ends the innermost open tag of its kind. Anything that is not a well-formed tag stays text.
 class RichText {
 public:
     static std::vector<TextRun> Parse(std::string_view text, const TextRun& base);

@@ -94,8 +94,7 @@ AppRaterDialog* AppRaterDialog::Current() {
     return CurrentDialog();
 }
 
-AppRaterDialog* AppRaterDialog::Create(const std::string& titleText,
-                                       const std::string& messageText,
+AppRaterDialog* AppRaterDialog::Create(const std::string& titleText, const std::string& messageText,
                                        const std::string& submitText,
                                        const std::string& notNowText) {
     // One dialog at a time, as the native side keeps it.
@@ -119,8 +118,8 @@ AppRaterDialog* AppRaterDialog::Create(const std::string& titleText,
     dialog->message =
         Text("Message", panel->transform(), {0, 160}, {800, 80}, messageText, 34, false);
 
-    RectTransform* row = Box("Stars", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0, kStarY}, {kStarSpacing * kStarCount, 120});
+    RectTransform* row = Box("Stars", panel->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kStarY},
+                             {kStarSpacing * kStarCount, 120});
     for (int i = 0; i < kStarCount; ++i) {
         const float x = (static_cast<float>(i) - (kStarCount - 1) / 2.0f) * kStarSpacing;
         Button* star = MakeButton("Star" + std::to_string(i + 1), row->transform(), {x, 0},

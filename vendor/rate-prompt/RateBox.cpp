@@ -24,8 +24,7 @@ std::function<bool()>& InternetOverride() {
 
 bool InternetReachable() {
     if (const auto& check = InternetOverride()) return check();
-    return Engine::Application::internetReachability() !=
-           Engine::NetworkReachability::NotReachable;
+    return Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable;
 }
 
 // 64-bit times as text: the store's integers are 32-bit.
@@ -92,8 +91,7 @@ bool RateBox::CheckConditionsAreMet() const {
     if (PlayerPrefs::GetInt(kAnsweredKey) != 0) return false;
     if (conditions_.requireInternetConnection && !InternetReachable()) return false;
     if (PlayerPrefs::GetInt(kSessionCountKey) < conditions_.minSessionCount) return false;
-    if (PlayerPrefs::GetInt(kCustomEventCountKey) < conditions_.minCustomEventsCount)
-        return false;
+    if (PlayerPrefs::GetInt(kCustomEventCountKey) < conditions_.minCustomEventsCount) return false;
     const int64_t now = Now();
     if (now - GetTime(kInstallTimeKey) < conditions_.delayAfterInstallInSeconds) return false;
     if (Engine::Time::realtimeSinceStartupAsDouble() < conditions_.delayAfterLaunchInSeconds)

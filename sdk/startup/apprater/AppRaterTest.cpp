@@ -58,7 +58,8 @@ public:
         world.Step();
     }
     ~RaterScope() {
-        if (AppRaterDialog* d = AppRaterDialog::Current()) Engine::Object::DestroyImmediate(d->gameObject());
+        if (AppRaterDialog* d = AppRaterDialog::Current())
+            Engine::Object::DestroyImmediate(d->gameObject());
         RateBox::Instance().Reset();
         RateBox::SetClock(nullptr);
         RateBox::SetInternetCheck(nullptr);

@@ -13,7 +13,8 @@ namespace {
 struct Patterns {
     // An androidPackage's spec, possibly after other attributes: (before version)(group:
     // artifact) then the version up to the closing quote or "@".
-    std::regex androidSpec{R"re((<androidPackage\b[^>]*?\sspec\s*=\s*")([^":]+:[^":]+):([^"@]*))re"};
+    std::regex androidSpec{
+        R"re((<androidPackage\b[^>]*?\sspec\s*=\s*")([^":]+:[^":]+):([^"@]*))re"};
     std::regex iosTag{R"re(<iosPod\b[^>]*>)re"};
     std::regex nameAttribute{R"re(\sname\s*=\s*"([^"]*)")re"};
     std::regex versionAttribute{R"re((\sversion\s*=\s*")([^"]*)")re"};

@@ -35,10 +35,10 @@ TEST(HyperLinkOpener, FindsTheLinkUnderTheClickAndNothingElsewhere) {
         Label::Alignment align;
         float start;  // where the line starts, from the rectangle's left (-500)
     };
-    for (const Case& c : std::vector<Case>{
-             {Label::Alignment::MiddleLeft, -500},
-             {Label::Alignment::MiddleCenter, -(read + terms + here) / 2},
-             {Label::Alignment::MiddleRight, 500 - (read + terms + here)}}) {
+    for (const Case& c :
+         std::vector<Case>{{Label::Alignment::MiddleLeft, -500},
+                           {Label::Alignment::MiddleCenter, -(read + terms + here) / 2},
+                           {Label::Alignment::MiddleRight, 500 - (read + terms + here)}}) {
         label->alignment = c.align;
         const float inLink = c.start + read + terms / 2;
         EXPECT_EQ(HyperLinkOpener::LinkAt(*label, {inLink, 0}), "https://terms.invalid/");
