@@ -243,17 +243,19 @@ TEST(AppRater, DelaysAndTheInternetGateThePrompt) {
     EXPECT_NE(AppRaterDialog::Current(), nullptr);
 }
 
-TEST(NativeMessages, AnswersAnObjectByNameOnTheMainThreadAndDropsTheRest) {
+TEST(AppRater, TheDialogsEventsAreLoggedAndAnswersWithoutTheRaterDropped) {
     RaterScope s;
     s.Init(5);
     Engine::Android::NativeMessages::Send("ZantryAppRater", "HandleEvent", {"shown", "1"});
-    Engine::Android::NativeMessages::Send("NobodyHere", "OnNeutralButtonClick");
-    Engine::Android::NativeMessages::Send("ZantryAppRater", "NoSuchMethod");
-    EXPECT_EQ(s.LogCount("Native event : shown -> 1"), 0u) << "waits for the main thread";
     s.Deliver();
     EXPECT_EQ(s.LogCount("Native event : shown -> 1"), 1u);
-    EXPECT_EQ(s.LogCount("dropped: no object named NobodyHere"), 1u);
-    EXPECT_EQ(s.LogCount("ZantryAppRater has no receiver for it"), 1u);
+    AppRater::ForceShow();
+    ASSERT_NE(AppRaterDialog::Current(), nullptr);
+    Engine::Object::DestroyImmediate(s.object);
+    AppRaterDialog::Current()->NotNow();
+    s.Deliver();
+    EXPECT_EQ(s.LogCount("dropped: no object named ZantryAppRater"), 1u);
+    EXPECT_EQ(RateBox::Instance().CustomAlert(), nullptr) << "the alert left the library";
 }
 
 }  // namespace
