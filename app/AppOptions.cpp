@@ -6,7 +6,8 @@ namespace App {
 
 const char* Usage() {
     return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
-           "               [--seed N] [--data-dir DIR] [--content DIR] [--open-debugger]\n";
+           "               [--seed N] [--data-dir DIR] [--content DIR] [--open-debugger]\n"
+           "               [--reachability none|carrier|lan]\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -56,6 +57,17 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                     o.error = "--seed takes a whole number from 0 to 4294967295";
                 else
                     o.seed = static_cast<uint32_t>(n);
+            }
+        } else if (a == "--reachability") {
+            if (auto v = value(i)) {
+                if (*v == "none")
+                    o.reachability = 0;
+                else if (*v == "carrier")
+                    o.reachability = 1;
+                else if (*v == "lan")
+                    o.reachability = 2;
+                else
+                    o.error = "--reachability takes none, carrier or lan";
             }
         } else if (a == "--data-dir") {
             if (auto v = value(i)) o.dataDir = *v;

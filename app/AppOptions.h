@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<uint32_t> seed;  // the autoplay's and the game's random draws
+    // Pins what the program reads as its internet reachability (0 none, 1 carrier, 2 LAN).
+    std::optional<int> reachability;
     std::string dataDir;
     std::string contentDir;
     std::string error;  // set when the arguments were not understood

@@ -7,7 +7,7 @@ namespace {
 TEST(AppOptions, ReadsEveryFlag) {
     auto o = App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300",
                                 "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
-                                "--content", "c", "--open-debugger"});
+                                "--content", "c", "--open-debugger", "--reachability", "lan"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -18,12 +18,14 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_TRUE(o.openDebugger);
+    EXPECT_EQ(o.reachability, 2);
+    EXPECT_EQ(App::ParseOptions({"--reachability", "none"}).reachability, 0);
 }
 
 TEST(AppOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},     {"--frames", "-3"}, {"--frames", "ten"}, {"--seconds", "x"},
-        {"--seed", "-1"}, {"--seed", "1e3"},  {"--bogus"}};
+        {"--seed", "-1"}, {"--seed", "1e3"},  {"--bogus"},         {"--reachability", "wifi"}};
     for (const auto& args : cases) EXPECT_FALSE(App::ParseOptions(args).error.empty()) << args[0];
 }
 

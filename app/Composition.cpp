@@ -79,6 +79,9 @@ void Compose(const AppOptions& options) {
     Engine::RegisterTweenHooks();
     Engine::RegisterRenderHooks();
     Engine::RegisterAudioHooks();
+    if (options.reachability)
+        Engine::Application::SetInternetReachabilityOverride(
+            static_cast<Engine::NetworkReachability>(*options.reachability));
     Engine::Render::SetUiProvider(
         []() -> const Engine::UI::UiDrawList& { return Engine::UI::Canvas::CurrentDrawList(); });
 

@@ -42,8 +42,6 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryMoxelBindings", "rotateStickyDeviceId", "sdk-remoteconfig-backend"},
     {"ZantryMoxelBindings", "addAnalyticsContextParameter", "analytics-alt-path"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
-    {"ZantryMoxelBindings", "initAppRater", "sdk-startup-rater"},
-    {"ZantryMoxelBindings", "tryToShowAppRater", "sdk-startup-rater"},
     {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler",
      "sdk-remoteconfig-refresh"},
     {"ZantryOrvelGatePorts", "persistedRefreshCount", "sdk-remoteconfig-refresh"},

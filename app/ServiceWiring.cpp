@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
+#include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/apprater/AppRater.h"
 #include "sdk/startup/crash/CrashReportContext.h"
 #include "sdk/startup/privacy/PrivacyAPI.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
@@ -39,6 +42,14 @@ void BindServices() {
     crash.abTestVersionUuid = [] { return OrEmpty(ZantryOrvelManager::GetAbTestVersionUuid()); };
     crash.configUrl = [] { return OrEmpty(ZantryOrvelManager::LastLocalZoUrl()); };
     crash.configId = [] { return OrEmpty(ZantryOrvelManager::GetConfigurationId()); };
+
+    auto& host = Zantry::Moxel::ZantryMoxelBindings::Get();
+    host.initAppRater = [](const Zantry::Moxel::ZantrySettings& s) {
+        Zantry::Moxel::AppRater::Initialize(
+            s.AppleStoreId, Engine::Application::identifier(), s.AppRaterDelayAfterLaunchInSeconds,
+            s.AppRaterPostponeCooldownInSeconds, s.AppRaterMinimumNumberOfGamesPlayed);
+    };
+    host.tryToShowAppRater = [] { Zantry::Moxel::AppRater::TryToShow(); };
 }
 
 void ApplyServiceAddresses(const Zantry::Moxel::ZantrySettings* settings) {

@@ -21,6 +21,7 @@
 
 #include "content/GameScene.h"
 #include "content/debugger/DebuggerTemplates.h"
+#include "engine/android/AndroidRuntime.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputHooks.h"
 #include "engine/input/InputSystem.h"
@@ -65,7 +66,10 @@
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerConstants.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/startup/ZantryMoxelPrefab.h"
+#include "sdk/startup/apprater/AppRater.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
+#include "vendor/android-plugins/AppRaterDialog.h"
 #include "vendor/android-plugins/PluginSettings.h"
 
 namespace {
@@ -689,6 +693,48 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
+    // In the child: the home menu, then the rate prompt forced over it. The host's start-up
+    // is held here, so the rater is made from the host's template and set up as the app's
+    // binding would.
+    void ShowTheRatingDialog(Facts& facts) {
+        using Vendor::AndroidPlugins::AppRaterDialog;
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        Engine::Android::AndroidRuntime::Register();
+        AppRaterDialog::Register();
+
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        world.Advance(1.5f);
+        Capture(facts, "menu-under-rater");
+        Engine::Instantiate(Engine::Template{Zantry::Moxel::ZantryMoxelPrefab::APP_RATER_TEMPLATE});
+        if (!Engine::FindFirstObjectByType<Zantry::Moxel::AppRater>())
+            return fail("the host's template made no app rater");
+        Zantry::Moxel::AppRater::Initialize("", "com.zantry.bowling", 60, 86400, 5);
+        Zantry::Moxel::AppRater::ForceShow();
+        AppRaterDialog* dialog = AppRaterDialog::Current();
+        if (!dialog) return fail("no rating dialog");
+        world.Step(2);
+        Capture(facts, "rater");
+        Rect(facts, "panel",
+             dialog->title ? dialog->title->transform()->parent()->gameObject() : nullptr);
+        for (int i = 0; i < AppRaterDialog::kStarCount; ++i)
+            Rect(facts, "star" + std::to_string(i + 1),
+                 dialog->stars[i] ? dialog->stars[i]->gameObject() : nullptr);
+        Rect(facts, "submit", dialog->submitButton ? dialog->submitButton->gameObject() : nullptr);
+        Rect(facts, "notNow", dialog->notNowButton ? dialog->notNowButton->gameObject() : nullptr);
+        // Four stars lit, as a player taps the fourth.
+        dialog->SelectStars(4);
+        world.Step(2);
+        Capture(facts, "rater-four");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
     void KeepCopies() const {
         const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
         if (!dir || !*dir) return;
@@ -1105,6 +1151,58 @@ TEST_F(Screenshots, TheLeagueSelectionTheLadderAndTheMovingBackdropAreDrawn) {
         EXPECT_EQ(Count(*shot, leftEdge, Near(kAccent)), 0);
         EXPECT_GT(Count(*shot, kUpperHalf, TextWhite), 1500) << "its name and rules";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The rating dialog's colours, as the plug-in paints them.
+const auto kStarOff = Near({0.80f, 0.80f, 0.84f, 1}, 0.03f);
+const auto kStarOn = Near({1.0f, 0.76f, 0.03f, 1}, 0.04f);
+const auto kSubmitBlue = Near({0.13f, 0.47f, 0.85f, 1}, 0.04f);
+const auto kNotNowGrey = Near({0.55f, 0.55f, 0.58f, 1}, 0.03f);
+
+TEST_F(Screenshots, TheRatingDialogIsDrawnOverTheMenu) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { ShowTheRatingDialog(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    auto menu = Load(File("menu-under-rater"));
+    auto shot = Load(File("rater"));
+    auto four = Load(File("rater-four"));
+    ASSERT_TRUE(menu && shot && four);
+
+    Region panel{};
+    ASSERT_TRUE(RegionOf(facts["panel"], panel)) << facts["panel"];
+    EXPECT_LT(std::abs((panel.x0 + panel.x1) / 2 - kW / 2), 10) << "centred";
+    EXPECT_GT(Share(*shot, panel, Near({1, 1, 1, 1}, 0.02f)), 0.4f) << "the white panel";
+    // The menu, dimmed, around it.
+    const Region above{0, panel.y1, kW, kH};
+    EXPECT_LT(SameAs(*shot, *menu, above), 0.3f) << "dimmed";
+    EXPECT_GT(DistinctColours(*shot), 20) << "the menu shows through";
+
+    for (int i = 1; i <= 5; ++i) {
+        Region star{};
+        ASSERT_TRUE(RegionOf(facts["star" + std::to_string(i)], star)) << i;
+        EXPECT_GT(Share(*shot, star, kStarOff), 0.8f) << "star " << i << " unlit";
+        if (i <= 4)
+            EXPECT_GT(Share(*four, star, kStarOn), 0.8f) << "star " << i << " lit";
+        else
+            EXPECT_GT(Share(*four, star, kStarOff), 0.8f) << "the fifth stays unlit";
+    }
+    Region submit{}, notNow{};
+    ASSERT_TRUE(RegionOf(facts["submit"], submit)) << facts["submit"];
+    ASSERT_TRUE(RegionOf(facts["notNow"], notNow)) << facts["notNow"];
+    EXPECT_GT(Share(*shot, submit, kSubmitBlue), 0.5f) << "Submit";
+    EXPECT_GT(Count(*shot, submit, TextWhite), 100) << "its label";
+    EXPECT_GT(Share(*shot, notNow, kNotNowGrey), 0.5f) << "Not Now";
+    EXPECT_GT(Count(*shot, notNow, TextWhite), 100) << "its label";
+    EXPECT_LT(notNow.x1, submit.x0) << "Not Now left of Submit";
 }
 
 }  // namespace

@@ -149,6 +149,22 @@ TEST_F(CanvasTest, RichTextSplitsIntoRunsOfOneFlow) {
     EXPECT_EQ(RichText::StripTags("<color=#zz>a</color>"), "<color=#zz>a</color>");
 }
 
+TEST_F(CanvasTest, RichTextLinkRunsCarryTheirId) {
+    TextRun base;
+    const auto runs =
+        RichText::Parse(R"(See <link="faq"><b>the FAQ</b></link> or <link=mail>us</link>.)", base);
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0].link, "");
+    EXPECT_EQ(runs[1].text, "the FAQ");
+    EXPECT_EQ(runs[1].link, "faq");
+    EXPECT_TRUE(runs[1].bold);
+    EXPECT_EQ(runs[2].link, "");
+    EXPECT_EQ(runs[3].link, "mail");
+    EXPECT_EQ(runs[4].text, ".");
+    EXPECT_EQ(RichText::StripTags(R"(<link="">x</link>)"), R"(<link="">x</link>)")
+        << "an empty id is text";
+}
+
 TEST_F(CanvasTest, ScrollViewportClipsItsContent) {
     auto* view = Add<Image>("view");
     RectTransform* vrt = view->rectTransform();

@@ -50,14 +50,23 @@ bool ParseSize(std::string_view value, float& out) {
     return true;
 }
 
-enum class TagKind { Bold, Italic, Color, Size };
+enum class TagKind { Bold, Italic, Color, Size, Link };
 
 struct Tag {
     TagKind kind;
     bool closing;
     Color color;
     float size = 0;
+    std::string link;
 };
+
+bool ParseLink(std::string_view value, std::string& out) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    if (value.empty() || value.find('"') != std::string_view::npos) return false;
+    out = std::string(value);
+    return true;
+}
 
 // Reads a tag at text[pos] == '<'; false when it is not one we know.
 bool ReadTag(std::string_view text, size_t pos, Tag& tag, size_t& end) {
@@ -83,6 +92,10 @@ bool ReadTag(std::string_view text, size_t pos, Tag& tag, size_t& end) {
     } else if (name == "size") {
         tag.kind = TagKind::Size;
         if (!tag.closing && !ParseSize(value, tag.size)) return false;
+        if (tag.closing && eq != std::string_view::npos) return false;
+    } else if (name == "link") {
+        tag.kind = TagKind::Link;
+        if (!tag.closing && !ParseLink(value, tag.link)) return false;
         if (tag.closing && eq != std::string_view::npos) return false;
     } else {
         return false;
@@ -114,6 +127,9 @@ std::vector<TextRun> RichText::Parse(std::string_view text, const TextRun& base)
                     break;
                 case TagKind::Size:
                     s.size = t.size;
+                    break;
+                case TagKind::Link:
+                    s.link = t.link;
                     break;
             }
         }

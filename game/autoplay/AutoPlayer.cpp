@@ -91,6 +91,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "PlayButton",
         // The league promotion, which the end screen holds.
         "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
+        // The rating dialog over the menu: later.
+        "ZantryAppRaterDialog/Panel/NotNowButton",
     };
 }
 

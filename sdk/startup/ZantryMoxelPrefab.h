@@ -5,11 +5,15 @@ namespace Zantry::Moxel {
 class ZantryMoxelBehaviour;
 
 // The SDK host's template as this build ships it: a root object "ZantryMoxel" holding the
-// host, whose privacy-canvas template is the privacy module's container. This build has no
-// app-rater, access-button or performance-display template, so those stay unset.
+// host, whose privacy-canvas template is the privacy module's container and whose app-rater
+// template is one object with the rater and its Android alert. This build has no
+// access-button or performance-display template, so those stay unset.
 class ZantryMoxelPrefab {
 public:
     static constexpr const char* OBJECT_NAME = "ZantryMoxel";
+    static constexpr const char* APP_RATER_TEMPLATE = "ZantryMoxel.AppRater";
+    // Where a disappointed player's mail goes.
+    static constexpr const char* SUPPORT_EMAIL = "support@zantry.io";
 
     // Creates the host object at the root of the scene being built (its start-up runs when
     // the object is activated at the end of that build, or at once outside one).

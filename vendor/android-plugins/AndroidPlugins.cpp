@@ -1,5 +1,6 @@
 #include "vendor/android-plugins/AndroidPlugins.h"
 
+#include "vendor/android-plugins/AppRaterDialog.h"
 #include "vendor/android-plugins/DeviceToolsPlugins.h"
 #include "vendor/android-plugins/KeychainPlugin.h"
 #include "vendor/android-plugins/MemoryUsagePlugin.h"
@@ -14,6 +15,7 @@ void RegisterAndroidPlugins() {
     AndroidPlugins::DeviceToolsPlugins::Register();
     AndroidPlugins::MemoryUsagePlugin::Register();
     AndroidPlugins::ThermalStatePlugin::Register();
+    AndroidPlugins::AppRaterDialog::Register();
 }
 
 }  // namespace Vendor

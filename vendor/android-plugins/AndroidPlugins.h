@@ -3,7 +3,8 @@
 namespace Vendor {
 
 // Registers the publisher's Android plug-in stand-ins with the bridge: the keychain, the
-// network monitor, the locale helper, the install store and the memory usage.
+// network monitor, the locale helper, the install store, the memory usage and
+// the rating dialog.
 void RegisterAndroidPlugins();
 
 }  // namespace Vendor
