@@ -91,6 +91,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "PlayButton",
         // The league promotion, which the end screen holds.
         "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
+        // The duel's result: back to the menu.
+        "GameCanvas/SafeArea/DuelResult/Panel/ContinueButton",
     };
 }
 

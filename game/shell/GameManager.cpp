@@ -5,7 +5,7 @@
 #include "game/shell/IInputTrail.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
-#include "game/match/round/PvpDuelController.h"
+#include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"

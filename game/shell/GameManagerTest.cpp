@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/round/LeagueSelectUI.h"
-#include "game/match/round/PvpDuelController.h"
+#include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"
