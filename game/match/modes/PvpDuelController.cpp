@@ -44,6 +44,21 @@ void TrackDuelEvent(const std::string& name, const EventContextProperties& prope
     ZantryMoxel::TrackCustomEventWithContext(name, properties, std::string(PvpIds::EventType));
 }
 
+// The local participant and the first other one.
+void FindPair(const std::vector<std::shared_ptr<OnlinePlayer>>& players,
+              std::shared_ptr<OnlinePlayer>& local, std::shared_ptr<OnlinePlayer>& rival) {
+    local.reset();
+    rival.reset();
+    for (const auto& participant : players) {
+        if (!participant) continue;
+        if (participant->isLocalPlayer) {
+            if (!local) local = participant;
+        } else if (!rival) {
+            rival = participant;
+        }
+    }
+}
+
 bool SkillTutorialActive() {
     GameManager* hub = GameManager::Instance();
     TutoSkills* skills = hub && hub->tutoSkills ? hub->tutoSkills.Get()
@@ -222,16 +237,7 @@ Engine::Routine PvpDuelController::VersusSequence() {
 bool PvpDuelController::FindParticipants() {
     Multiplayer* multiplayer = _multiplayer.Get();
     if (!multiplayer) return false;
-    _localPlayer.reset();
-    _rivalPlayer.reset();
-    for (const auto& participant : multiplayer->players) {
-        if (!participant) continue;
-        if (participant->isLocalPlayer) {
-            if (!_localPlayer) _localPlayer = participant;
-        } else if (!_rivalPlayer) {
-            _rivalPlayer = participant;
-        }
-    }
+    FindPair(multiplayer->players, _localPlayer, _rivalPlayer);
     return _localPlayer && _rivalPlayer;
 }
 
@@ -268,14 +274,7 @@ void PvpDuelController::OnDuelEnd(std::vector<std::shared_ptr<OnlinePlayer>> pla
     if (_scoreBarView) _scoreBarView->Hide();
 
     std::shared_ptr<OnlinePlayer> local, rival;
-    for (const auto& participant : players) {
-        if (!participant) continue;
-        if (participant->isLocalPlayer) {
-            if (!local) local = participant;
-        } else if (!rival) {
-            rival = participant;
-        }
-    }
+    FindPair(players, local, rival);
     const int localScore = local ? local->score : 0;
     const int rivalScore = rival ? rival->score : 0;
     const PvpDuelConfig& config = *PvpDuelConfig::GetConfig();
