@@ -157,7 +157,7 @@ PvpDuelController* BuildDuel(Transform* root) {
 
     if (Transform* home = root->Find("Menu/Home")) {
         Engine::UI::Button* entry =
-            TextButton("DuelButton", home, "DUEL", {400, 110}, {0, -790}, kRed, 44);
+            TextButton("DuelButton", home, "DUEL", {260, 110}, {-370, -430}, kRed, 44);
         duel->_entryButtonRoot = entry->gameObject();
         duel->_entryButton = entry;
     } else {

@@ -4,8 +4,9 @@
 #include "game/match/modes/PvpDuelConfig.h"
 
 void RegisterPvpDuelHooks() {
-    Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration, "PvpDuel.RecordType",
-                                 [] { PvpDuelConfig::RegisterType(); });
+    // At once: the configuration loaded at start-up is read in the first load stage, and a
+    // record type registered after that read is skipped there.
+    PvpDuelConfig::RegisterType();
     Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "PvpDuel.RecordFiller",
                                  [] { PvpDuelConfig::Init(); });
 }
