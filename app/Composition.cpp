@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiHooks.h"
 #include "game/autoplay/AutoPlayer.h"
+#include "game/match/modes/PvpDuelHooks.h"
 #include "game/shell/ShellHooks.h"
 #include "sdk/ads/AdsRecordTypes.h"
 #include "sdk/ads/fake/FakeMediationHooks.h"
@@ -130,6 +131,7 @@ void Compose(const AppOptions& options) {
         });
 
     RegisterGameShellHooks();
+    RegisterPvpDuelHooks();
     BindReplaySources();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");

@@ -8,6 +8,7 @@
 #include "content/leagues/LeagueScreens.h"
 #include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
+#include "content/menu/DuelContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
 #include "content/tutorial/TutorialContent.h"
@@ -31,7 +32,6 @@
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/Player.h"
-#include "game/match/round/PvpDuelController.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
@@ -245,7 +245,7 @@ void BuildGameScene() {
     Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
     Content::Menu::BuildMenuTutorials(
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
-    GameObject::Create("PvpDuelController")->AddComponent<PvpDuelController>();
+    Content::Menu::BuildDuel(root);
     if (match.round) match.round->menuMap = Content::Leagues::BuildMenuBackdrop();
 
     GameObject* mainCamera = GameObject::Create("Main Camera");

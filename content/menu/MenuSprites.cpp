@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -235,6 +236,45 @@ std::shared_ptr<Texture2D> PackPreview(const std::string& pack) {
     });
 }
 
+// Duel portraits: "Face0".."Face4" are heads in five skin tones; "Hair0".."Hair11" are six
+// short cuts (0-5) and six long ones (6-11) over a transparent background.
+std::shared_ptr<Texture2D> Portrait(const std::string& what) {
+    const Color tones[] = {{0.98f, 0.84f, 0.7f, 1},
+                           {0.92f, 0.72f, 0.55f, 1},
+                           {0.78f, 0.57f, 0.4f, 1},
+                           {0.6f, 0.42f, 0.28f, 1},
+                           {0.42f, 0.28f, 0.18f, 1}};
+    const Color hairs[] = {{0.12f, 0.09f, 0.07f, 1}, {0.4f, 0.24f, 0.12f, 1},
+                           {0.85f, 0.68f, 0.3f, 1},  {0.7f, 0.25f, 0.1f, 1},
+                           {0.55f, 0.55f, 0.58f, 1}, {0.2f, 0.35f, 0.8f, 1}};
+    if (StartsWith(what, "Face")) {
+        const int i = std::atoi(After(what, "Face").c_str());
+        if (i < 0 || i > 4) return nullptr;
+        const Color skin = tones[i];
+        return Paint(96, [=](float u, float v) {
+            const float r = Radius(u, v * 1.1f - 0.05f);
+            Color c = skin;
+            for (float x : {0.4f, 0.6f})
+                if (Radius(u - x + 0.5f, v - 0.5f + 0.5f) < 0.035f) c = Color(0.1f, 0.1f, 0.15f, 1);
+            return WithAlpha(c, Edge(0.36f - r, 1.0f / 96));
+        });
+    }
+    if (StartsWith(what, "Hair")) {
+        const int i = std::atoi(After(what, "Hair").c_str());
+        if (i < 0 || i > 11) return nullptr;
+        const Color colour = hairs[i % 6];
+        const bool isLong = i >= 6;
+        return Paint(96, [=](float u, float v) {
+            const float r = Radius(u, v * 1.1f - 0.05f);
+            const bool cap = v > 0.62f && r < 0.4f;
+            const bool sides = isLong && std::fabs(u - 0.5f) > 0.28f &&
+                               std::fabs(u - 0.5f) < 0.4f && v > 0.15f && v < 0.7f;
+            return WithAlpha(colour, cap || sides ? 1.0f : 0.0f);
+        });
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (name == kCircleSprite)
         return Paint(128, [](float u, float v) {
@@ -297,6 +337,7 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (name == "UI/Ticket") return Ticket();
     if (name == "UI/SkillPoint") return Star(Color(0.45f, 0.9f, 0.4f, 1));
     if (name == "UI/Trophy") return Star(kGold);
+    if (StartsWith(name, "Portraits/")) return Portrait(After(name, "Portraits/"));
     return nullptr;
 }
 

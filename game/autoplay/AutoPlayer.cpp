@@ -93,6 +93,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
         // The rating dialog over the menu: later.
         "ZantryAppRaterDialog/Panel/NotNowButton",
+        // The duel's result: back to the menu.
+        "GameCanvas/SafeArea/DuelResult/Panel/ContinueButton",
     };
 }
 

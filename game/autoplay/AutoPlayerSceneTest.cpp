@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "content/GameSceneTestSupport.h"
 #include "engine/core/Engine.h"
@@ -13,9 +16,18 @@
 #include "game/match/lane/FrameManager.h"
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/SkillManager.h"
+#include "game/match/modes/PvpDuelConfig.h"
+#include "game/match/modes/PvpDuelController.h"
+#include "game/match/modes/PvpDuelSession.h"
+#include "game/match/modes/PvpPlayerCardView.h"
+#include "game/match/modes/PvpResultView.h"
+#include "game/match/modes/PvpVersusView.h"
+#include "game/match/round/Multiplayer.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/SkillPicker.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/PlayerInfos.h"
+#include "sdk/startup/ZantryMoxel.h"
 
 namespace Autoplay {
 namespace {
@@ -118,6 +130,102 @@ TEST_F(AutoPlayerSceneTest, PastLevelTwoThePanelIsAnsweredAndTheFirstFrameIsPlay
     ASSERT_TRUE(world.StepUntil([&] { return frames->currentFrame >= 1; }, 60 * 60));
     EXPECT_FALSE(picker->skillPickerPanel->activeSelf());
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// The duel switched on by the configuration document: the play button starts it, the
+// versus screen names the rival, autoplay plays the phase, the result screen's continue
+// reloads the scene, and the rewards and the duel's events are kept.
+class AutoPlayerDuelSceneTest : public AutoPlayerSceneTest {
+protected:
+    AutoPlayerDuelSceneTest() {
+        PvpDuelConfig::_config = nullptr;
+        PvpDuelConfig::_isSubscribed = false;
+        PvpDuelSession::Reset();
+        configuration["PvpDuelConfig"] = R"({"enabled": true})";
+        Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+        Zantry::Moxel::ZantryMoxel::Internal::backends().customEvent =
+            [this](const std::string& name, const Zantry::Moxel::EventContextProperties& p) {
+                std::string line = name;
+                if (const auto* w = p.Find("won")) won = std::get<bool>(*w);
+                if (const auto* count = p.Find("rematch_count"))
+                    line += " " + std::to_string(std::get<int32_t>(*count));
+                events.push_back(line);
+            };
+    }
+    ~AutoPlayerDuelSceneTest() override {
+        PvpDuelConfig::_config = nullptr;
+        PvpDuelConfig::_isSubscribed = false;
+        PvpDuelSession::Reset();
+    }
+    int Count(const std::string& line) const {
+        int n = 0;
+        for (const auto& l : log->lines) n += l == line;
+        return n;
+    }
+    // The rival the versus screen revealed, once it did.
+    std::string RevealedRival() {
+        PvpDuelController* duel = PvpDuelController::_instance;
+        if (!duel || !duel->_versusView || !duel->_rivalPlayer) return "";
+        PvpVersusView* versus = duel->_versusView.Get();
+        if (Text("GameCanvas/SafeArea/DuelVersus/Status/Text") != duel->_foundLabel) return "";
+        const std::string shown = versus->_rivalCard->_nameText->text;
+        return shown == duel->_rivalPlayer->playerName ? shown : "";
+    }
+    std::vector<std::string> events;
+    bool won = false;
+};
+
+TEST_F(AutoPlayerDuelSceneTest, ThePlayButtonStartsADuelThatEndsOnItsResultAndReloads) {
+    Start(2);
+    const int coins = PlayerInfos::Instance()->coins;
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Logged("[PvpDuelController] Duel started"); }, 60 * 10));
+    EXPECT_FALSE(Logged("RoundManager: TransitionToGame(False, -1)")) << "no league match";
+    std::string rival;
+    ASSERT_TRUE(world.StepUntil([&] { return !(rival = RevealedRival()).empty(); }, 60 * 10));
+    EXPECT_EQ(PvpDuelSession::RivalName, rival);
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/DuelResult"); }, 60 * 60 * 6));
+    EXPECT_EQ(PlayerInfos::Instance()->coins, coins + (won ? 60 : 15));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("SavedCoins", -1), PlayerInfos::Instance()->coins);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("SavedTrophies", -1), won ? 8 : 0);
+
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Count("GameManager: init finished") >= 2; }, 60 * 30));
+    EXPECT_GE(LogIndexStartingWith(
+                  "Autoplay: tap GameCanvas/SafeArea/DuelResult/Panel/ContinueButton at "),
+              0);
+    EXPECT_FALSE(PvpDuelSession::IsActive);
+    EXPECT_EQ(events, (std::vector<std::string>{"pvp_duel_start", "pvp_duel_finish 0"}));
+}
+
+TEST_F(AutoPlayerDuelSceneTest, ARematchAcrossTheReloadMeetsTheSameRival) {
+    auto& backends = Zantry::Moxel::ZantryMoxel::Internal::backends();
+    backends.isRewardedVideoAvailable = [] { return true; };
+    backends.showRewardedVideo = [](std::function<void(bool)> done, const std::string&) {
+        done(true);
+    };
+    Start(2);
+    std::string rival;
+    ASSERT_TRUE(world.StepUntil([&] { return !(rival = RevealedRival()).empty(); }, 60 * 20));
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/DuelResult"); }, 60 * 60 * 6));
+    // Whatever the result, the rematch is what this player chose; the result's buttons are
+    // then locked as a press would lock them.
+    PvpDuelController* duel = PvpDuelController::_instance;
+    duel->_resultView->SetButtonsInteractable(false);
+    duel->Rematch();
+    ASSERT_TRUE(world.StepUntil(
+        [this] { return Count("[PvpDuelController] Duel started (rematch)") == 1; }, 60 * 30));
+    std::string second;
+    ASSERT_TRUE(world.StepUntil([&] { return !(second = RevealedRival()).empty(); }, 60 * 20));
+    EXPECT_EQ(second, rival);
+    ASSERT_TRUE(
+        world.StepUntil([this] { return Active("GameCanvas/SafeArea/DuelResult"); }, 60 * 60 * 6));
+    ASSERT_GE(events.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
+              (std::vector<std::string>{"pvp_duel_start", "pvp_duel_finish 0", "pvp_duel_rematch",
+                                        "pvp_duel_finish 1"}));
 }
 
 }  // namespace

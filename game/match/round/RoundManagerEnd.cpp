@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "game/match/modes/LeagueItem.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/PvpDuelOutcome.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
@@ -45,17 +46,6 @@ int LocalIndexOf(const RoundManager::PlayerList& players) {
     return index;
 }
 
-// A duel's tie goes to the local player: moved to the front when its total reaches the
-// first one's.
-void PutWinnerFirst(RoundManager::PlayerList& players) {
-    const int i = EndGameUI::LocalIndex(players);
-    if (i <= 0 || i >= static_cast<int>(players.size()) || !players.front()) return;
-    if (players[i]->score < players.front()->score) return;
-    auto local = players[i];
-    players.erase(players.begin() + i);
-    players.insert(players.begin(), std::move(local));
-}
-
 void PlayEndRoundAnimation(const OnlinePlayer* participant, bool isWinner,
                            Engine::Transform* target) {
     IBall* ball = participant ? participant->ball.Get() : nullptr;
@@ -83,7 +73,7 @@ int LevelId() {
 }  // namespace
 
 void RoundManager::EndRound(PlayerList players, bool final) {
-    if (isDuelMode) PutWinnerFirst(players);
+    if (isDuelMode) PvpDuelOutcome::PutWinnerFirst(players);
     const int localIndex = LocalIndexOf(players);
     // A league match is counted and paid in one save: a player who quits on the podium
     // keeps both or neither. The podium, the end screen and its count-ups follow on their
