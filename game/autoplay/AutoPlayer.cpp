@@ -91,6 +91,12 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "PlayButton",
         // The league promotion, which the end screen holds.
         "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
+        // An open side mode: its free game, then back to the menu (no video, no extra throw).
+        "GameCanvas/SafeArea/OneHundredPinPopup/PlayForFreeButton",
+        "GameCanvas/SafeArea/OneHundredPinEnd/NoThanksButton",
+        "GameCanvas/SafeArea/PinSurvivalPopup/PlayForFreeButton",
+        "GameCanvas/SafeArea/PinSurvivalExtraChance/NoThanksButton",
+        "GameCanvas/SafeArea/PinSurvivalEnd/NoThanksButton",
     };
 }
 
