@@ -20,11 +20,14 @@
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/Player.h"
+#include "game/match/round/RoundManager.h"
 #include "game/match/round/Score.h"
+#include "game/match/round/SkillPicker.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/PlayerLevel.h"
+#include "game/shell/economy/SkillTree.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 namespace {
@@ -80,6 +83,8 @@ protected:
         ui->hudObject->SetActive(false);
         player = GameObject::Create("Player")->AddComponent<Player>();
         GameObject* rm = GameObject::Create("RoundManager");
+        rm->AddComponent<RoundManager>();
+        rm->AddComponent<SkillTree>();
         multiplayer = rm->AddComponent<Multiplayer>();
         multiplayer->playerPrefab = {"SideParticipant"};
         timer = rm->AddComponent<GameTimer>();
@@ -101,8 +106,9 @@ protected:
         mode->menuButton = NewButton("MenuButton");
         GameObject* wrap = GameObject::Create("BottomWrap");
         wrap->transform()->SetParent(mode->menuButton->transform(), false);
-        GameObject::Create("FreeBadge")->transform()->SetParent(mode->menuButton->transform(),
-                                                                 false);
+        GameObject::Create("FreeBadge")
+            ->transform()
+            ->SetParent(mode->menuButton->transform(), false);
         mode->menuButtonBottomWrap = wrap;
         GameObject::Create("Free")->transform()->SetParent(wrap->transform(), false);
         GameObject* waiting = GameObject::Create("Waiting");
@@ -122,9 +128,9 @@ protected:
         mode->endGameNoThanksButton = NewButton("NoThanks");
         mode->endGameOpenButton = NewButton("Open");
         mode->endGameScoreTitleText = NewLabel("Title");
-        for (auto* go : {mode->interstitialPanel.Get(), mode->interstitialBGPanel.Get(),
-                         mode->inGameUI.Get(), mode->endGamePanel.Get(),
-                         mode->endGamePanelBackground.Get()})
+        for (auto* go :
+             {mode->interstitialPanel.Get(), mode->interstitialBGPanel.Get(), mode->inGameUI.Get(),
+              mode->endGamePanel.Get(), mode->endGamePanelBackground.Get()})
             go->SetActive(false);
         base = mode;
         return mode;
@@ -138,8 +144,15 @@ protected:
     void PlayFree() {
         base->ShowInterstitial(true);
         Press(base->playForFreeButton);
-        world.Advance(4.7f);
+        Enter();
     }
+    // From a press that starts a game: the wipe, the skill choice, the countdown.
+    void Enter() {
+        world.Advance(0.7f);
+        AfterWipe();
+        world.Advance(4.0f);
+    }
+    virtual void AfterWipe() {}
     TestBall* BallOf() const { return dynamic_cast<TestBall*>(base->ball.Get()); }
     PinListener* Pins() const {
         return base->laneObject ? base->laneObject->GetComponent<PinListener>() : nullptr;
@@ -171,6 +184,8 @@ protected:
         mode->gameTimer = timer;
         mode->scoreText = NewLabel("Score");
         Engine::World::BuildScope scope;
+        picker = GameObject::Create("SkillPicker")->AddComponent<SkillPicker>();
+        mode->skillPicker = picker;
         mode->endGameScoreText = NewLabel("EndScore");
         mode->scoreSlider = GameObject::Create("Slider")->AddComponent<Engine::UI::Slider>();
         GameObject* wrap = GameObject::Create("Rewards");
@@ -192,8 +207,14 @@ protected:
     }
     // Plays out the time and the count-up.
     void FinishGame() { world.Advance(21.0f + 2.5f); }
+    // The panel opened for this game: no skill.
+    void AfterWipe() override {
+        EXPECT_EQ(picker->onAllSkillsPicked.Count(), 1u);
+        picker->SkipSelectoin();
+    }
 
     OneHundredPinManager* mode = nullptr;
+    SkillPicker* picker = nullptr;
 };
 
 TEST_F(OneHundredPinTest, ButtonFromSevenGamesAndItsFreeOrWaitingLabel) {
@@ -226,13 +247,13 @@ TEST_F(OneHundredPinTest, RewardTableOverGamesPlayedAgainWithoutReload) {
         int pins, skillPoints, gems, tickets;
         bool open;
     };
-    const Case cases[] = {{29, 0, 0, 0, false},
-                          {30, 1, 0, 0, false},
-                          {90, 1, 200, 1, false},
-                          {100, 1, 200, 1, true}};
+    const Case cases[] = {
+        {29, 0, 0, 0, false}, {30, 1, 0, 0, false}, {90, 1, 200, 1, false}, {100, 1, 200, 1, true}};
     PlayFree();
     EXPECT_NE(Stamp("one_hundred_pin"), "");
     const std::string firstStamp = Stamp("one_hundred_pin");
+    const size_t pickListeners = picker->onSkillPicked.Count();
+    EXPECT_EQ(pickListeners, 1u);
     std::vector<Engine::Ref<GameObject>> oldLanes;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pins);
@@ -250,13 +271,17 @@ TEST_F(OneHundredPinTest, RewardTableOverGamesPlayedAgainWithoutReload) {
         EXPECT_EQ(mode->endGamePlayAgainButton->activeSelf(), !c.open);
         EXPECT_EQ(mode->endGameNoThanksButton->activeSelf(), !c.open);
         // Reward items below the count stay dimmed.
-        auto* fourth = mode->endGameRewardWrap->transform()->GetChild(6)->GetComponent<
-            Engine::UI::CanvasGroup>();
+        auto* fourth = mode->endGameRewardWrap->transform()
+                           ->GetChild(6)
+                           ->GetComponent<Engine::UI::CanvasGroup>();
         EXPECT_FLOAT_EQ(fourth->alpha(), c.open ? 1.0f : 0.3f);
         if (c.open) break;
         oldLanes.push_back(mode->laneObject);
         Press(mode->endGamePlayAgainButton);
-        world.Advance(4.7f);
+        Enter();
+        // The skill choice reaches the new lane's skills only.
+        EXPECT_EQ(picker->onSkillPicked.Count(), pickListeners);
+        EXPECT_EQ(picker->onAllSkillsPicked.Count(), 0u);
     }
     EXPECT_EQ(videos, std::vector<std::string>(3, "100pins"));
     // Paid games never touch the free-play stamp.
@@ -269,7 +294,11 @@ TEST_F(OneHundredPinTest, RewardTableOverGamesPlayedAgainWithoutReload) {
 TEST_F(OneHundredPinTest, FreePlayIsStampedAtGoNotBefore) {
     mode->ShowInterstitial(true);
     Press(mode->playForFreeButton);
-    world.Advance(3.0f);  // wipe and "3", "2": not started yet
+    world.Advance(0.7f);
+    EXPECT_TRUE(mode->laneObject);
+    EXPECT_EQ(camera->calls.back(), "SetTravellingMode true false");
+    picker->SkipSelectoin();
+    world.Advance(2.5f);  // "3", "2", "1": not started yet
     EXPECT_EQ(Stamp("one_hundred_pin"), "");
     EXPECT_EQ(mode->countDownText->text, "1");
     world.Advance(1.0f);
@@ -296,7 +325,7 @@ TEST_F(OneHundredPinTest, TimeUpWithTheBallRollingEndsAtItsResetElseAtOnce) {
     // Next game: the ball was reset just before the time ran out (still "thrown" on the ball
     // itself for a moment): the game ends at once.
     Press(mode->endGamePlayAgainButton);
-    world.Advance(4.7f);
+    Enter();
     Throw(3);
     world.Advance(21.5f);
     EXPECT_TRUE(mode->endGamePanel->activeSelf());
@@ -328,7 +357,7 @@ TEST_F(OneHundredPinTest, RefusedVideosGrantAndStampNothing) {
     // Paid game, then a refused play-again: the whole way back to the menu.
     videoAnswer = true;
     Press(mode->watchAdButton);
-    world.Advance(4.7f);
+    Enter();
     ASSERT_TRUE(mode->laneObject);
     Throw(5);
     FinishGame();
@@ -443,8 +472,7 @@ TEST_F(PinSurvivalTest, RewardsByStageAndTheExtraChanceOncePerGame) {
     struct Case {
         int stagesCleared, coins, gems, tickets;
     };
-    const Case cases[] = {{0, 0, 0, 0}, {1, 500, 0, 0}, {4, 2500, 20, 0},
-                          {7, 2500, 145, 1}};
+    const Case cases[] = {{0, 0, 0, 0}, {1, 500, 0, 0}, {4, 2500, 20, 0}, {7, 2500, 145, 1}};
     videoAnswer = true;
     PlayFree();
     for (const Case& c : cases) {
@@ -472,7 +500,7 @@ TEST_F(PinSurvivalTest, RewardsByStageAndTheExtraChanceOncePerGame) {
         EXPECT_TRUE(mode->endGamePlayAgainButton->activeSelf());
         videoAnswer = true;
         Press(mode->endGamePlayAgainButton);
-        world.Advance(4.7f);
+        Enter();
         ASSERT_EQ(mode->throwAvailable, 8);
         ASSERT_EQ(Pins()->PinCount(), 10);
     }
