@@ -59,19 +59,7 @@ void OneHundredPinManager::OpenLootBag() {
 void OneHundredPinManager::SetUpGame() {
     rolling_ = false;
     endAtReset_ = false;
-    if (ILaneDriver* l = lane.Get()) {
-        std::shared_ptr<OnlinePlayer> local = multiplayer ? multiplayer->GetPlayer(0) : nullptr;
-        if (local) {
-            LaneSettings settings;
-            settings.player = local;
-            if (mapPack) {
-                settings.maps = mapPack->maps;
-                settings.ballType = mapPack->ballType;
-            }
-            settings.isPlayerLane = true;
-            l->Init(settings, skillPicker.Get(), true, true, false);
-        }
-    }
+    InitLane(true);
     if (auto* b = dynamic_cast<Ball*>(ball.Get()))
         b->SetThrowDirectionAngleFactor(kThrowDirectionAngleFactor);
     if (score) {

@@ -66,19 +66,7 @@ void PinSurvivalManager::SetUpGame() {
         pins->pinPadding = kPinPadding;
         pins->SetNumberOfRows(kFirstRows);
     }
-    if (ILaneDriver* l = lane.Get()) {
-        std::shared_ptr<OnlinePlayer> local = multiplayer ? multiplayer->GetPlayer(0) : nullptr;
-        if (local) {
-            LaneSettings settings;
-            settings.player = local;
-            if (mapPack) {
-                settings.maps = mapPack->maps;
-                settings.ballType = mapPack->ballType;
-            }
-            settings.isPlayerLane = true;
-            l->Init(settings, skillPicker.Get(), true, false, false);
-        }
-    }
+    InitLane(false);
     if (player) player->SetState(PlayerState::Spectating);
     hasExtraChanceAvailable = true;
     throwAvailable = numberOfThrows;

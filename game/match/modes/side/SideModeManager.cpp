@@ -174,6 +174,20 @@ void SideModeManager::BuildGame() {
     SetUpGame();
 }
 
+void SideModeManager::InitLane(bool autoPinReset) {
+    ILaneDriver* l = lane.Get();
+    std::shared_ptr<OnlinePlayer> local = multiplayer ? multiplayer->GetPlayer(0) : nullptr;
+    if (!l || !local) return;
+    LaneSettings settings;
+    settings.player = local;
+    if (mapPack) {
+        settings.maps = mapPack->maps;
+        settings.ballType = mapPack->ballType;
+    }
+    settings.isPlayerLane = true;
+    l->Init(settings, skillPicker.Get(), true, autoPinReset, false);
+}
+
 void SideModeManager::LaneDelayed(float delay, std::function<void()> action) {
     if (!laneObject) return;
     ActionScheduler::DelayedCall(delay, laneObject.Get(), std::move(action));

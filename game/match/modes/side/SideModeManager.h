@@ -102,6 +102,9 @@ protected:
     void OnMenuButton();
     void WatchVideo(bool fromEndScreen);
     void OnVideo(bool rewarded, bool fromEndScreen);
+    // The lane's side-mode set-up for the local player: the pack's maps and ball, the skill
+    // picker, pin mass locked, no frames.
+    void InitLane(bool autoPinReset);
     void StartCountDown();
     // Stamps the free play unless the game was paid by a video.
     void SpendFreePlay();
