@@ -149,7 +149,7 @@ OneHundredPinManager* BuildHundredPins(GameUIManager* ui, const Match::MatchObje
         mode->menuMap = match.round->menuMap;
     }
     mode->lootbox = EconomyAssets::Default()->FindLootBox(kHundredPinsLootBag);
-    MenuButton(mode, home, "OneHundredPinButton", "100 PINS", {-250, -300}, kHundred);
+    MenuButton(mode, home, "OneHundredPinButton", "100 PINS", {-250, -230}, kHundred);
     EntryPopup(mode, root, "OneHundredPinPopup", "100 PINS",
                "Knock down as many pins as you can in 21 seconds!\n30, 60 and 90 pins win a "
                "reward, 100 a loot bag.",
@@ -158,10 +158,10 @@ OneHundredPinManager* BuildHundredPins(GameUIManager* ui, const Match::MatchObje
     // In game: the count and the stretches, under the HUD.
     RectTransform* inGame = Stretched("OneHundredPinHUD", hud);
     Transform* g = inGame->transform();
-    mode->scoreText = Text("ScoreText", Holder("ScoreWrap", g, {400, 120}, {0, 700})->transform(),
+    mode->scoreText = Text("ScoreText", Holder("ScoreWrap", g, {400, 120}, {0, 430})->transform(),
                            "0%", 84, true);
-    mode->scoreSlider = NewSlider("ScoreSlider", g, {860, 30}, {0, 610}, kGreen);
-    mode->sliderSettings = Stretches(g, 560);
+    mode->scoreSlider = NewSlider("ScoreSlider", g, {860, 30}, {0, 340}, kGreen);
+    mode->sliderSettings = Stretches(g, 290);
     mode->countDownText =
         Text("CountDownText", Holder("CountDownWrap", g, {600, 300}, {0, 150})->transform(), "",
              180, true);
@@ -206,7 +206,7 @@ PinSurvivalManager* BuildPinSurvival(GameUIManager* ui, const Match::MatchObject
         mode->playerLevel = match.round->GetComponent<PlayerLevel>();
     }
     mode->mythicLootbox = EconomyAssets::Default()->FindLootBox(kPinSurvivalLootBag);
-    MenuButton(mode, home, "PinSurvivalButton", "PIN SURVIVAL", {250, -300}, kSurvival);
+    MenuButton(mode, home, "PinSurvivalButton", "PIN SURVIVAL", {250, -230}, kSurvival);
     EntryPopup(mode, root, "PinSurvivalPopup", "PIN SURVIVAL",
                "8 balls to clear rack after rack.\nEach stage cleared wins a reward; all eight "
                "a mythic bag.",
@@ -214,7 +214,7 @@ PinSurvivalManager* BuildPinSurvival(GameUIManager* ui, const Match::MatchObject
 
     RectTransform* inGame = Stretched("PinSurvivalHUD", hud);
     Transform* g = inGame->transform();
-    RectTransform* counts = Box("Counts", g, {700, 130}, {0, 680}, kPanel);
+    RectTransform* counts = Box("Counts", g, {700, 130}, {0, 420}, kPanel);
     Transform* c = counts->transform();
     Text("PinsLabel", Holder("PinsLabelWrap", c, {200, 50}, {-200, 35})->transform(), "PINS", 30);
     mode->pinLeftText = Text(
