@@ -188,7 +188,7 @@ void OneHundredPinManager::EndGame() {
     if (endGameScoreTitleText)
         if (Localizer* localizer = Localizer::Instance())
             endGameScoreTitleText->text =
-                localizer->GetLocalizedString("Menu.100pins.EndGame.Title", total);
+                localizer->GetLocalizedString("Menu.100pins.EndGame.Title", std::to_string(total));
     Engine::Debug::Log("100pins: EndGame " + std::to_string(total));
 
     Engine::Ref<OneHundredPinManager> self(this);

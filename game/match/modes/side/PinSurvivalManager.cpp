@@ -246,8 +246,8 @@ void PinSurvivalManager::EndGame() {
     stagesCleared_ = cleared;
     if (endGameScoreTitleText)
         if (Localizer* localizer = Localizer::Instance())
-            endGameScoreTitleText->text =
-                localizer->GetLocalizedString("Menu.Survival.EndGame.Title", cleared);
+            endGameScoreTitleText->text = localizer->GetLocalizedString(
+                "Menu.Survival.EndGame.Title", std::to_string(cleared));
     Engine::Debug::Log("PinSurvival: EndGame " + std::to_string(cleared) + " stages");
 
     for (const auto& item : endGameRewardItems)
