@@ -175,20 +175,9 @@ void OneHundredPinManager::EndGame() {
         timer->StopTimer();
         timer->SetEnabled(false);
     }
-    SetActive(inGameUI, false);
-    if (player) player->SetState(PlayerState::Spectating);
-    SetActive(endGamePlayAgainButton, false);
-    SetActive(endGameNoThanksButton, false);
-    SetActive(endGameOpenButton, false);
-    SetActive(endGamePanel, true);
-    SetActive(endGamePanelBackground, true);
-    if (CameraMovement* camera = Camera()) camera->SetTravellingMode(true, false);
 
     const int total = score ? score->GetScore(0) : 0;
-    if (endGameScoreTitleText)
-        if (Localizer* localizer = Localizer::Instance())
-            endGameScoreTitleText->text =
-                localizer->GetLocalizedString("Menu.100pins.EndGame.Title", std::to_string(total));
+    ShowEndScreen("Menu.100pins.EndGame.Title", total);
     Engine::Debug::Log("100pins: EndGame " + std::to_string(total));
 
     Engine::Ref<OneHundredPinManager> self(this);

@@ -232,22 +232,11 @@ void PinSurvivalManager::TriggerStageTransitionSequence(float delay) {
 void PinSurvivalManager::EndGame() {
     if (gameEnded_) return;
     gameEnded_ = true;
-    SetActive(inGameUI, false);
-    if (player) player->SetState(PlayerState::Spectating);
-    SetActive(endGamePlayAgainButton, false);
-    SetActive(endGameNoThanksButton, false);
-    SetActive(endGameOpenButton, false);
-    SetActive(endGamePanel, true);
-    SetActive(endGamePanelBackground, true);
-    if (CameraMovement* camera = Camera()) camera->SetTravellingMode(true, false);
     SubscribeBall(false);
 
     const int cleared = currentStage + (lastRackCleared_ ? 1 : 0);
     stagesCleared_ = cleared;
-    if (endGameScoreTitleText)
-        if (Localizer* localizer = Localizer::Instance())
-            endGameScoreTitleText->text = localizer->GetLocalizedString(
-                "Menu.Survival.EndGame.Title", std::to_string(cleared));
+    ShowEndScreen("Menu.Survival.EndGame.Title", cleared);
     Engine::Debug::Log("PinSurvival: EndGame " + std::to_string(cleared) + " stages");
 
     for (const auto& item : endGameRewardItems)

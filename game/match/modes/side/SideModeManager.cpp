@@ -224,6 +224,21 @@ void SideModeManager::SpendFreePlay() {
     if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetLastUpdatedTime(CooldownKey());
 }
 
+void SideModeManager::ShowEndScreen(const std::string& titleKey, int count) {
+    SetActive(inGameUI, false);
+    if (player) player->SetState(PlayerState::Spectating);
+    SetActive(endGamePlayAgainButton, false);
+    SetActive(endGameNoThanksButton, false);
+    SetActive(endGameOpenButton, false);
+    SetActive(endGamePanel, true);
+    SetActive(endGamePanelBackground, true);
+    if (CameraMovement* camera = Camera()) camera->SetTravellingMode(true, false);
+    if (endGameScoreTitleText)
+        if (Localizer* localizer = Localizer::Instance())
+            endGameScoreTitleText->text =
+                localizer->GetLocalizedString(titleKey, std::to_string(count));
+}
+
 void SideModeManager::ShowEndButtons(bool open) {
     SetActive(endGameOpenButton, open);
     for (const auto& button : {endGamePlayAgainButton, endGameNoThanksButton}) {

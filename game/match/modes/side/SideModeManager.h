@@ -110,6 +110,8 @@ protected:
     void SpendFreePlay();
     // The count-up's and the reveal's calls: gone with the lane.
     void LaneDelayed(float delay, std::function<void()> action);
+    // The end panel over the lane, its buttons hidden, its title the key with {0} = count.
+    void ShowEndScreen(const std::string& titleKey, int count);
     void ShowEndButtons(bool open);
     void GiveRewardsOnce(const std::function<void()>& give);
     CameraMovement* Camera();
