@@ -11,6 +11,7 @@
 #include "content/menu/DuelContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
+#include "content/sidemodes/SideModesContent.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
@@ -247,6 +248,8 @@ void BuildGameScene() {
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     Content::Menu::BuildDuel(root);
     if (match.round) match.round->menuMap = Content::Leagues::BuildMenuBackdrop();
+    Content::SideModes::BuildSideModes(ui, match, root, menu->transform());
+    Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";

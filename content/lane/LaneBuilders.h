@@ -37,6 +37,10 @@ struct LaneBuilders {
         // The approach (and the ramp) on the "Sticky" layer: the Sticky skill holds the ball
         // on it where the map would lift it off (the ramp's crest, a jump pad, a mine).
         bool sticky = false;
+        // The side modes' maps: a pattern rack of that many rows in a tight triangle (0: the
+        // lane's own rack), and the finish line's side-mode form.
+        int patternRows = 0;
+        bool specialFinishLine = false;
     };
     // The physics layer of the surfaces the Sticky skill holds the ball on.
     static constexpr int kStickyLayer = 8;

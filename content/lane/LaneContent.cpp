@@ -151,6 +151,7 @@ void RegisterLaneContent() {
         {.name = kMapHoops, .pinType = pin, .hoop = true},
         {.name = kMapWaterway, .pinType = pin, .waterway = true, .sticky = true},
         {.name = kMapGiantGate, .pinType = pin, .giantGate = true, .sticky = true},
+        {.name = kMapHundredPins, .pinType = pin, .patternRows = 9, .specialFinishLine = true},
     };
     for (const Shape& shape : maps)
         Engine::Templates::Register(shape.name, [shape] { return LaneBuilders::BuildMap(shape); });

@@ -137,11 +137,12 @@ Engine::ParticleSystem* Burst(const std::string& name, Transform* parent, Vector
 
 // The throw's end on every map: the finish line across the lane, the catch zones in the
 // gutters, behind the cushion, between the lanes and under the map.
-void ThrowEnd(Transform* root, float approachHalf) {
+void ThrowEnd(Transform* root, float approachHalf, bool specialFinishLine) {
     const float lineHalf = std::fmin(approachHalf, G::kLaneHalfWidth) - 0.2f;
     Trigger("FinishLine", root, {0, G::kFinishLineHeight / 2, G::kFinishLineZ},
             {2 * lineHalf, G::kFinishLineHeight, 0.5f})
-        ->AddComponent<FinishLineTrigger>();
+        ->AddComponent<FinishLineTrigger>()
+        ->isSpecialGameMode = specialFinishLine;
     const float gutterLength = G::kKickbackStart - G::kGutterCatchStart;
     const float gutterInner = approachHalf + 0.05f;
     const float gutterWidth = G::kOuterEdge - gutterInner;
@@ -310,6 +311,23 @@ GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
         }
         round->hasPinPattern = true;
     }
+    if (shape.patternRows > 0) {
+        // A wide, tight triangle of slightly smaller pins on the regulation deck: many pins
+        // fall to one good throw.
+        constexpr float kSpacing = 0.56f;
+        constexpr float kScale = 0.85f;
+        Transform* pattern = Point("PatternRack", r, {0, 0, G::kHeadPinZ});
+        for (int row = 0; row < shape.patternRows; ++row)
+            for (int k = 0; k <= row; ++k) {
+                Transform* spot =
+                    Point("Pin" + std::to_string(row) + "_" + std::to_string(k), pattern,
+                          {kSpacing * (static_cast<float>(k) - static_cast<float>(row) * 0.5f), 0,
+                           kSpacing * static_cast<float>(row)});
+                spot->SetLocalScale(Vector3::one() * kScale);
+                round->pinPattern.emplace_back(spot);
+            }
+        round->hasPinPattern = true;
+    }
     if (shape.pockets) {
         // The pit catches the pool balls: each one rolling in counts once.
         GameObject* pocket = GameObject::Create("Pocket");
@@ -324,7 +342,7 @@ GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
     if (shape.hoop) Hoop(r);
     if (shape.waterway) Waterway(r);
     if (shape.giantGate) GiantGate(r);
-    ThrowEnd(r, approachHalf);
+    ThrowEnd(r, approachHalf, shape.specialFinishLine);
     if (shape.sticky)
         for (const char* surface : {"LaneApproach", "RampUp", "RampTop", "RampDown"})
             if (Transform* t = r->Find(surface)) t->gameObject()->layer = kStickyLayer;

@@ -45,9 +45,11 @@
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/Pin.h"
 #include "game/match/lane/PinListener.h"
+#include "game/match/modes/side/OneHundredPinManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/RoundManager.h"
+#include "game/match/round/SkillPicker.h"
 #include "game/nicknames/PlayerName.h"
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
@@ -735,6 +737,49 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
+    // In the child, from nine finished games: the home screen with both side modes' buttons,
+    // the 100-pin entry popup, its HUD during the countdown and its end screen.
+    void SideModes(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 9);
+        Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        world.Advance(3);
+        capture("modes-menu");
+        auto rect = [&](const char* path, const std::string& key) {
+            Engine::GameObject* go = Engine::GameObject::Find(path);
+            if (!go || !go->activeInHierarchy()) return fail(std::string("not shown: ") + path);
+            const Engine::Rect r = go->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+            facts[key] = std::to_string(static_cast<int>(r.x)) + " " +
+                         std::to_string(static_cast<int>(r.y)) + " " +
+                         std::to_string(static_cast<int>(r.xMax())) + " " +
+                         std::to_string(static_cast<int>(r.yMax()));
+        };
+        rect("GameCanvas/SafeArea/Menu/Home/OneHundredPinButton", "modes.hundred");
+        rect("GameCanvas/SafeArea/Menu/Home/PinSurvivalButton", "modes.survival");
+        auto* hundred = Engine::FindFirstObjectByType<OneHundredPinManager>();
+        if (!hundred) return fail("no 100-pin mode");
+        hundred->menuButton->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+        world.Advance(0.5f);
+        capture("modes-popup");
+        hundred->playForFreeButton->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+        world.Advance(1.0f);
+        if (auto* picker = hundred->skillPicker.Get()) picker->SkipSelectoin();
+        world.Advance(0.5f);
+        capture("modes-countdown");
+        world.Advance(21 + 7);
+        capture("modes-end");
+        if (!hundred->endGamePanel->activeSelf()) fail("no 100-pin end screen");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
     void KeepCopies() const {
         const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
         if (!dir || !*dir) return;
@@ -1203,6 +1248,35 @@ TEST_F(Screenshots, TheRatingDialogIsDrawnOverTheMenu) {
     EXPECT_GT(Share(*shot, notNow, kNotNowGrey), 0.5f) << "Not Now";
     EXPECT_GT(Count(*shot, notNow, TextWhite), 100) << "its label";
     EXPECT_LT(notNow.x1, submit.x0) << "Not Now left of Submit";
+}
+
+TEST_F(Screenshots, TheSideModesButtonsPopupHudAndEndScreenAreDrawn) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { SideModes(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    auto region = [&facts](const std::string& key) {
+        Region r{};
+        std::istringstream in(facts[key]);
+        in >> r.x0 >> r.y0 >> r.x1 >> r.y1;
+        return r;
+    };
+    auto menu = Load(File("modes-menu"));
+    ASSERT_TRUE(menu);
+    // Each button in its own colour: orange for 100 pins, purple for pin survival.
+    EXPECT_GT(Share(*menu, region("modes.hundred"), Near({0.95f, 0.55f, 0.12f, 1}, 0.08f)), 0.3f);
+    EXPECT_GT(Share(*menu, region("modes.survival"), Near({0.55f, 0.25f, 0.85f, 1}, 0.08f)), 0.3f);
+    auto popup = Load(File("modes-popup"));
+    ASSERT_TRUE(popup);
+    const Region middle{kW / 4, kH * 2 / 5, kW * 3 / 4, kH * 3 / 5};
+    EXPECT_GT(Share(*popup, middle, kHudPanel), 0.3f) << "the entry popup's panel";
+    auto end = Load(File("modes-end"));
+    ASSERT_TRUE(end);
+    EXPECT_GT(Share(*end, middle, kHudPanel), 0.2f) << "the end screen's panel";
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "ZantryAppRaterDialog/Panel/NotNowButton",
         // The duel's result: back to the menu.
         "GameCanvas/SafeArea/DuelResult/Panel/ContinueButton",
+        // An open side mode: its free game, then back to the menu (no video, no extra throw).
+        "GameCanvas/SafeArea/OneHundredPinPopup/PlayForFreeButton",
+        "GameCanvas/SafeArea/OneHundredPinEnd/NoThanksButton",
+        "GameCanvas/SafeArea/PinSurvivalPopup/PlayForFreeButton",
+        "GameCanvas/SafeArea/PinSurvivalExtraChance/NoThanksButton",
+        "GameCanvas/SafeArea/PinSurvivalEnd/NoThanksButton",
     };
 }
 

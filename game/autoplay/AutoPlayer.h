@@ -44,7 +44,8 @@ public:
     // confirmation, the menu's play button (the tutorial's before the first game), the end
     // screen's continue and next buttons, the league promotion's continue button, an earned
     // bag's open, skip and next buttons, the skill choice's first pickable skill (or its skip
-    // button), and any other play button (a league card's).
+    // button), any other play button (a league card's), and an open side mode's free play and
+    // no-thanks buttons.
     static std::vector<std::string> DefaultButtons();
 
     // ---- designer values ----

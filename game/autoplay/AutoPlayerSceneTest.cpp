@@ -228,5 +228,54 @@ TEST_F(AutoPlayerDuelSceneTest, ARematchAcrossTheReloadMeetsTheSameRival) {
                                         "pvp_duel_finish 1"}));
 }
 
+// From nine finished games both side modes are on the menu. Led to one by its button, the
+// player takes the free game to its end screen and back to the menu: the free play is
+// stamped and the game's rewards saved.
+class SideModeAutoplayTest : public AutoPlayerSceneTest {
+protected:
+    std::string Tail() const {
+        std::string out;
+        const size_t n = log->lines.size();
+        for (size_t i = n > 60 ? n - 60 : 0; i < n; ++i) out += log->lines[i] + "\n";
+        return out;
+    }
+    void PlayMode(const char* button, const char* tag, const char* stampKey) {
+        Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+        AutoPlayer* player = Start(9);
+        std::vector<std::string> buttons = AutoPlayer::DefaultButtons();
+        buttons.insert(buttons.begin(), button);
+        player->buttons = buttons;
+        ASSERT_TRUE(world.StepUntil([&] { return Active(button); }, 60 * 10));
+        ASSERT_TRUE(world.StepUntil([&] { return Logged(std::string(tag) + ": TransitionToGame"); },
+                                    60 * 20));
+        ASSERT_TRUE(world.StepUntil([&] { return Logged(std::string(tag) + ": TransitionToMenu"); },
+                                    60 * 150))
+            << Tail();
+        world.Advance(1.5f);
+        EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+        EXPECT_NE(Engine::PlayerPrefs::GetString(std::string("LastTriggeredTime") + stampKey), "");
+        EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+    }
+};
+
+TEST_F(SideModeAutoplayTest, TheHundredPinGameIsPlayedToItsEndAndBack) {
+    PlayMode("GameCanvas/SafeArea/Menu/Home/OneHundredPinButton", "100pins", "one_hundred_pin");
+    EXPECT_TRUE(Logged("100pins: Clear"));
+    EXPECT_GE(LogIndexStartingWith("100pins: rewards for "), 0);
+    EXPECT_GE(
+        LogIndexStartingWith("Autoplay: tap GameCanvas/SafeArea/OneHundredPinEnd/NoThanksButton"),
+        0);
+}
+
+TEST_F(SideModeAutoplayTest, ThePinSurvivalGameIsPlayedToItsEndAndBack) {
+    PlayMode("GameCanvas/SafeArea/Menu/Home/PinSurvivalButton", "PinSurvival", "pin_survival");
+    EXPECT_GE(LogIndexStartingWith("PinSurvival: rewards for stage "), 0);
+    EXPECT_GE(LogIndexStartingWith(
+                  "Autoplay: tap GameCanvas/SafeArea/PinSurvivalExtraChance/NoThanksButton"),
+              0);
+    // Whatever stage was reached, what was given is saved.
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("SavedCoins", -1), PlayerInfos::Instance()->coins);
+}
+
 }  // namespace
 }  // namespace Autoplay
