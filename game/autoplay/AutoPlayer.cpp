@@ -91,6 +91,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "PlayButton",
         // The league promotion, which the end screen holds.
         "GameCanvas/SafeArea/EndGame/LeaguePromotion/ContinueButton",
+        // The Quav ad card covers everything else while it is up.
+        "QuavAdCard/Close",
     };
 }
 
