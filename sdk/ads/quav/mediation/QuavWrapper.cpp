@@ -27,6 +27,10 @@ using QUAV::QuavPublisherSignals;
 namespace An = Analytics;
 
 bool isInitialized = false;
+std::function<void()>& StepAfterLogger() {
+    static auto* step = new std::function<void()>();
+    return *step;
+}
 
 // The hub subscriptions, kept so a test can drop them; the app never does.
 std::vector<std::function<void()>>& Unsubscribers() {
@@ -135,6 +139,7 @@ void QuavWrapper::Setup(QuavSetupMode setupMode, bool consent, const Parameters*
     isInitialized = true;
 
     QUAV::Internal::QuavLogger::SetCustomLogger(std::make_shared<QuavCustomLogger>());
+    if (StepAfterLogger()) StepAfterLogger()();
 
     const auto contextConfig = LoadContextSDKConfiguration();
     QuavPublisherSignals::Initialize(consent, std::make_shared<QuavAppContextProvider>(),
@@ -151,6 +156,10 @@ void QuavWrapper::Setup(QuavSetupMode setupMode, bool consent, const Parameters*
 
 bool QuavWrapper::IsInitialized() {
     return isInitialized;
+}
+
+void QuavWrapper::Internal::SetStepAfterLoggerForTests(std::function<void()> step) {
+    StepAfterLogger() = std::move(step);
 }
 
 void QuavWrapper::Internal::Reset() {

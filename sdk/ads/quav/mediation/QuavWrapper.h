@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     struct Internal {
         // Forgets the set-up and drops the hub handlers (a new process, for tests).
         static void Reset();
+        // Runs inside the set-up right after the logger step (tests of a failing step).
+        static void SetStepAfterLoggerForTests(std::function<void()> step);
     };
 };
 
