@@ -43,6 +43,8 @@
 #include "vendor/android-plugins/AndroidPlugins.h"
 #include "vendor/meta-audience/AudienceNetworkSettings.h"
 #include "vendor/quav/QuavEnginePlugin.h"
+#include "sdk/ads/quav/mediation/QuavMediationInitialization.h"
+#include "vendor/quav/QuavPluginSettings.h"
 
 namespace App {
 
@@ -109,6 +111,12 @@ void Compose(const AppOptions& options) {
     // A development build serves the fake mediation's placeholders.
     Zantry::Moxel::Internal::Ads::FakeMediation::RegisterFakeMediationHooks();
     Zantry::Moxel::Internal::Ads::MaxAds::RegisterMaxAdsHooks();
+    // Quav: the opt-out path's mediation and the bidder beside the others; its plug-in
+    // asks the ad server named in its settings asset (none by default).
+    Zantry::Moxel::Internal::Ads::RegisterQuavMediationHooks();
+    Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration,
+                                 "App.QuavPluginSettings",
+                                 [] { Vendor::Quav::QuavPluginSettings::LoadFromResources(); });
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());

@@ -101,6 +101,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/PinSurvivalPopup/PlayForFreeButton",
         "GameCanvas/SafeArea/PinSurvivalExtraChance/NoThanksButton",
         "GameCanvas/SafeArea/PinSurvivalEnd/NoThanksButton",
+        // The Quav ad card covers everything else while it is up.
+        "QuavAdCard/Close",
     };
 }
 

@@ -2,6 +2,11 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+
 namespace Vendor::Quav {
 
 namespace {
@@ -23,6 +28,18 @@ State& S() {
 void QuavPluginSettings::Reset() {
     std::lock_guard<std::mutex> lock(S().mutex);
     S().values = Values{};
+}
+
+void QuavPluginSettings::LoadFromResources() {
+    const auto text = Engine::Resources::LoadText(ResourceName);
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || (json.contains("adServerUrl") && !json["adServerUrl"].is_string())) {
+        Engine::Debug::LogError(std::string("Quav plug-in: the asset ") + ResourceName +
+                                " is not an object with a text \"adServerUrl\"; it is ignored");
+        return;
+    }
+    SetAdServerUrl(json.value("adServerUrl", std::string()));
 }
 
 void QuavPluginSettings::SetAdServerUrl(std::string url) {

@@ -11,6 +11,11 @@ class QuavPluginSettings {
 public:
     static void Reset();
 
+    // The deployment's asset "QuavPluginSettings" ({"adServerUrl": ...}); no asset keeps the
+    // defaults, an unreadable one is logged and changes nothing.
+    static constexpr const char* ResourceName = "QuavPluginSettings";
+    static void LoadFromResources();
+
     // The ad server's request address. Empty (the default): every load fails at once and
     // nothing is sent anywhere.
     static void SetAdServerUrl(std::string url);
