@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/storage/PrefsStore.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/e2e/AppRun.h"
 
@@ -32,7 +37,7 @@ protected:
     std::vector<std::string> Arguments() const {
         return {
             "--headless", "--autoplay", "--fast",    "--frames",          std::to_string(kFrameCap),
-            "--data-dir", data.path(),  "--content", BOWLING_CONTENT_PATH};
+            "--data-dir", data.path(),  "--content", contentPath};
     }
     // Runs the game until every step is in its log (or the run ended), then stops it.
     std::string Play(const std::vector<Step>& steps) {
@@ -100,6 +105,7 @@ protected:
 
     Engine::Testing::TempDir data;
     Engine::Testing::TempDir logs;
+    std::string contentPath = BOWLING_CONTENT_PATH;
 };
 
 // One game completed (the tutorial): the league match starts at once.
@@ -241,6 +247,35 @@ TEST_F(MatchEndToEndTest, FromFreshInstall) {
 // themselves without a window. The SDK's own ads lines are on (the stored debug log level),
 // so the log tells each show request and its close.
 TEST_F(MatchEndToEndTest, FromOneCompletedGameWithMaxMediation) {
+    // A player outside every privacy law: without an answer, ads enforcement would hold and
+    // the opt-out mediation would serve instead of MAX.
+    Engine::Testing::LoopbackServer privacy;
+    privacy.On("/api/need_consent",
+               Engine::Testing::LoopbackServer::Reply::Text(nlohmann::json{
+                   {"is_gdpr", false},
+                   {"is_ccpa", false},
+                   {"country_code", "US"},
+                   {"embargoed_country", false},
+                   {"privacy_version", "3"},
+                   {"ads_enforcement", false},
+                   {"adjust_enforcement", false},
+                   {"texts", "{}"}}.dump()));
+    privacy.On("/api/consent_insights", Engine::Testing::LoopbackServer::Reply::Text("ok"));
+    Engine::Testing::TempDir content;
+    {
+        namespace fs = std::filesystem;
+        const fs::path resources = fs::path(content.path()) / "resources";
+        fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources,
+                 fs::copy_options::recursive);
+        const fs::path settingsPath = resources / "ZantrySettings.json";
+        std::stringstream text;
+        text << std::ifstream(settingsPath).rdbuf();
+        nlohmann::json settings = nlohmann::json::parse(text.str());
+        settings["privacyServiceAddress"] = privacy.Url("/api/");
+        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+        std::ofstream(settingsPath) << settings.dump(2);
+        contentPath = content.path();
+    }
     {
         PrefsStore prefs(data.path());
         prefs.SetInt("SavedLevelId", 1);
