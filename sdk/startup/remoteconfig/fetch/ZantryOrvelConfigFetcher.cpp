@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sys/Tasks.h"
-#include "sdk/startup/remoteconfig/fetch/HttpExceptions.h"
+#include "sdk/startup/remoteconfig/fetch/ConfigHttpExchange.h"
 #include "sdk/startup/remoteconfig/fetch/ResponseBodyCancellation.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
@@ -17,12 +17,6 @@ namespace {
 
 using ::Engine::Http::ErrorKind;
 using ::Engine::Http::Response;
-using Clock = std::chrono::steady_clock;
-
-int MillisecondsSince(Clock::time_point start) {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
 
 std::string TrimLower(std::string_view value) {
     while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
@@ -33,31 +27,6 @@ std::string TrimLower(std::string_view value) {
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
-}
-
-// The failure of a request that produced no response, as the exception kind the retry
-// rule and the failure policy tell apart.
-std::exception_ptr ToException(const Response& response) {
-    const std::string& message = response.errorMessage;
-    switch (response.error) {
-        case ErrorKind::Cancelled:
-        case ErrorKind::Timeout:
-            return std::make_exception_ptr(
-                TaskCanceledException(message.empty() ? "A task was canceled." : message));
-        case ErrorKind::InvalidRequest:
-            return std::make_exception_ptr(::Engine::InvalidOperationException(
-                message.empty() ? "The request address is not valid." : message));
-        default:
-            return std::make_exception_ptr(HttpRequestException(
-                message.empty() ? ::Engine::Http::ErrorKindName(response.error) : message));
-    }
-}
-
-ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
-    if (response.succeeded()) return ConfigHttpHeadersStatus::Received;
-    if (response.error == ErrorKind::Cancelled || response.error == ErrorKind::Timeout)
-        return ConfigHttpHeadersStatus::Canceled;
-    return ConfigHttpHeadersStatus::Faulted;
 }
 
 ::Engine::Task<ConfigFetchAttemptResult> Fetch(std::shared_ptr<::Engine::Http::Client> client,
@@ -71,10 +40,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
     ZantryOrvelInitTimings& metrics = result.RequestMetrics;
     metrics.ConfigFetchAttempt = 1;
     metrics.FetchStartUtc = std::chrono::system_clock::now();
-    const Clock::time_point started = Clock::now();
-
-    auto ttfb = std::make_shared<std::atomic<int>>(-1);
-    ConfigHttpHeadersStatus headersStatus = ConfigHttpHeadersStatus::NotStarted;
+    ConfigHttpExchange exchange;
     std::shared_ptr<::Engine::Http::ResponseBody> body;
     ::Engine::CancellationRegistration registration;
     try {
@@ -83,23 +49,14 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
         request.url = url;
         // Sent exactly as stored, a weak tag's prefix included.
         if (!storedEtag.empty()) request.headers.Add("If-None-Match", storedEtag);
-        request.completion = ::Engine::Http::Completion::HeadersRead;
-        request.decompress = true;
-        request.cancellation = cancellation;
-        ::Engine::Task<Response> headers = client->SendAsync(std::move(request));
-        headers.OnCompleted(
-            [ttfb, started] {
-                int none = -1;
-                ttfb->compare_exchange_strong(none, MillisecondsSince(started));
-            },
-            ::Engine::ContinueOn::Inline);
-        Response response = co_await headers;
-        headersStatus = HeadersStatusOf(response);
-        if (!response.succeeded()) std::rethrow_exception(ToException(response));
+        Response response =
+            co_await exchange.SendHeadersFirst(*client, std::move(request), cancellation);
+        exchange.OnHeaders(response);
         body = response.content;
         registration = ResponseBodyCancellation::DisposeOnCancel(body, cancellation);
 
-        if (ttfb->load() >= 0) metrics.AppConfigTtfbMs = ttfb->load();
+        if (exchange.TimeToFirstByteMs() >= 0)
+            metrics.AppConfigTtfbMs = exchange.TimeToFirstByteMs();
         const std::optional<std::string> etag = ZantryOrvelConfigFetcher::ExtractEtag(response);
         metrics.EtagPresent = etag && !etag->empty();
         metrics.ContentEncoding = ZantryOrvelConfigFetcher::GetContentEncoding(response);
@@ -111,7 +68,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
             result.ResponseError.clear();
             result.ResponseCode = 200;
         } else {
-            const Clock::time_point bodyStarted = Clock::now();
+            const auto bodyStarted = std::chrono::steady_clock::now();
             ::Engine::Http::BodyResult whole;
             if (body)
                 whole = co_await body->ReadToEndAsync();
@@ -119,7 +76,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
                 whole.data = response.body;
             if (!whole.succeeded()) throw ::Engine::IOException(whole.errorMessage);
             cancellation.ThrowIfCancellationRequested();
-            metrics.ResponseBodyReadMs = MillisecondsSince(bodyStarted);
+            metrics.ResponseBodyReadMs = ConfigHttpExchange::MillisecondsSince(bodyStarted);
             result.ResponseBody = std::move(whole.data);
             result.ResponseError = response.reasonPhrase;
             result.ResponseCode = response.status;
@@ -135,12 +92,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
     registration.Dispose();
     body.reset();
 
-    if (metrics.InitWaitBudgetExceeded) headersStatus = ConfigHttpHeadersStatus::Canceled;
-    metrics.HttpHeadersStatus = headersStatus;
-    if (headersStatus != ConfigHttpHeadersStatus::Received)
-        metrics.ContentEncoding = ConfigContentEncoding::None;
-    else if (ttfb->load() >= 0)
-        metrics.AppConfigTtfbMs = ttfb->load();
+    exchange.ApplyHeadersOutcome(metrics);
     co_return result;
 }
 
