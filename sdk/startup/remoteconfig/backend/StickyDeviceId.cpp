@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <coroutine>
 #include <mutex>
 
 #include "engine/sys/Tasks.h"
@@ -24,6 +25,25 @@ Core::Diagnostics::LogCategory& Log() {
 bool OnMainThread() {
     return !EngineThreadExecutor::IsInitialized() || EngineThreadExecutor::IsMainThread();
 }
+
+// Waits for a task and resumes wherever it completed (the step after it picks the thread).
+struct AwaitInline {
+    ::Engine::Task<void> task;
+    bool await_ready() const { return task.IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        task.OnCompleted([handle] { handle.resume(); }, ::Engine::ContinueOn::Inline);
+    }
+    void await_resume() const { task.ThrowIfFailed(); }
+};
+
+// Resumes a coroutine on the executor's main thread (at once when already there).
+struct ResumeOnMainThread {
+    bool await_ready() const { return OnMainThread(); }
+    void await_suspend(std::coroutine_handle<> handle) const {
+        EngineThreadExecutor::Execute([handle] { handle.resume(); });
+    }
+    void await_resume() const {}
+};
 
 constexpr const char* kReadOffMain =
     "The sticky device id may only be read from the Engine main thread.";
@@ -151,9 +171,10 @@ bool StickyDeviceId::IsReady() {
         }
         cancellation.ThrowIfCancellationRequested();
         if (std::chrono::steady_clock::now() - started >= limit) co_return std::nullopt;
-        // Awaited from the main thread, so it resumes there.
-        co_await ::Engine::Tasks::Delay(std::chrono::milliseconds(ReadyPollIntervalMs),
-                                        cancellation);
+        // A delay that honours the token; the next check runs on the main thread again.
+        co_await AwaitInline{::Engine::Tasks::Delay(
+            std::chrono::milliseconds(ReadyPollIntervalMs), cancellation)};
+        co_await ResumeOnMainThread{};
     }
 }
 
