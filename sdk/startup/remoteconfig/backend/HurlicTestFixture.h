@@ -93,6 +93,7 @@ public:
         if (client) ZantryOrvelManager::Internal::UseHttpClient(client);
         RemoteConfigSettings settings;
         settings.serviceAddresses.byServer = {direct.Url("/"), "", ""};
+        settings.zantryOrvelInitTimeoutInMillisecondsWithoutCache = 10000;
         ZantryOrvelManager::SetSettings(settings);
         auto ports = ZantryOrvelIntegration::GatePorts();
         ports.trackStatus = [this](RsConfigStatusOrigin, const ZantryOrvelInitAnalyticsInfo&,
