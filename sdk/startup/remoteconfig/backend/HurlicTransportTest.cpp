@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/net/HttpClient.h"
+#include "engine/sys/Compression.h"
 #include "engine/testing/LoopbackServer.h"
 #include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
@@ -251,6 +252,25 @@ TEST_F(HurlicAnswerTest, TheSyncDataIsDrainedOnceAndSaysWhetherItWasRestored) {
         EXPECT_FALSE(fetcher->TryDrainSyncOutcome(sync));
         EXPECT_EQ(fetcher->LastResponse().EchoedParameterCount, 2);
         EXPECT_EQ(fetcher->LastResponse().UserId, "acct-9");
+    }
+}
+
+TEST_F(HurlicAnswerTest, EncodedAnswersAreDecodedAndTheirEncodingMeasured) {
+    const std::string text = R"({"remote_config_json":"{\"a\":1}"})";
+    for (auto [header, format, measured] :
+         {std::tuple{"GZIP", ::Engine::CompressionFormat::Gzip, ConfigContentEncoding::Gzip},
+          std::tuple{"br", ::Engine::CompressionFormat::Brotli, ConfigContentEncoding::Br}}) {
+        const auto bytes = ::Engine::Compression::Compress(
+            format, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        server.On(HurlicConfigEndpoint::RequestPath,
+                  Reply::Encoded(header, std::string(bytes.begin(), bytes.end())));
+        auto fetcher = Fetcher();
+        const ConfigFetchAttemptResult result = Fetch(*fetcher);
+        EXPECT_EQ(result.ResponseCode, 200) << header;
+        EXPECT_EQ(result.ResponseBody, R"({"a":1})") << header;
+        EXPECT_EQ(result.RequestMetrics.ContentEncoding, measured) << header;
+        EXPECT_EQ(result.RequestMetrics.HttpHeadersStatus, ConfigHttpHeadersStatus::Received);
+        EXPECT_TRUE(result.RequestMetrics.AppConfigTtfbMs.has_value());
     }
 }
 
