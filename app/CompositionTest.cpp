@@ -208,9 +208,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
         pending.insert({row[0], row[1]});
     }
     std::vector<Slot> all;
-    for (auto list :
-         {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(), GatePortSlots(),
-          RefreshSeamSlots()})
+    for (auto list : {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(),
+                      GatePortSlots(), RefreshSeamSlots()})
         all.insert(all.end(), list.begin(), list.end());
     size_t listed = 0;
     for (const Slot& slot : all) {

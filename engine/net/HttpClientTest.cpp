@@ -690,8 +690,7 @@ TEST(HttpClientTlsTest, AnExtraTrustedRootIsTrustedAndVerificationStaysOn) {
     Client wrong(other);
     EXPECT_EQ(get(wrong, server.Url("/hello")).error, ErrorKind::Tls);
     // The name is still checked: the certificate is for 127.0.0.1, not localhost.
-    const std::string byName =
-        "https://localhost:" + std::to_string(server.port()) + "/hello";
+    const std::string byName = "https://localhost:" + std::to_string(server.port()) + "/hello";
     EXPECT_EQ(get(trusted, byName).error, ErrorKind::Tls);
     EXPECT_EQ(server.RequestCount(), 1u);
 }

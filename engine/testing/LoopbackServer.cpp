@@ -1,12 +1,12 @@
 #include "engine/testing/LoopbackServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -227,7 +227,8 @@ void LoopbackServer::Start(bool keepAlive) {
     impl_->thread = std::thread([this] { impl_->server->listen_after_bind(); });
     // stop() only acts on a running server: a server destroyed before its thread got
     // going would otherwise never be joined.
-    while (!impl_->server->is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    while (!impl_->server->is_running())
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -241,8 +242,8 @@ int LoopbackServer::port() const {
 }
 
 std::string LoopbackServer::Url(const std::string& path) const {
-    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" +
-           std::to_string(impl_->port) + path;
+    return std::string(impl_->tls ? "https" : "http") +
+           "://127.0.0.1:" + std::to_string(impl_->port) + path;
 }
 
 void LoopbackServer::On(const std::string& path, Reply reply) {

@@ -87,8 +87,8 @@ protected:
                    (fs::path(logs.path()) / (name + ".log")).string());
         EXPECT_TRUE(app.started());
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (StatusEventsOnDisk().find(expectedDecision) == std::string::npos &&
-               app.Running() && std::chrono::steady_clock::now() < end)
+        while (StatusEventsOnDisk().find(expectedDecision) == std::string::npos && app.Running() &&
+               std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         app.Stop(std::chrono::seconds(60));
         return app.Log();
@@ -101,7 +101,8 @@ protected:
     LoopbackServer backend{LoopbackServer::TlsCertificate::SelfSigned()};
 };
 
-TEST_F(HurlicBackendEndToEndTest, AnUntrustedBackendFallsBackAndASignOutHoldSendsTheNextStartDirect) {
+TEST_F(HurlicBackendEndToEndTest,
+       AnUntrustedBackendFallsBackAndASignOutHoldSendsTheNextStartDirect) {
     const std::string first = Run("first", "\"selected\"");
     const std::string firstEvents = StatusEventsOnDisk();
     EXPECT_NE(firstEvents.find("\"selected\""), std::string::npos) << first;

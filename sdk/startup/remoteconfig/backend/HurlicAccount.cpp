@@ -305,8 +305,8 @@ void PreviousDeviceIdSource::Store(const std::string& trimmed, const std::string
 std::optional<std::string> PreviousDeviceIdSource::ForRequest(
     const std::optional<std::string>& deviceId) {
     const std::optional<std::string> stored = Stored();
-    const bool own = stored && !stored->empty() && deviceId && !deviceId->empty() &&
-                     *stored == *deviceId;
+    const bool own =
+        stored && !stored->empty() && deviceId && !deviceId->empty() && *stored == *deviceId;
     Flags().droppingOwn.store(own);
     if (own || !stored || stored->empty()) return std::nullopt;
     return stored;
@@ -469,7 +469,8 @@ void AccountRefresh::Internal::Reset() {
 
 // --- Sign-in and sign-out -----------------------------------------------------------------------
 
-std::optional<RefreshTask> HurlicSignIn::Notify(const std::optional<std::string>& previousDeviceId) {
+std::optional<RefreshTask> HurlicSignIn::Notify(
+    const std::optional<std::string>& previousDeviceId) {
     const bool offMain = OffMainThread();
     if (offMain)
         Log().WarnTag(Tag,

@@ -67,9 +67,8 @@ protected:
     }
     // A launch whose load-time hook hands over the backend's connection.
     void LaunchWithBackend(const std::shared_ptr<::Engine::Http::Client>& client) {
-        Launch(client, [this] {
-            HurlicConnectionSource::SetGameSupplied(backend.Url(""), kServerKey);
-        });
+        Launch(client,
+               [this] { HurlicConnectionSource::SetGameSupplied(backend.Url(""), kServerKey); });
     }
     size_t BackendPosts() const { return backend.RequestCount(); }
     // Configuration requests of the direct service (its warm-up aside).

@@ -132,16 +132,7 @@ std::string HurlicHttpConfigFetcher::Prefix(const std::string& body) {
 std::optional<std::string> HurlicHttpConfigFetcher::FirstContentEncoding(const Response& response) {
     const auto header = response.headers.Get("Content-Encoding");
     if (!header) return std::nullopt;
-    std::string_view value(*header);
-    value = value.substr(0, value.find(','));
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
-        value.remove_prefix(1);
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
-        value.remove_suffix(1);
-    std::string out(value);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
+    return ConfigHttpExchange::TrimLower(std::string_view(*header).substr(0, header->find(',')));
 }
 
 ConfigContentEncoding HurlicHttpConfigFetcher::ToContentEncoding(
@@ -177,9 +168,8 @@ HurlicAttemptResult HurlicHttpConfigFetcher::ToAttemptResult(HurlicConfigStatus 
         if (!firstAttemptStart_) firstAttemptStart_ = SteadyClock::now();
     }
     // The fetcher lives at least until its attempt ends, whoever drops it meanwhile.
-    return ::Engine::Tasks::Run([self = shared_from_this(), cancellation] {
-        return RunFetch(self, cancellation);
-    });
+    return ::Engine::Tasks::Run(
+        [self = shared_from_this(), cancellation] { return RunFetch(self, cancellation); });
 }
 
 ::Engine::Task<ConfigFetchAttemptResult> HurlicHttpConfigFetcher::RunFetch(
@@ -256,11 +246,12 @@ HurlicAttemptResult HurlicHttpConfigFetcher::ToAttemptResult(HurlicConfigStatus 
 
             HurlicConfigResponse parsed;
             if (!HurlicConfigResponse::TryParse(text, parsed)) {
-                Log().WarnTag(Tag, "Response body could not be read as a RemoteConfigGet response " +
-                                       std::string("(content-encoding '") +
-                                       (encoding ? *encoding : std::string("identity")) + "', " +
-                                       std::to_string(text.size()) + " chars, " + "starts '" +
-                                       Prefix(text) + "').");
+                Log().WarnTag(
+                    Tag, "Response body could not be read as a RemoteConfigGet response " +
+                             std::string("(content-encoding '") +
+                             (encoding ? *encoding : std::string("identity")) + "', " +
+                             std::to_string(text.size()) + " chars, " + "starts '" + Prefix(text) +
+                             "').");
                 reading = {{}, UnreadableResponseCode, "Unreadable Hurlic response."};
             } else {
                 HurlicResponseDiagnostics diagnostics;
@@ -299,7 +290,8 @@ HurlicAttemptResult HurlicHttpConfigFetcher::ToAttemptResult(HurlicConfigStatus 
                     reading = {{}, UnreadableResponseCode, "Empty Hurlic config."};
                 } else {
                     setResult(ToAttemptResult(parsed.Status));
-                    Log().WarnTag(Tag, "Hurlic refused the request: " + ToName(parsed.Status) + ".");
+                    Log().WarnTag(Tag,
+                                  "Hurlic refused the request: " + ToName(parsed.Status) + ".");
                     reading = {{}, RejectedByServerCode, ToName(parsed.Status)};
                 }
             }

@@ -47,14 +47,14 @@ public:
         HurlicTransportDecision& decision);
     static std::shared_ptr<HurlicHttpConfigFetcher> TryCreate(
         std::shared_ptr<::Engine::Http::Client> client,
-        const std::optional<ZantryOrvelParamSnapshot>& snapshot,
-        HurlicTransportDecision& decision);
+        const std::optional<ZantryOrvelParamSnapshot>& snapshot, HurlicTransportDecision& decision);
     static HurlicConfigRequest BuildRequest(const std::optional<ZantryOrvelParamSnapshot>& snapshot,
                                             const std::optional<std::string>& seedId);
     static constexpr const char* CurrentPlatform = "android";
     // The first 80 characters, control characters as ".".
     static std::string Prefix(const std::string& body);
-    static std::optional<std::string> FirstContentEncoding(const ::Engine::Http::Response& response);
+    static std::optional<std::string> FirstContentEncoding(
+        const ::Engine::Http::Response& response);
     static ConfigContentEncoding ToContentEncoding(const std::optional<std::string>& encoding);
     static HurlicAttemptResult ToAttemptResult(HurlicConfigStatus status);
 

@@ -24,8 +24,8 @@ inline constexpr const char* kSwitchKey =
 
 // A document with the backend switch on, and a start-up time-out long enough for retries.
 inline std::string SwitchOnDocument(int coins = 1) {
-    return std::string(R"({"HurlicTestConfig": [{"coins": )") + std::to_string(coins) +
-           R"(}], ")" + kSwitchKey +
+    return std::string(R"({"HurlicTestConfig": [{"coins": )") + std::to_string(coins) + R"(}], ")" +
+           kSwitchKey +
            R"(": [{"enabled": true}], "Zantry.Moxel.Internal.RemoteConfig.RemoteConfigConfiguration": )"
            R"([{"initTimeoutInMillisecondsWithCache": 10000}]})";
 }
@@ -97,8 +97,7 @@ public:
         ZantryOrvelManager::SetSettings(settings);
         auto ports = ZantryOrvelIntegration::GatePorts();
         ports.trackStatus = [this](RsConfigStatusOrigin, const ZantryOrvelInitAnalyticsInfo&,
-                                   const std::string& message,
-                                   const EventContextProperties& data) {
+                                   const std::string& message, const EventContextProperties& data) {
             std::lock_guard lock(mutex);
             statusMessages.push_back(message);
             statusData.push_back(data);
@@ -117,9 +116,8 @@ public:
         std::lock_guard lock(mutex);
         if (statusData.empty()) return "<no status event>";
         const ContextValue* value = statusData.back().Find(key);
-        return value && std::holds_alternative<std::string>(*value)
-                   ? std::get<std::string>(*value)
-                   : "<none>";
+        return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value)
+                                                                    : "<none>";
     }
     void DirectAnswers(::Engine::Testing::LoopbackServer::Reply reply) {
         std::lock_guard lock(mutex);

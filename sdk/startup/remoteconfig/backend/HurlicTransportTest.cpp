@@ -88,31 +88,43 @@ TEST(HurlicConfigRequestBodyWriterTest, RequestCasesWriteTheirBody) {
     const std::string tail =
         R"("session_id":"s1","bundle_id":"com.zantry.bowling","app_version":"1.4.0","platform":"android")";
     const std::vector<Case> cases = {
-        {"no previous id, no custom parameters", {{"games_count", "12"}}, std::nullopt,
+        {"no previous id, no custom parameters",
+         {{"games_count", "12"}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{"games_count":12,)" + tail +
              "}}"},
-        {"previous id, number kinds", {{"games_count", "12.5"}, {"app_open_count", ""}}, "old-id-0001",
+        {"previous id, number kinds",
+         {{"games_count", "12.5"}, {"app_open_count", ""}},
+         "old-id-0001",
          R"({"device_id":"dev-1234567","seed_id":"seed-1","previous_device_id":"old-id-0001","zo_params":{"games_count":12.5,)" +
              tail + "}}"},
         {"integer wire truncates toward zero",
-         {{"best_score", "3.9"}, {"days_since_install", "-3.9"}}, std::nullopt,
+         {{"best_score", "3.9"}, {"days_since_install", "-3.9"}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{"best_score":3,"days_since_install":-3.9,)" +
              tail + "}}"},
         {"integer wire leaves out what does not fit or parse",
-         {{"best_score", "3e9"}, {"games_count", "abc"}}, std::nullopt,
+         {{"best_score", "3e9"}, {"games_count", "abc"}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{)" + tail + "}}"},
-        {"negative integer wire", {{"best_score", " -3.9 "}}, std::nullopt,
+        {"negative integer wire",
+         {{"best_score", " -3.9 "}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{"best_score":-3,)" + tail +
              "}}"},
         {"string wire and empty strings",
-         {{"win_rate", "0.5"}, {"zm_version", ""}, {"level", "7"}}, std::nullopt,
+         {{"win_rate", "0.5"}, {"zm_version", ""}, {"level", "7"}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{"win_rate":"0.5","level":"7",)" +
              tail + "}}"},
         {"custom parameters in order, empties omitted",
-         {{"device_manufacturer", "Acme"}, {"my_flag", ""}, {"ad_network", "net"}}, std::nullopt,
+         {{"device_manufacturer", "Acme"}, {"my_flag", ""}, {"ad_network", "net"}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{)" + tail +
              R"(,"custom_params":{"device_manufacturer":"Acme","ad_network":"net"}}})"},
-        {"custom parameters all empty", {{"my_flag", ""}}, std::nullopt,
+        {"custom parameters all empty",
+         {{"my_flag", ""}},
+         std::nullopt,
          R"({"device_id":"dev-1234567","seed_id":"seed-1","zo_params":{)" + tail +
              R"(,"custom_params":{}}})"},
         {"transport-owned and backend-only names are not repeated",
@@ -142,9 +154,9 @@ protected:
         HurlicConfigEndpoint endpoint;
         endpoint.RequestUri = server.Url(HurlicConfigEndpoint::RequestPath);
         endpoint.AuthorizationHeader = HurlicConfigEndpoint::BuildAuthorizationHeader("k-1");
-        return std::make_shared<HurlicHttpConfigFetcher>(
-            client, endpoint, R"({"device_id":"d"})", AccountEpoch::Current(),
-            HurlicLegacyIdState::Sent);
+        return std::make_shared<HurlicHttpConfigFetcher>(client, endpoint, R"({"device_id":"d"})",
+                                                         AccountEpoch::Current(),
+                                                         HurlicLegacyIdState::Sent);
     }
     ConfigFetchAttemptResult Fetch(HurlicHttpConfigFetcher& fetcher) {
         auto task = fetcher.FetchAsync("ignored", "etag", "cached", {});
@@ -171,16 +183,17 @@ TEST_F(HurlicAnswerTest, AnswersGiveACodeAResultAndAReport) {
     const std::vector<Case> cases = {
         {"no status with a config", Reply::Text(R"({"remote_config_json":")" + config + R"("})"),
          200, R"({"RcA":[{"x":1}]})", "", R::Served},
-        {"named ok status", Reply::Text(R"({"status":"ZO_REMOTE_CONFIG_GET_STATUS_OK","remote_config_json":"{}"})"),
+        {"named ok status",
+         Reply::Text(R"({"status":"ZO_REMOTE_CONFIG_GET_STATUS_OK","remote_config_json":"{}"})"),
          200, "{}", "", R::Served},
-        {"spaces around the object are kept", Reply::Text(R"({"remote_config_json":"  {}  "})"), 200,
-         "  {}  ", "", R::Served},
+        {"spaces around the object are kept", Reply::Text(R"({"remote_config_json":"  {}  "})"),
+         200, "  {}  ", "", R::Served},
         {"status 7", Reply::Text(R"({"status":7,"remote_config_json":"{}"})"), 400, "", "Unknown",
          R::UnknownStatus},
         {"unknown text status", Reply::Text(R"({"status":"remote_config_get_status_ok"})"), 400, "",
          "Unknown", R::UnknownStatus},
-        {"invalid seed", Reply::Text(R"({"status":"REMOTE_CONFIG_GET_STATUS_INVALID_SEED_ID"})"), 400,
-         "", "InvalidSeedId", R::InvalidSeedId},
+        {"invalid seed", Reply::Text(R"({"status":"REMOTE_CONFIG_GET_STATUS_INVALID_SEED_ID"})"),
+         400, "", "InvalidSeedId", R::InvalidSeedId},
         {"invalid device", Reply::Text(R"({"status":2})"), 400, "", "InvalidDeviceId",
          R::InvalidDeviceId},
         {"an array config", Reply::Text(R"({"remote_config_json":"[]"})"), 502, "",
@@ -234,12 +247,13 @@ TEST_F(HurlicAnswerTest, TheSyncDataIsDrainedOnceAndSaysWhetherItWasRestored) {
                                            {R"("ZO_PARAMS_SYNC_RESULT_RESTORED")", true},
                                            {"1", false},
                                            {R"("RESTORED")", false}}) {
-        server.On(HurlicConfigEndpoint::RequestPath,
-                  Reply::Text(R"({"remote_config_json":"{}","user_id":"acct-9","zo_url":"u",)"
-                              R"("zo_params_sync_data":{"sync_result":)" +
-                              c.syncResult +
-                              R"(,"latest_seed_id":"seed-9","latest_zo_params":)"
-                              R"({"games_count":4,"level":"3","custom_params":{"a":1},"x":true}}})"));
+        server.On(
+            HurlicConfigEndpoint::RequestPath,
+            Reply::Text(R"({"remote_config_json":"{}","user_id":"acct-9","zo_url":"u",)"
+                        R"("zo_params_sync_data":{"sync_result":)" +
+                        c.syncResult +
+                        R"(,"latest_seed_id":"seed-9","latest_zo_params":)"
+                        R"({"games_count":4,"level":"3","custom_params":{"a":1},"x":true}}})"));
         auto fetcher = Fetcher();
         Fetch(*fetcher);
         ConfigSyncOutcome sync;
@@ -288,8 +302,8 @@ TEST_F(HurlicAnswerTest, AForgetAfterTheRequestWasBuiltSendsNothing) {
 
 TEST(HurlicFetchReportTest, ReportFieldsFollowTheDecisionAndTheAttempts) {
     EXPECT_TRUE(Keys(HurlicFetchReport::For(D::Undecided, nullptr, true).ToDictionary()).empty());
-    const auto direct = HurlicFetchReport::For(D::AwaitingCredentialAfterSignOut, nullptr, true)
-                            .ToDictionary();
+    const auto direct =
+        HurlicFetchReport::For(D::AwaitingCredentialAfterSignOut, nullptr, true).ToDictionary();
     EXPECT_EQ(Keys(direct), std::vector<std::string>{"hurlic_decision"});
     EXPECT_EQ(std::get<std::string>(*direct.Find("hurlic_decision")),
               "awaiting_credential_after_sign_out");
@@ -311,10 +325,11 @@ TEST(HurlicFetchReportTest, ReportFieldsFollowTheDecisionAndTheAttempts) {
         bool applied;
         HurlicSyncState state;
     };
-    for (const Sync& s : std::vector<Sync>{{true, 1, true, HurlicSyncState::Restored},
-                                           {true, 0, true, HurlicSyncState::RestoredEmpty},
-                                           {false, 1, true, HurlicSyncState::Synced},
-                                           {true, 1, false, HurlicSyncState::DiscardedAfterForget}}) {
+    for (const Sync& s :
+         std::vector<Sync>{{true, 1, true, HurlicSyncState::Restored},
+                           {true, 0, true, HurlicSyncState::RestoredEmpty},
+                           {false, 1, true, HurlicSyncState::Synced},
+                           {true, 1, false, HurlicSyncState::DiscardedAfterForget}}) {
         ConfigSyncOutcome outcome;
         outcome.Restored = s.restored;
         ZantryOrvelParamEcho::Builder echo;

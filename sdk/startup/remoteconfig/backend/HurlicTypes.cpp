@@ -134,8 +134,7 @@ HurlicConfigStatus ReadStatus(const Json* token) {
 
 HurlicSyncResult ReadSyncResult(const Json* token) {
     if (!token) return HurlicSyncResult::Synced;
-    if (token->is_number_integer() &&
-        token->get<int64_t>() == HurlicConfigResponse::RestoredNumber)
+    if (token->is_number_integer() && token->get<int64_t>() == HurlicConfigResponse::RestoredNumber)
         return HurlicSyncResult::Restored;
     if (token->is_string() && token->get<std::string>() == HurlicConfigResponse::RestoredName)
         return HurlicSyncResult::Restored;
@@ -314,9 +313,9 @@ bool HurlicConfigEndpoint::TryResolve(bool enabled, const HurlicConnection& conn
     }
     const size_t authorityStart = colon + 3;
     const size_t authorityEnd = text.find_first_of("/?#", authorityStart);
-    const std::string authority = text.substr(
-        authorityStart, authorityEnd == std::string::npos ? std::string::npos
-                                                          : authorityEnd - authorityStart);
+    const std::string authority = text.substr(authorityStart, authorityEnd == std::string::npos
+                                                                  ? std::string::npos
+                                                                  : authorityEnd - authorityStart);
     const std::string rest = authorityEnd == std::string::npos ? "" : text.substr(authorityEnd);
     // A bare origin: scheme, host and an optional port, nothing else.
     if (!rest.empty() && rest != "/") return false;

@@ -15,8 +15,8 @@ namespace Zantry::Moxel::Internal::ZantryOrvel {
 
 namespace {
 
-using ::Zantry::Identity::IIdentityService;
 using Utils::EngineThreadExecutor;
+using ::Zantry::Identity::IIdentityService;
 
 Core::Diagnostics::LogCategory& Log() {
     return Core::ZantryMoxelLogger::Internal();
@@ -92,9 +92,10 @@ std::shared_ptr<IIdentityService> Resolve(IdentityStickyDeviceIdSource& source,
 }  // namespace
 
 bool IdentityStickyDeviceIdSource::IsReady() {
-    const auto service = Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
-        s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
-    });
+    const auto service =
+        Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
+            s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
+        });
     if (!service) return false;
     try {
         return service->IsStickyIdReady();
@@ -107,9 +108,10 @@ bool IdentityStickyDeviceIdSource::IsReady() {
 bool IdentityStickyDeviceIdSource::TryGet(std::optional<std::string>& stickyDeviceId) {
     stickyDeviceId.reset();
     if (!IsReady()) return false;
-    const auto service = Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
-        s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
-    });
+    const auto service =
+        Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
+            s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
+        });
     if (!service) return false;
     try {
         std::optional<std::string> id = service->GetStickyId();
@@ -123,9 +125,10 @@ bool IdentityStickyDeviceIdSource::TryGet(std::optional<std::string>& stickyDevi
 }
 
 StickyIdRotation IdentityStickyDeviceIdSource::Rotate() {
-    const auto service = Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
-        s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
-    });
+    const auto service =
+        Resolve(*this, [](IdentityStickyDeviceIdSource& s, const std::exception& e) {
+            s.LogFault(s.resolveFaultLogged_, "resolving IIdentityService", e);
+        });
     if (!service) {
         Log().ErrorTag(Tag,
                        "No IIdentityService is registered, so the sticky id was not rotated after "
@@ -172,8 +175,8 @@ bool StickyDeviceId::IsReady() {
         cancellation.ThrowIfCancellationRequested();
         if (std::chrono::steady_clock::now() - started >= limit) co_return std::nullopt;
         // A delay that honours the token; the next check runs on the main thread again.
-        co_await AwaitInline{::Engine::Tasks::Delay(
-            std::chrono::milliseconds(ReadyPollIntervalMs), cancellation)};
+        co_await AwaitInline{
+            ::Engine::Tasks::Delay(std::chrono::milliseconds(ReadyPollIntervalMs), cancellation)};
         co_await ResumeOnMainThread{};
     }
 }
@@ -181,7 +184,8 @@ bool StickyDeviceId::IsReady() {
 void StickyDeviceId::Rotate() {
     StickyIdRotation result;
     if (!OnMainThread()) {
-        Log().ErrorTag(Tag, "The sticky device id may only be rotated from the Engine main thread.");
+        Log().ErrorTag(Tag,
+                       "The sticky device id may only be rotated from the Engine main thread.");
         result = StickyIdRotation::OffMainThread;
     } else {
         const auto source = Source();

@@ -110,9 +110,9 @@ TEST_F(StickyDeviceIdTest, ReadsAndRotationsGoThroughTheServiceAndEachFaultIsLog
         std::atomic<bool>* flag;
         std::string action;
     };
-    for (const Fault& f : {Fault{&identity->throwOnRead, "reading the sticky id"},
-                           Fault{&identity->throwOnReady,
-                                 "checking whether the sticky id is readable"}}) {
+    for (const Fault& f :
+         {Fault{&identity->throwOnRead, "reading the sticky id"},
+          Fault{&identity->throwOnReady, "checking whether the sticky id is readable"}}) {
         *f.flag = true;
         EXPECT_EQ(Read(), std::nullopt);
         EXPECT_EQ(Read(), std::nullopt);

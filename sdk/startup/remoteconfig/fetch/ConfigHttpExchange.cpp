@@ -1,5 +1,8 @@
 #include "sdk/startup/remoteconfig/fetch/ConfigHttpExchange.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/Exceptions.h"
 #include "sdk/startup/remoteconfig/fetch/HttpExceptions.h"
 
@@ -14,6 +17,17 @@ ConfigHttpExchange::ConfigHttpExchange() : started_(Clock::now()) {}
 int ConfigHttpExchange::MillisecondsSince(Clock::time_point start) {
     return static_cast<int>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+}
+
+std::string ConfigHttpExchange::TrimLower(std::string_view value) {
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
+        value.remove_prefix(1);
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
+        value.remove_suffix(1);
+    std::string out(value);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
 }
 
 ::Engine::Task<Response> ConfigHttpExchange::SendHeadersFirst(::Engine::Http::Client& client,

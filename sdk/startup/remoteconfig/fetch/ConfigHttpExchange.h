@@ -4,6 +4,8 @@
 #include <chrono>
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/net/HttpClient.h"
 #include "sdk/startup/remoteconfig/fetch/ZantryOrvelInitTimings.h"
@@ -32,6 +34,8 @@ public:
 
     static std::exception_ptr ToException(const ::Engine::Http::Response& response);
     static int MillisecondsSince(std::chrono::steady_clock::time_point start);
+    // A header value without surrounding white space, in lower case.
+    static std::string TrimLower(std::string_view value);
 
 private:
     std::chrono::steady_clock::time_point started_;

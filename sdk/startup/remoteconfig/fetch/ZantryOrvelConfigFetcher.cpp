@@ -18,17 +18,6 @@ namespace {
 using ::Engine::Http::ErrorKind;
 using ::Engine::Http::Response;
 
-std::string TrimLower(std::string_view value) {
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
-        value.remove_prefix(1);
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
-        value.remove_suffix(1);
-    std::string out(value);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 ::Engine::Task<ConfigFetchAttemptResult> Fetch(std::shared_ptr<::Engine::Http::Client> client,
                                                std::string url, std::string storedEtag,
                                                std::string cachedJson,
@@ -126,8 +115,8 @@ ConfigContentEncoding ZantryOrvelConfigFetcher::GetContentEncoding(const Respons
         while (start <= header.size()) {
             size_t comma = header.find(',', start);
             if (comma == std::string::npos) comma = header.size();
-            const std::string value =
-                TrimLower(std::string_view(header).substr(start, comma - start));
+            const std::string value = ConfigHttpExchange::TrimLower(
+                std::string_view(header).substr(start, comma - start));
             br = br || value == "br";
             gzip = gzip || value == "gzip" || value == "x-gzip";
             deflate = deflate || value == "deflate";

@@ -54,8 +54,7 @@ struct ZantryOrvelGatePorts {
     std::function<std::shared_ptr<IConfigFetcher>(
         std::shared_ptr<::Engine::Http::Client> client,
         const std::optional<ZantryOrvelParamSnapshot>& snapshot, int epoch,
-        HurlicTransportDecision& decision,
-        std::string& requestAddress)>
+        HurlicTransportDecision& decision, std::string& requestAddress)>
         tryCreateBackendFetcher;
 
     // A backend answer's parameter sync, for the request stamped with `epoch`; false when

@@ -139,9 +139,8 @@ void ApplySyncOutcomeOnMainThread(const std::optional<ConfigSyncOutcome>& sync,
                                                              prewarm, noNetwork, {}, fallback);
     const bool fallbackUsed = policy->FallbackTransportUsed();
     auto backend = std::dynamic_pointer_cast<HurlicHttpConfigFetcher>(transport);
-    HurlicFetchReport report =
-        HurlicFetchReport::For(ZantryOrvelManager::LastTransportDecision(), backend.get(),
-                               fallbackUsed);
+    HurlicFetchReport report = HurlicFetchReport::For(ZantryOrvelManager::LastTransportDecision(),
+                                                      backend.get(), fallbackUsed);
     std::optional<ConfigSyncOutcome> sync;
     if (auto source = std::dynamic_pointer_cast<IConfigSyncSource>(transport)) {
         ConfigSyncOutcome drained;
@@ -212,7 +211,7 @@ std::shared_ptr<ZantryOrvelInitHttpStack> ZantryOrvelManager::HttpStack() {
     std::lock_guard lock(S().mutex);
     if (!S().httpStack)
         S().httpStack = std::make_shared<ZantryOrvelInitHttpStack>(manager->HealthCheckUrl(),
-                                                                  S().httpClientForStack);
+                                                                   S().httpClientForStack);
     return S().httpStack;
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "sdk/startup/remoteconfig/document/ZantryOrvelConfigurationManager.h"
 #include "sdk/startup/remoteconfig/backend/HurlicTransportDecision.h"
+#include "sdk/startup/remoteconfig/document/ZantryOrvelConfigurationManager.h"
 #include "sdk/startup/remoteconfig/gate/RemoteConfigSettings.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelGatePorts.h"
 

@@ -1,6 +1,3 @@
-#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
-#include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
-#include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelIntegration.h"
 
 #include <mutex>
@@ -13,6 +10,9 @@
 #include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/privacy/IPrivacyCore.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
+#include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
+#include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelAbTestsTracker.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
@@ -276,8 +276,8 @@ ZantryOrvelGatePorts ZantryOrvelIntegration::GatePorts() {
            const std::optional<ZantryOrvelParamSnapshot>& snapshot, int epoch,
            HurlicTransportDecision& decision,
            std::string& requestAddress) -> std::shared_ptr<IConfigFetcher> {
-        auto fetcher = HurlicHttpConfigFetcher::TryCreate(std::move(client), snapshot, epoch,
-                                                          decision);
+        auto fetcher =
+            HurlicHttpConfigFetcher::TryCreate(std::move(client), snapshot, epoch, decision);
         if (fetcher) requestAddress = fetcher->RequestUri();
         return fetcher;
     };

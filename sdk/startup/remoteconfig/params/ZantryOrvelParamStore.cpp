@@ -1,10 +1,10 @@
-#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/params/ZantryOrvelParamStore.h"
 
 #include <mutex>
 
 #include "engine/storage/Guid.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelLogger.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
