@@ -26,12 +26,15 @@ bool OnMainThread() {
     return !EngineThreadExecutor::IsInitialized() || EngineThreadExecutor::IsMainThread();
 }
 
-// Waits for a task and resumes wherever it completed (the step after it picks the thread).
-struct AwaitInline {
-    ::Engine::Task<void> task;
+// Waits for a task and resumes on the pool, not inside the task's completion (the step
+// after it picks the thread).
+// Holds a reference only: an awaiter with a non-trivial destructor built inside the
+// co_await expression is destroyed twice by this compiler.
+struct AwaitOnPool {
+    const ::Engine::Task<void>& task;
     bool await_ready() const { return task.IsCompleted(); }
     void await_suspend(std::coroutine_handle<> handle) const {
-        task.OnCompleted([handle] { handle.resume(); }, ::Engine::ContinueOn::Inline);
+        task.OnCompleted([handle] { handle.resume(); }, ::Engine::ContinueOn::Pool);
     }
     void await_resume() const { task.ThrowIfFailed(); }
 };
@@ -175,8 +178,9 @@ bool StickyDeviceId::IsReady() {
         cancellation.ThrowIfCancellationRequested();
         if (std::chrono::steady_clock::now() - started >= limit) co_return std::nullopt;
         // A delay that honours the token; the next check runs on the main thread again.
-        co_await AwaitInline{
-            ::Engine::Tasks::Delay(std::chrono::milliseconds(ReadyPollIntervalMs), cancellation)};
+        const ::Engine::Task<void> delay =
+            ::Engine::Tasks::Delay(std::chrono::milliseconds(ReadyPollIntervalMs), cancellation);
+        co_await AwaitOnPool{delay};
         co_await ResumeOnMainThread{};
     }
 }
