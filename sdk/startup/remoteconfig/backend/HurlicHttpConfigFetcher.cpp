@@ -234,15 +234,9 @@ HurlicAttemptResult HurlicHttpConfigFetcher::ToAttemptResult(HurlicConfigStatus 
             const auto bodyStarted = SteadyClock::now();
             const std::optional<std::string> encoding = FirstContentEncoding(response);
             metrics.ContentEncoding = ToContentEncoding(encoding);
-            ::Engine::Http::BodyResult whole;
-            if (body)
-                whole = co_await body->ReadToEndAsync();
-            else
-                whole.data = response.body;
-            if (!whole.succeeded()) throw ::Engine::IOException(whole.errorMessage);
-            cancellation.ThrowIfCancellationRequested();
+            const std::string text =
+                co_await ConfigHttpExchange::ReadWholeBody(response, cancellation);
             metrics.ResponseBodyReadMs = ConfigHttpExchange::MillisecondsSince(bodyStarted);
-            const std::string text = std::move(whole.data);
 
             HurlicConfigResponse parsed;
             if (!HurlicConfigResponse::TryParse(text, parsed)) {

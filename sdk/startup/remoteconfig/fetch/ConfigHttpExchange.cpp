@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Exceptions.h"
+#include "engine/net/ResponseBody.h"
 #include "sdk/startup/remoteconfig/fetch/HttpExceptions.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
@@ -44,6 +45,18 @@ std::string ConfigHttpExchange::TrimLower(std::string_view value) {
         },
         ::Engine::ContinueOn::Inline);
     return headers;
+}
+
+::Engine::Task<std::string> ConfigHttpExchange::ReadWholeBody(Response response,
+                                                              ::Engine::CancellationToken token) {
+    ::Engine::Http::BodyResult whole;
+    if (response.content)
+        whole = co_await response.content->ReadToEndAsync();
+    else
+        whole.data = std::move(response.body);
+    if (!whole.succeeded()) throw ::Engine::IOException(whole.errorMessage);
+    token.ThrowIfCancellationRequested();
+    co_return std::move(whole.data);
 }
 
 void ConfigHttpExchange::OnHeaders(const Response& response) {

@@ -32,6 +32,11 @@ public:
     // byte only for headers that arrived.
     void ApplyHeadersOutcome(ZantryOrvelInitTimings& metrics) const;
 
+    // The whole body of an answer that arrived (streamed when there is a stream); throws on
+    // a failed read and when the token fired meanwhile.
+    static ::Engine::Task<std::string> ReadWholeBody(::Engine::Http::Response response,
+                                                     ::Engine::CancellationToken token);
+
     static std::exception_ptr ToException(const ::Engine::Http::Response& response);
     static int MillisecondsSince(std::chrono::steady_clock::time_point start);
     // A header value without surrounding white space, in lower case.

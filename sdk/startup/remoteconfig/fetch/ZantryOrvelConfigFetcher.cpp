@@ -58,15 +58,9 @@ using ::Engine::Http::Response;
             result.ResponseCode = 200;
         } else {
             const auto bodyStarted = std::chrono::steady_clock::now();
-            ::Engine::Http::BodyResult whole;
-            if (body)
-                whole = co_await body->ReadToEndAsync();
-            else
-                whole.data = response.body;
-            if (!whole.succeeded()) throw ::Engine::IOException(whole.errorMessage);
-            cancellation.ThrowIfCancellationRequested();
+            result.ResponseBody =
+                co_await ConfigHttpExchange::ReadWholeBody(response, cancellation);
             metrics.ResponseBodyReadMs = ConfigHttpExchange::MillisecondsSince(bodyStarted);
-            result.ResponseBody = std::move(whole.data);
             result.ResponseError = response.reasonPhrase;
             result.ResponseCode = response.status;
             if (response.status == 200 && metrics.EtagPresent) {
