@@ -21,6 +21,7 @@
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/crash/CrashReportContext.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelGatePorts.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 
@@ -33,20 +34,14 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryMoxelBindings", "refreshRemoteConfig", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "subscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "unsubscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
-    {"ZantryMoxelBindings", "isHurlicEnabled", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "setHurlicConnection", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "setPreviousHurlicDeviceId", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "notifyHurlicSignedOut", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "notifyHurlicSignedIn", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "stickyDeviceId", "sdk-remoteconfig-backend"},
-    {"ZantryMoxelBindings", "rotateStickyDeviceId", "sdk-remoteconfig-backend"},
     {"ZantryMoxelBindings", "addAnalyticsContextParameter", "analytics-alt-path"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
     {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler",
      "sdk-remoteconfig-refresh"},
     {"ZantryOrvelGatePorts", "persistedRefreshCount", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelGatePorts", "tryCreateBackendFetcher", "sdk-remoteconfig-backend"},
-    {"ZantryOrvelGatePorts", "onInitialized", "sdk-remoteconfig-backend"},
+    {"ZantryOrvelRefreshSeam", "promoteIdentityOnNextRefresh", "sdk-remoteconfig-refresh"},
+    {"ZantryOrvelRefreshSeam", "refreshAfterAccountChange", "sdk-remoteconfig-refresh"},
+    {"ZantryOrvelRefreshSeam", "refreshAfterSignIn", "sdk-remoteconfig-refresh"},
 };
 
 // The number of members of an aggregate: the most initializers it can be braced with.
@@ -162,7 +157,15 @@ std::vector<Slot> GatePortSlots() {
             SLOT(o, p, persistedRefreshCount),
             SLOT(o, p, trackAbTestModifications),
             SLOT(o, p, tryCreateBackendFetcher),
+            SLOT(o, p, applySyncOutcome),
             SLOT(o, p, onInitialized)};
+}
+
+std::vector<Slot> RefreshSeamSlots() {
+    const auto& r = Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelRefreshSeam::Get();
+    const char* o = "ZantryOrvelRefreshSeam";
+    return {SLOT(o, r, promoteIdentityOnNextRefresh), SLOT(o, r, refreshAfterAccountChange),
+            SLOT(o, r, refreshAfterSignIn)};
 }
 
 #undef SLOT
@@ -178,6 +181,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
               QelSlots().size());
     EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelGatePorts>(),
               GatePortSlots().size());
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelRefreshSeam>(),
+              RefreshSeamSlots().size());
 
     // The app as it ships, headless, until the SDK host has finished its start.
     Engine::Testing::TestWorld world;
@@ -198,8 +203,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
         pending.insert({row[0], row[1]});
     }
     std::vector<Slot> all;
-    for (auto list :
-         {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(), GatePortSlots()})
+    for (auto list : {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(),
+                      GatePortSlots(), RefreshSeamSlots()})
         all.insert(all.end(), list.begin(), list.end());
     size_t listed = 0;
     for (const Slot& slot : all) {

@@ -1,6 +1,10 @@
 #include "engine/net/CurlTransport.h"
 
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <mutex>
@@ -164,6 +168,7 @@ struct Transfer {
     int redirectsLeft = 10;
     bool headersFirst = false;
     std::string proxy;
+    std::string extraTrustedRootPem;
     std::string url;         // the address asked now: the request's, then each redirect's
     std::string redirectTo;  // set by the header callback when a redirect is to be followed
     bool redirectLeavesOrigin = false;
@@ -447,6 +452,26 @@ std::string UrlPart(CURLU* u, CURLUPart part, unsigned flags = 0) {
 
 // Sets every option of the transfer's current address, method, body and headers on its
 // handle, from a clean handle (a redirect reuses it).
+// Adds the PEM certificate(s) behind `data` to the TLS context's trust store, next to the
+// system roots.
+CURLcode AddExtraTrustedRoot(CURL*, void* sslContext, void* data) {
+    const auto* pem = static_cast<const std::string*>(data);
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    BIO* bio = BIO_new_mem_buf(pem->data(), static_cast<int>(pem->size()));
+    if (!bio || !store) {
+        BIO_free(bio);
+        return CURLE_SSL_CACERT_BADFILE;
+    }
+    bool any = false;
+    while (X509* cert = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+        any = X509_STORE_add_cert(store, cert) == 1 || any;
+        X509_free(cert);
+    }
+    ERR_clear_error();
+    BIO_free(bio);
+    return any ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+}
+
 void Configure(Transfer& t) {
     CURL* e = t.easy;
     curl_easy_reset(e);
@@ -461,6 +486,10 @@ void Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_PROXY, t.proxy.c_str());
+    if (!t.extraTrustedRootPem.empty()) {
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_FUNCTION, &AddExtraTrustedRoot);
+        curl_easy_setopt(e, CURLOPT_SSL_CTX_DATA, &t.extraTrustedRootPem);
+    }
     curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -566,6 +595,7 @@ Task<Response> CurlTransport::Start(Request request, const ClientOptions& option
     t->redirectsLeft = options.maxRedirects;
     t->headersFirst = request.completion == Completion::HeadersRead;
     t->proxy = options.proxy;
+    t->extraTrustedRootPem = options.extraTrustedRootPem;
     t->url = request.url;
     const CancellationToken token = request.cancellation;
     t->request = std::move(request);

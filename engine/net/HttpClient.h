@@ -22,6 +22,9 @@ struct ClientOptions {
     std::chrono::milliseconds timeout{0};
     size_t maxResponseBytes = 32u << 20;
     int maxRedirects = 10;
+    // A certificate (PEM) trusted as a root in addition to the system's; verification of
+    // the peer and its name stays on. Tests use it for their own loopback server.
+    std::string extraTrustedRootPem;
 };
 
 // An HTTP client over libcurl. All clients share one I/O thread that runs every request

@@ -660,3 +660,39 @@ TEST(HttpHeaders, CaseInsensitiveLookupKeepsOrderAndValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HttpClientTlsTest, AnExtraTrustedRootIsTrustedAndVerificationStaysOn) {
+    const auto certificate = LoopbackServer::TlsCertificate::SelfSigned();
+    LoopbackServer server(certificate);
+    server.On("/hello", LoopbackServer::Reply::Text("over tls"));
+    const auto get = [&server](Client& client, const std::string& url) {
+        Request request;
+        request.url = url;
+        auto task = client.SendAsync(std::move(request));
+        EXPECT_TRUE(task.Wait(kLong));
+        return task.Result();
+    };
+
+    ClientOptions trusting;
+    trusting.extraTrustedRootPem = certificate.certificatePem;
+    Client trusted(trusting);
+    const Response ok = get(trusted, server.Url("/hello"));
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(ok.body, "over tls");
+
+    // The system roots alone do not know it; another root does not either.
+    Client plain;
+    EXPECT_EQ(get(plain, server.Url("/hello")).error, ErrorKind::Tls);
+    ClientOptions other;
+    other.extraTrustedRootPem = LoopbackServer::TlsCertificate::SelfSigned().certificatePem;
+    Client wrong(other);
+    EXPECT_EQ(get(wrong, server.Url("/hello")).error, ErrorKind::Tls);
+    // The name is still checked: the certificate is for 127.0.0.1, not localhost.
+    const std::string byName = "https://localhost:" + std::to_string(server.port()) + "/hello";
+    EXPECT_EQ(get(trusted, byName).error, ErrorKind::Tls);
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+}  // namespace

@@ -57,15 +57,25 @@ public:
 
     using Handler = std::function<Reply(const Seen&)>;
 
+    // A self-signed certificate and its key, in PEM, made here with OpenSSL.
+    struct TlsCertificate {
+        std::string certificatePem;
+        std::string privateKeyPem;
+        // For the IP address `ip` (subject alternative name), valid for a day.
+        static TlsCertificate SelfSigned(const std::string& ip = "127.0.0.1");
+    };
+
     // Without keepAlive every response closes its connection, so destroying the server
     // never waits for idle client connections; benchmarks turn it on.
     explicit LoopbackServer(bool keepAlive = false);
+    // Speaks https with the certificate; a client trusts it only when told to.
+    explicit LoopbackServer(const TlsCertificate& certificate, bool keepAlive = false);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const;
-    // "http://127.0.0.1:<port>" + path.
+    // "http://127.0.0.1:<port>" + path ("https://" in TLS mode).
     std::string Url(const std::string& path = "/") const;
 
     // Path "*" matches any path not scripted otherwise.
@@ -79,6 +89,7 @@ public:
     void ReleaseAll();
 
 private:
+    void Start(bool keepAlive);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

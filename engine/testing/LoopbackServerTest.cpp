@@ -112,3 +112,26 @@ TEST(LoopbackServer, DestroyedAtOnceAfterCreationStillStops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoopbackServer, TlsModeServesHttpsWithTheTestsCertificate) {
+    const auto certificate = LoopbackServer::TlsCertificate::SelfSigned();
+    EXPECT_EQ(certificate.certificatePem.rfind("-----BEGIN CERTIFICATE-----", 0), 0u);
+    EXPECT_NE(certificate.privateKeyPem.find("PRIVATE KEY-----"), std::string::npos);
+    EXPECT_NE(LoopbackServer::TlsCertificate::SelfSigned().certificatePem,
+              certificate.certificatePem);
+
+    LoopbackServer server(certificate);
+    EXPECT_EQ(server.Url("/x").rfind("https://127.0.0.1:", 0), 0u);
+    server.On("/x", LoopbackServer::Reply::Text("secure"));
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    auto res = client.Get("/x");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body, "secure");
+    EXPECT_EQ(server.RequestCount(), 1u);
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/net/HttpClient.h"
 #include "engine/sys/Tasks.h"
-#include "sdk/startup/remoteconfig/fetch/HttpExceptions.h"
+#include "sdk/startup/remoteconfig/fetch/ConfigHttpExchange.h"
 #include "sdk/startup/remoteconfig/fetch/ResponseBodyCancellation.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
@@ -17,48 +17,6 @@ namespace {
 
 using ::Engine::Http::ErrorKind;
 using ::Engine::Http::Response;
-using Clock = std::chrono::steady_clock;
-
-int MillisecondsSince(Clock::time_point start) {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
-}
-
-std::string TrimLower(std::string_view value) {
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.front())))
-        value.remove_prefix(1);
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back())))
-        value.remove_suffix(1);
-    std::string out(value);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// The failure of a request that produced no response, as the exception kind the retry
-// rule and the failure policy tell apart.
-std::exception_ptr ToException(const Response& response) {
-    const std::string& message = response.errorMessage;
-    switch (response.error) {
-        case ErrorKind::Cancelled:
-        case ErrorKind::Timeout:
-            return std::make_exception_ptr(
-                TaskCanceledException(message.empty() ? "A task was canceled." : message));
-        case ErrorKind::InvalidRequest:
-            return std::make_exception_ptr(::Engine::InvalidOperationException(
-                message.empty() ? "The request address is not valid." : message));
-        default:
-            return std::make_exception_ptr(HttpRequestException(
-                message.empty() ? ::Engine::Http::ErrorKindName(response.error) : message));
-    }
-}
-
-ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
-    if (response.succeeded()) return ConfigHttpHeadersStatus::Received;
-    if (response.error == ErrorKind::Cancelled || response.error == ErrorKind::Timeout)
-        return ConfigHttpHeadersStatus::Canceled;
-    return ConfigHttpHeadersStatus::Faulted;
-}
 
 ::Engine::Task<ConfigFetchAttemptResult> Fetch(std::shared_ptr<::Engine::Http::Client> client,
                                                std::string url, std::string storedEtag,
@@ -71,10 +29,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
     ZantryOrvelInitTimings& metrics = result.RequestMetrics;
     metrics.ConfigFetchAttempt = 1;
     metrics.FetchStartUtc = std::chrono::system_clock::now();
-    const Clock::time_point started = Clock::now();
-
-    auto ttfb = std::make_shared<std::atomic<int>>(-1);
-    ConfigHttpHeadersStatus headersStatus = ConfigHttpHeadersStatus::NotStarted;
+    ConfigHttpExchange exchange;
     std::shared_ptr<::Engine::Http::ResponseBody> body;
     ::Engine::CancellationRegistration registration;
     try {
@@ -83,23 +38,14 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
         request.url = url;
         // Sent exactly as stored, a weak tag's prefix included.
         if (!storedEtag.empty()) request.headers.Add("If-None-Match", storedEtag);
-        request.completion = ::Engine::Http::Completion::HeadersRead;
-        request.decompress = true;
-        request.cancellation = cancellation;
-        ::Engine::Task<Response> headers = client->SendAsync(std::move(request));
-        headers.OnCompleted(
-            [ttfb, started] {
-                int none = -1;
-                ttfb->compare_exchange_strong(none, MillisecondsSince(started));
-            },
-            ::Engine::ContinueOn::Inline);
-        Response response = co_await headers;
-        headersStatus = HeadersStatusOf(response);
-        if (!response.succeeded()) std::rethrow_exception(ToException(response));
+        Response response =
+            co_await exchange.SendHeadersFirst(*client, std::move(request), cancellation);
+        exchange.OnHeaders(response);
         body = response.content;
         registration = ResponseBodyCancellation::DisposeOnCancel(body, cancellation);
 
-        if (ttfb->load() >= 0) metrics.AppConfigTtfbMs = ttfb->load();
+        if (exchange.TimeToFirstByteMs() >= 0)
+            metrics.AppConfigTtfbMs = exchange.TimeToFirstByteMs();
         const std::optional<std::string> etag = ZantryOrvelConfigFetcher::ExtractEtag(response);
         metrics.EtagPresent = etag && !etag->empty();
         metrics.ContentEncoding = ZantryOrvelConfigFetcher::GetContentEncoding(response);
@@ -111,16 +57,10 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
             result.ResponseError.clear();
             result.ResponseCode = 200;
         } else {
-            const Clock::time_point bodyStarted = Clock::now();
-            ::Engine::Http::BodyResult whole;
-            if (body)
-                whole = co_await body->ReadToEndAsync();
-            else
-                whole.data = response.body;
-            if (!whole.succeeded()) throw ::Engine::IOException(whole.errorMessage);
-            cancellation.ThrowIfCancellationRequested();
-            metrics.ResponseBodyReadMs = MillisecondsSince(bodyStarted);
-            result.ResponseBody = std::move(whole.data);
+            const auto bodyStarted = std::chrono::steady_clock::now();
+            result.ResponseBody =
+                co_await ConfigHttpExchange::ReadWholeBody(response, cancellation);
+            metrics.ResponseBodyReadMs = ConfigHttpExchange::MillisecondsSince(bodyStarted);
             result.ResponseError = response.reasonPhrase;
             result.ResponseCode = response.status;
             if (response.status == 200 && metrics.EtagPresent) {
@@ -135,12 +75,7 @@ ConfigHttpHeadersStatus HeadersStatusOf(const Response& response) {
     registration.Dispose();
     body.reset();
 
-    if (metrics.InitWaitBudgetExceeded) headersStatus = ConfigHttpHeadersStatus::Canceled;
-    metrics.HttpHeadersStatus = headersStatus;
-    if (headersStatus != ConfigHttpHeadersStatus::Received)
-        metrics.ContentEncoding = ConfigContentEncoding::None;
-    else if (ttfb->load() >= 0)
-        metrics.AppConfigTtfbMs = ttfb->load();
+    exchange.ApplyHeadersOutcome(metrics);
     co_return result;
 }
 
@@ -174,8 +109,8 @@ ConfigContentEncoding ZantryOrvelConfigFetcher::GetContentEncoding(const Respons
         while (start <= header.size()) {
             size_t comma = header.find(',', start);
             if (comma == std::string::npos) comma = header.size();
-            const std::string value =
-                TrimLower(std::string_view(header).substr(start, comma - start));
+            const std::string value = ConfigHttpExchange::TrimLower(
+                std::string_view(header).substr(start, comma - start));
             br = br || value == "br";
             gzip = gzip || value == "gzip" || value == "x-gzip";
             deflate = deflate || value == "deflate";

@@ -5,6 +5,8 @@
 #include "engine/storage/TypeRegistry.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
+#include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelStudioReader.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelTypes.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
@@ -107,6 +109,27 @@ void InstallZantryOrvelItemReader() {
     b.abTestCohortNames = [] { return ZantryOrvelManager::GetAbTestCohortNamesAsList(); };
 }
 
+void InstallBackendBindings() {
+    auto& b = ZantryMoxelBindings::Get();
+    b.isHurlicEnabled = [] { return ZantryOrvelManager::IsHurlicEnabled(); };
+    b.setHurlicConnection = [](const std::string& endpoint, const std::string& serverKey) {
+        HurlicConnectionSource::SetGameSupplied(endpoint, serverKey);
+    };
+    b.setPreviousHurlicDeviceId = [](const std::string& previousDeviceId) {
+        PreviousDeviceIdSource::SetGameSupplied(previousDeviceId);
+    };
+    b.notifyHurlicSignedOut = [] { HurlicSignOut::Notify(); };
+    b.notifyHurlicSignedIn = [](const std::optional<std::string>& previousDeviceId) {
+        HurlicSignIn::Notify(previousDeviceId);
+    };
+    b.stickyDeviceId = [] {
+        std::optional<std::string> id;
+        StickyDeviceId::TryGet(id);
+        return id;
+    };
+    b.rotateStickyDeviceId = [] { StickyDeviceId::Rotate(); };
+}
+
 void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>()> settings) {
     ::Engine::LoadStages::Register(
         ::Engine::LoadStage::SubsystemRegistration, "ZantryMoxel.RemoteConfig.ResetAndPrewarm",
@@ -122,6 +145,7 @@ void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>
             bindings.zantryOrvelPortsConnected = [] {
                 return ZantryOrvelIntegration::PortsConnected();
             };
+            InstallBackendBindings();
             ZantryMoxelBindings::Get().initZantryOrvel = [](std::shared_ptr<const ZantrySettings> s,
                                                             std::function<void()> onDone) {
                 RemoteConfigGate::Run(RemoteConfigSettingsFrom(s.get()), std::move(onDone));

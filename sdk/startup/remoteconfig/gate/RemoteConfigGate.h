@@ -32,6 +32,10 @@ public:
 // Only types registered in the engine's type registry are found.
 void InstallZantryOrvelItemReader();
 
+// Binds the facade's backend operations: the switch, the connection, the previous device
+// id, sign-in and sign-out, and the sticky device id with its rotation.
+void InstallBackendBindings();
+
 // Registers the client's load-time hook: at subsystem registration it takes the settings
 // from `settings` (when given), registers the client's record types, loads the local
 // configuration, warms the HTTP stack up, installs the facade's item reader and becomes the

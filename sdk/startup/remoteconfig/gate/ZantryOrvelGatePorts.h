@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sdk/core/EventContextProperties.h"
+#include "sdk/startup/remoteconfig/backend/HurlicTransportDecision.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelParamSnapshot.h"
 #include "sdk/startup/remoteconfig/gate/RsConfigStatusOrigin.h"
 
@@ -18,6 +19,7 @@ namespace Zantry::Moxel::Internal::ZantryOrvel {
 
 class IConfigFetcher;
 class ZantryConfig;
+struct ConfigSyncOutcome;
 struct ZantryOrvelInitAnalyticsInfo;
 
 // What the start-up gate reports to and asks of the rest of the SDK: analytics, crash
@@ -51,9 +53,13 @@ struct ZantryOrvelGatePorts {
     // it). `decision` names why; `requestAddress` is where the backend is asked.
     std::function<std::shared_ptr<IConfigFetcher>(
         std::shared_ptr<::Engine::Http::Client> client,
-        const std::optional<ZantryOrvelParamSnapshot>& snapshot, int epoch, std::string& decision,
-        std::string& requestAddress)>
+        const std::optional<ZantryOrvelParamSnapshot>& snapshot, int epoch,
+        HurlicTransportDecision& decision, std::string& requestAddress)>
         tryCreateBackendFetcher;
+
+    // A backend answer's parameter sync, for the request stamped with `epoch`; false when
+    // the player was forgotten since (empty: nothing applied).
+    std::function<bool(const ConfigSyncOutcome& outcome, int epoch)> applySyncOutcome;
 
     // After the continuation ran: the backend sign-in and account refresh hooks.
     std::function<void()> onInitialized;

@@ -8,8 +8,10 @@
 #include "engine/sys/Tasks.h"
 #include "sdk/core/diagnostics/CompositeFormat.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPrebuiltData.h"
+#include "sdk/startup/remoteconfig/document/HurlicTransportConfiguration.h"
 #include "sdk/startup/remoteconfig/document/RemoteConfigConfiguration.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelLogger.h"
 #include "sdk/startup/remoteconfig/fetch/ZantryOrvelConfigFetchPolicy.h"
@@ -23,7 +25,9 @@ namespace Zantry::Moxel::Internal::ZantryOrvel {
 
 // The steps of the start-up that the main-thread apply below calls back into.
 struct ZantryOrvelManagerAccess {
-    static void StartOnDefaultsAfterForget() { ZantryOrvelManager::StartOnDefaultsAfterForget(); }
+    static void StartOnDefaultsAfterForget(const HurlicFetchReport& report) {
+        ZantryOrvelManager::StartOnDefaultsAfterForget(report);
+    }
     static void RaiseInitializationFinishedCallback() {
         ZantryOrvelManager::RaiseInitializationFinishedCallback();
     }
@@ -46,9 +50,10 @@ struct ManagerState {
     ZantryOrvelGatePorts ports;
     std::shared_ptr<ZantryOrvelConfigurationManager> configurationManager;
     std::shared_ptr<ZantryOrvelInitHttpStack> httpStack;
+    std::shared_ptr<::Engine::Http::Client> httpClientForStack;
     std::shared_ptr<IConfigFetcher> initFetcher;
     std::shared_ptr<ZantryOrvelConfigApplier> applier;
-    std::string lastTransportDecision = "undecided";
+    HurlicTransportDecision lastTransportDecision = HurlicTransportDecision::Undecided;
     std::optional<std::string> lastLocalZoUrl;
     std::atomic<uint64_t> session{1};
 
@@ -114,7 +119,17 @@ std::string Formatted(const std::string& format, const Core::Diagnostics::Format
 }
 
 void ApplyFetchOutcomeOnMainThread(ConfigFetchOutcome outcome,
-                                   std::shared_ptr<const ZantryOrvelParsedConfig> preparsed);
+                                   std::shared_ptr<const ZantryOrvelParsedConfig> preparsed,
+                                   const HurlicFetchReport& report);
+
+void ApplySyncOutcomeOnMainThread(const std::optional<ConfigSyncOutcome>& sync,
+                                  HurlicFetchReport& report) {
+    if (!sync) return;
+    const auto ports = ZantryOrvelManager::Ports();
+    const bool applied =
+        ports.applySyncOutcome && ports.applySyncOutcome(*sync, S().epochAtInitRequest);
+    report.RecordSync(*sync, applied);
+}
 
 ::Engine::Task<void> LoadOnPool(std::shared_ptr<ZantryOrvelConfigFetchPolicy> policy,
                                 std::shared_ptr<IConfigFetcher> transport, std::string url,
@@ -123,17 +138,27 @@ void ApplyFetchOutcomeOnMainThread(ConfigFetchOutcome outcome,
     ConfigFetchOutcome outcome = co_await policy->FetchAsync(transport, url, storedEtag, cachedJson,
                                                              prewarm, noNetwork, {}, fallback);
     const bool fallbackUsed = policy->FallbackTransportUsed();
+    auto backend = std::dynamic_pointer_cast<HurlicHttpConfigFetcher>(transport);
+    HurlicFetchReport report = HurlicFetchReport::For(ZantryOrvelManager::LastTransportDecision(),
+                                                      backend.get(), fallbackUsed);
+    std::optional<ConfigSyncOutcome> sync;
+    if (auto source = std::dynamic_pointer_cast<IConfigSyncSource>(transport)) {
+        ConfigSyncOutcome drained;
+        if (source->TryDrainSyncOutcome(drained)) sync = std::move(drained);
+    }
     std::shared_ptr<const ZantryOrvelParsedConfig> parsed;
     // The body becomes typed records here, so the main thread only swaps tables.
     if (outcome.ResponseCode == 200 && !outcome.ResponseBody.empty())
         parsed = ZantryOrvelConfigurationManager::ParseInBackground(outcome.ResponseBody);
     outcome.RequestMetrics.ExecuteEnqueuedUtc = Clock::now();
-    Post([outcome = std::move(outcome), parsed, fallbackUsed]() mutable {
+    Post([outcome = std::move(outcome), parsed, fallbackUsed, report,
+          sync = std::move(sync)]() mutable {
         struct ClearInFlight {
             ~ClearInFlight() { S().hurlicSyncInFlight.store(false); }
         } clear;
         if (fallbackUsed) S().fellBackToDirect.store(true);
-        ApplyFetchOutcomeOnMainThread(std::move(outcome), std::move(parsed));
+        ApplySyncOutcomeOnMainThread(sync, report);
+        ApplyFetchOutcomeOnMainThread(std::move(outcome), std::move(parsed), report);
     });
 }
 
@@ -185,7 +210,8 @@ std::shared_ptr<ZantryOrvelInitHttpStack> ZantryOrvelManager::HttpStack() {
     auto manager = ConfigurationManager();
     std::lock_guard lock(S().mutex);
     if (!S().httpStack)
-        S().httpStack = std::make_shared<ZantryOrvelInitHttpStack>(manager->HealthCheckUrl());
+        S().httpStack = std::make_shared<ZantryOrvelInitHttpStack>(manager->HealthCheckUrl(),
+                                                                   S().httpClientForStack);
     return S().httpStack;
 }
 
@@ -200,7 +226,7 @@ void ZantryOrvelManager::ResetAndPrewarm() {
         std::lock_guard lock(S().mutex);
         old = std::move(S().httpStack);
         S().initFetcher.reset();
-        S().lastTransportDecision = "undecided";
+        S().lastTransportDecision = HurlicTransportDecision::Undecided;
         S().lastLocalZoUrl.reset();
     }
     if (old) old->Reset();
@@ -216,11 +242,12 @@ void ZantryOrvelManager::Internal::Reset() {
         std::lock_guard lock(s.mutex);
         stack = std::move(s.httpStack);
         s.settings.reset();
+        s.httpClientForStack.reset();
         s.ports = {};
         s.configurationManager.reset();
         s.initFetcher.reset();
         s.applier.reset();
-        s.lastTransportDecision = "undecided";
+        s.lastTransportDecision = HurlicTransportDecision::Undecided;
         s.lastLocalZoUrl.reset();
     }
     if (stack) stack->Reset();
@@ -241,6 +268,11 @@ void ZantryOrvelManager::Internal::Reset() {
     s.hurlicSyncInFlight.store(false);
 }
 
+void ZantryOrvelManager::Internal::UseHttpClient(std::shared_ptr<::Engine::Http::Client> client) {
+    std::lock_guard lock(S().mutex);
+    S().httpClientForStack = std::move(client);
+}
+
 bool ZantryOrvelManager::IsInitialized() {
     return S().isInitialized.load();
 }
@@ -253,7 +285,7 @@ std::chrono::system_clock::time_point ZantryOrvelManager::InitStartUtc() {
 bool ZantryOrvelManager::PrebuiltConfigUsedThisSession() {
     return S().prebuiltUsedThisSession.load();
 }
-std::string ZantryOrvelManager::LastTransportDecision() {
+HurlicTransportDecision ZantryOrvelManager::LastTransportDecision() {
     std::lock_guard lock(S().mutex);
     return S().lastTransportDecision;
 }
@@ -277,6 +309,14 @@ int ZantryOrvelManager::EpochAtInitRequest() {
 std::shared_ptr<IConfigFetcher> ZantryOrvelManager::InitFetcher() {
     std::lock_guard lock(S().mutex);
     return S().initFetcher;
+}
+std::shared_ptr<HurlicHttpConfigFetcher> ZantryOrvelManager::HurlicTransport() {
+    return std::dynamic_pointer_cast<HurlicHttpConfigFetcher>(InitFetcher());
+}
+bool ZantryOrvelManager::IsHurlicEnabled() {
+    const auto record =
+        ConfigurationManager()->GetItemOrDefault<RemoteConfig::HurlicTransportConfiguration>();
+    return record && record->enabled;
 }
 std::shared_ptr<ZantryOrvelConfigApplier> ZantryOrvelManager::Applier() {
     std::lock_guard lock(S().mutex);
@@ -382,7 +422,7 @@ void ZantryOrvelManager::LoadConfiguration() {
     bool isBackend = false;
     if (!transport) {
         s.epochAtInitRequest = epoch;
-        std::string decision = "undecided";
+        HurlicTransportDecision decision = HurlicTransportDecision::Undecided;
         if (ports.tryCreateBackendFetcher)
             transport = ports.tryCreateBackendFetcher(stack->Client(), snapshot, epoch, decision,
                                                       backendAddress);
@@ -396,9 +436,9 @@ void ZantryOrvelManager::LoadConfiguration() {
         }
         if (isBackend)
             Log().InfoTagFormat(Tag, "Config transport: Hurlic HTTP ({0}) at {1}.",
-                                {decision, backendAddress});
+                                {ToText(decision), backendAddress});
         else
-            Log().InfoTagFormat(Tag, "Config transport: direct ZO ({0}).", {decision});
+            Log().InfoTagFormat(Tag, "Config transport: direct ZO ({0}).", {ToText(decision)});
     } else {
         std::lock_guard lock(s.mutex);
         s.lastLocalZoUrl = url;
@@ -458,7 +498,9 @@ void ZantryOrvelManager::OnLoadConfigurationFaulted(std::exception_ptr exception
         if (!applier) return;
         if (S().msUntilInitCallback && applier->LastInitInfo())
             applier->RefreshMsUntilInitCallback(*S().msUntilInitCallback);
-        applier->TrackLastInitStatusEvent(RsConfigStatusOrigin::Engine, message, {});
+        applier->TrackLastInitStatusEvent(
+            RsConfigStatusOrigin::Engine, message,
+            HurlicFetchReport::For(LastTransportDecision(), nullptr, false).ToDictionary());
     });
 }
 
@@ -467,7 +509,7 @@ void ZantryOrvelManager::ApplyDefaultsIfForgottenSinceRequest() {
         ConfigurationManager()->ApplyDefaultConfiguration();
 }
 
-void ZantryOrvelManager::StartOnDefaultsAfterForget() {
+void ZantryOrvelManager::StartOnDefaultsAfterForget(const HurlicFetchReport& report) {
     Log().InfoTag(Tag,
                   "Init's response arrived after the player's account changed; starting on the "
                   "default config instead.");
@@ -479,7 +521,7 @@ void ZantryOrvelManager::StartOnDefaultsAfterForget() {
             RsConfigStatusOrigin::Engine,
             std::string(
                 "Init's response discarded: the player's account changed while it was in flight."),
-            {});
+            report.ToDictionary());
     }
 }
 
@@ -491,10 +533,15 @@ void ZantryOrvelManager::RaiseInitializationFinishedCallback() {
             ZantryOrvelInitTimings::ComputeMsSinceInit(s.initStart, Clock::now());
     s.callbackInvoked = true;
     s.isInitialized.store(true);
-    // No guard: a failing continuation is the host's to report.
-    if (auto callback = s.callback) callback();
-
     const ZantryOrvelGatePorts ports = Ports();
+    // A failing continuation is the host's to report, but the hooks still run so that a
+    // refresh owed since before the start is not lost.
+    try {
+        if (auto callback = s.callback) callback();
+    } catch (...) {
+        if (ports.onInitialized) ports.onInitialized();
+        throw;
+    }
     if (ports.onInitialized) ports.onInitialized();
     if (s.trackPrebuiltConfigOnInit) {
         s.trackPrebuiltConfigOnInit = false;
@@ -514,7 +561,8 @@ void ZantryOrvelManager::RaiseInitializationFinishedCallback() {
 namespace {
 
 void ApplyFetchOutcomeOnMainThread(ConfigFetchOutcome outcome,
-                                   std::shared_ptr<const ZantryOrvelParsedConfig> preparsed) {
+                                   std::shared_ptr<const ZantryOrvelParsedConfig> preparsed,
+                                   const HurlicFetchReport& report) {
     ManagerState& s = S();
     ZantryOrvelInitTimings& timings = outcome.RequestMetrics;
     timings.MsPreNetwork =
@@ -525,7 +573,7 @@ void ApplyFetchOutcomeOnMainThread(ConfigFetchOutcome outcome,
     const bool noRefreshSince = PersistedRefreshCount() == s.refreshesPersistedAtInitRequest;
     const bool forgotten = ForgottenSince(s.epochAtInitRequest);
     if (forgotten && !s.callbackInvoked) {
-        ZantryOrvelManagerAccess::StartOnDefaultsAfterForget();
+        ZantryOrvelManagerAccess::StartOnDefaultsAfterForget(report);
         return;
     }
     if (preparsed && !noRefreshSince)
@@ -568,7 +616,7 @@ void ApplyFetchOutcomeOnMainThread(ConfigFetchOutcome outcome,
     }
     if (s.msUntilInitCallback) applier->RefreshMsUntilInitCallback(*s.msUntilInitCallback);
 
-    EventContextProperties transportData;
+    EventContextProperties transportData = report.ToDictionary();
     if (!noRefreshSince) transportData.Set(ZantryOrvelManager::InitSupersededByRefreshKey, true);
     applier->TrackLastInitStatusEvent(RsConfigStatusOrigin::Engine, errorMessage, transportData);
 

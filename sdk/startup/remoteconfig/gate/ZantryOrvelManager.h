@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/startup/remoteconfig/backend/HurlicTransportDecision.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelConfigurationManager.h"
 #include "sdk/startup/remoteconfig/gate/RemoteConfigSettings.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelGatePorts.h"
@@ -17,6 +18,8 @@ class Client;
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
 
+class HurlicFetchReport;
+class HurlicHttpConfigFetcher;
 class IConfigFetcher;
 class ZantryOrvelConfigApplier;
 class ZantryOrvelInitHttpStack;
@@ -54,7 +57,7 @@ public:
     static std::chrono::system_clock::time_point InitStartUtc();
     static std::shared_ptr<ZantryOrvelConfigurationManager> ConfigurationManager();
     static bool PrebuiltConfigUsedThisSession();
-    static std::string LastTransportDecision();
+    static HurlicTransportDecision LastTransportDecision();
     static bool LastTransportFellBackToDirect();
     static bool IsInitHurlicSyncInFlight();
     static std::optional<std::string> LastLocalZoUrl();
@@ -62,6 +65,10 @@ public:
     static bool HasCache();
     static int EpochAtInitRequest();
     static std::shared_ptr<IConfigFetcher> InitFetcher();
+    // The start-up transport when it is the backend fetcher, else none.
+    static std::shared_ptr<HurlicHttpConfigFetcher> HurlicTransport();
+    // The remote switch of the backend transport.
+    static bool IsHurlicEnabled();
     static std::shared_ptr<ZantryOrvelInitHttpStack> HttpStack();
     static std::shared_ptr<::Engine::Http::Client> RefreshHttpClient();
     static std::shared_ptr<ZantryOrvelConfigApplier> Applier();
@@ -114,6 +121,9 @@ public:
         // Forgets everything of the process (a new process, for tests); posts still queued
         // from the old one are ignored.
         static void Reset();
+        // The client the next HTTP stack uses instead of its own (tests: one that trusts
+        // their loopback server's certificate).
+        static void UseHttpClient(std::shared_ptr<::Engine::Http::Client> client);
     };
 
 private:
@@ -123,7 +133,7 @@ private:
     static void OnLoadConfigurationFaulted(std::exception_ptr exception);
     static void RaiseInitializationFinishedCallback();
     static void ApplyDefaultsIfForgottenSinceRequest();
-    static void StartOnDefaultsAfterForget();
+    static void StartOnDefaultsAfterForget(const HurlicFetchReport& report);
     friend struct ZantryOrvelManagerAccess;
 };
 

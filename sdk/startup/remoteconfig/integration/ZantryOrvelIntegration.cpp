@@ -10,6 +10,9 @@
 #include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/privacy/IPrivacyCore.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
+#include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
+#include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelAbTestsTracker.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
@@ -153,8 +156,10 @@ std::string ZantryMoxelRequestContext::SessionId() {
 }
 
 bool ZantryMoxelRequestContext::TryGetStickyDeviceId(std::string& stickyDeviceId) {
-    stickyDeviceId.clear();
-    return false;
+    std::optional<std::string> id;
+    const bool found = StickyDeviceId::TryGet(id);
+    stickyDeviceId = id.value_or("");
+    return found && !stickyDeviceId.empty();
 }
 
 bool ZantryMoxelPlayerLocalFacts::TryGetNumber(const std::string& name, double& value) const {
@@ -266,6 +271,23 @@ ZantryOrvelGatePorts ZantryOrvelIntegration::GatePorts() {
     ports.captureParameters = [] { return ZantryOrvelParamStore::CaptureParameters(); };
     ports.accountEpoch = [] { return AccountEpoch::Current(); };
     ports.forgottenSince = [](int epoch) { return AccountEpoch::ForgottenSince(epoch); };
+    ports.tryCreateBackendFetcher =
+        [](std::shared_ptr<::Engine::Http::Client> client,
+           const std::optional<ZantryOrvelParamSnapshot>& snapshot, int epoch,
+           HurlicTransportDecision& decision,
+           std::string& requestAddress) -> std::shared_ptr<IConfigFetcher> {
+        auto fetcher =
+            HurlicHttpConfigFetcher::TryCreate(std::move(client), snapshot, epoch, decision);
+        if (fetcher) requestAddress = fetcher->RequestUri();
+        return fetcher;
+    };
+    ports.applySyncOutcome = [](const ConfigSyncOutcome& outcome, int epoch) {
+        return ZantryOrvelParamStore::ApplySyncOutcome(outcome, epoch);
+    };
+    ports.onInitialized = [] {
+        HurlicSignIn::OnZantryOrvelInitialized();
+        AccountRefresh::OnZantryOrvelInitialized();
+    };
     ports.trackAbTestModifications = [](const ZantryConfig& config) {
         std::shared_ptr<const ZantryOrvelAbTestsTracker> tracker;
         {

@@ -41,7 +41,7 @@ public:
 class ZantryMoxelRequestContext final : public IZantryOrvelRequestContext {
 public:
     std::string SessionId() override;
-    // No sticky id source yet: always false.
+    // The sticky device id source, main thread only.
     bool TryGetStickyDeviceId(std::string& stickyDeviceId) override;
 };
 

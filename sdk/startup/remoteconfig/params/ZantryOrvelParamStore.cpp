@@ -4,6 +4,7 @@
 
 #include "engine/storage/Guid.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelLogger.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
@@ -109,15 +110,9 @@ void ZantryOrvelParamStore::Initialize() {
 }
 
 void ZantryOrvelParamStore::ForgetPlayer() {
-    // The store's share of forgetting the account: answers in flight no longer apply, the
-    // kept echo goes, and the counters restart for whoever plays next.
-    const bool holdWasOn = ZantryOrvelPersistentData::AwaitingCredentialAfterSignOut();
-    AccountEpoch::Advance();
-    PlayerProfileCache::Drop();
-    PlayerProfileCache::CaptureAccountBaseline(holdWasOn);
-    ZantryOrvelPersistentData::ClearSeedId();
-    ForgetSessionAccount();
-    ClearGamingId();
+    // Everything kept for the player goes (the sign-out hold stays as it is): answers in
+    // flight no longer apply, and the counters restart for whoever plays next.
+    AccountState::Forget(AccountChange::DeleteData);
     if (UserRequestedToBeForgotten()) ZantryOrvelPersistentData::MarkErasureHonoured();
 }
 

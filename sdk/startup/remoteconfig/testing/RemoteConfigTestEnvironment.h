@@ -12,6 +12,8 @@
 #include "engine/testing/TestWorld.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
+#include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
 #include "sdk/startup/remoteconfig/cache/InMemoryPersistentStore.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelStudioReader.h"
@@ -36,6 +38,8 @@ public:
     }
     ~RemoteConfigTestEnvironment() {
         ZantryOrvelManager::Internal::Reset();
+        HurlicConnectionSource::Internal::Reset();
+        AccountRefresh::Internal::Reset();
         ZantryOrvelPersistentData::SetStore(nullptr);
         ZantryOrvelPersistentData::ForgetMemory();
         ZantryOrvelStudioReader::ResetGuard();
@@ -47,6 +51,10 @@ public:
     // What a restart leaves: the store's contents and the resources.
     void NewProcess() {
         ZantryOrvelManager::Internal::Reset();
+        StickyDeviceId::Internal::Reset();
+        HurlicConnectionSource::Internal::Reset();
+        PreviousDeviceIdSource::Internal::Reset();
+        AccountRefresh::Internal::Reset();
         ZantryOrvelPersistentData::SetStore(store);
         ZantryOrvelPersistentData::ForgetMemory();
         ZantryOrvelStudioReader::ResetGuard();
