@@ -10,8 +10,8 @@
 #include "game/shell/PlayerInfos.h"
 
 const char* DivisionName(Division division) {
-    static constexpr const char* kNames[] = {"Bronze", "Silver", "Gold",     "Platinum",
-                                             "Emerald", "Ruby",  "Sapphire", "Diamond"};
+    static constexpr const char* kNames[] = {"Bronze",  "Silver", "Gold",     "Platinum",
+                                             "Emerald", "Ruby",   "Sapphire", "Diamond"};
     const int i = static_cast<int>(division);
     return i >= 0 && i < 8 ? kNames[i] : "Bronze";
 }
@@ -35,9 +35,9 @@ std::string FloatText(float value) {
 
 // Highest first; rows of equal trophies keep their order so every device agrees.
 void SortByTrophies(std::vector<LeaderboardRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const LeaderboardRow& a, const LeaderboardRow& b) {
-        return a.trophies > b.trophies;
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const LeaderboardRow& a, const LeaderboardRow& b) { return a.trophies > b.trophies; });
 }
 
 std::string_view TakeName(std::vector<std::string_view>& pool) {
@@ -60,15 +60,14 @@ int64_t LeaderBoard::NowTicks() {
 }
 
 int64_t LeaderBoard::DateTicks(int year, int month, int day) {
-    // Days from 0001-01-01 in the proleptic Gregorian calendar.
+    // Days from 1970-01-01 in the proleptic Gregorian calendar, then from 0001-01-01.
     const int y = month <= 2 ? year - 1 : year;
-    const int era = y / 400;
+    const int era = (y >= 0 ? y : y - 399) / 400;
     const int yoe = y - era * 400;
-    const int mp = (month + 9) % 12;
-    const int doy = (153 * mp + 2) / 5 + day - 1;
+    const int doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
     const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 306;  // from 0000-03-01
-    return (days - 365) * kTicksPerDay;
+    const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 719468;
+    return (days + 719162) * kTicksPerDay;
 }
 
 void LeaderBoard::Awake() {
@@ -186,8 +185,8 @@ std::string LeaderBoard::GetDivisionIcon(Division division) const {
 
 void LeaderBoard::GeneratePlayerLocalRanking() {
     const int b = GetRankForTrophies(playerTrophies);
-    Engine::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(playerTrophies) +
-                                                   static_cast<uint32_t>(Low32(todayDateTimestamp))));
+    Engine::Random::InitState(static_cast<int32_t>(
+        static_cast<uint32_t>(playerTrophies) + static_cast<uint32_t>(Low32(todayDateTimestamp))));
     PlayerInfos* infos = PlayerInfos::Instance();
     std::vector<std::string_view> pool = playerNames;
     // Near the top the window would reach ranks above the first: it shows ranks 1 to 50.

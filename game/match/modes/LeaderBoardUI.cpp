@@ -57,8 +57,8 @@ void LeaderBoardUI::SpawnRows() {
 void LeaderBoardUI::SwitchTab(int tabIndex) {
     if (tabIndex == currentTabIndex) {
         if (playerRowUI && scrollRect)
-            ScrollViewFocusFunctions::FocusOnItem(scrollRect.Get(),
-                                                  Engine::UI::RectTransform::Of(playerRowUI->gameObject()));
+            ScrollViewFocusFunctions::FocusOnItem(
+                scrollRect.Get(), Engine::UI::RectTransform::Of(playerRowUI->gameObject()));
         return;
     }
     currentTabIndex = tabIndex;
@@ -107,7 +107,8 @@ void LeaderBoardUI::Focus(LeaderboardRowUI* rowObject) {
 
 void LeaderBoardUI::AnimateRankingRows(LeaderboardRowUI* rowObject) {
     if (!rowObject) return;
-    auto tween = Engine::Tweening::Tweens::PunchScale(rowObject->transform(), {0, 0.4f, 0}, 0.35f, 5, 0.5f);
+    auto tween =
+        Engine::Tweening::Tweens::PunchScale(rowObject->transform(), {0, 0.4f, 0}, 0.35f, 5, 0.5f);
     tween->SetDelay(0.1f);
     tweeners.push_back(tween);
 }

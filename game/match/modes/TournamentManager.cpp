@@ -25,9 +25,8 @@ void TournamentManager::Awake() {
 void TournamentManager::OnDestroy() {
     if (!subscribed_) return;
     if (RoundManager* round = Round())
-        round->onGameEnd.Remove(
-            Engine::Delegate<void(RoundManager::PlayerList)>::Bind(
-                this, &TournamentManager::EndTournamentGame));
+        round->onGameEnd.Remove(Engine::Delegate<void(RoundManager::PlayerList)>::Bind(
+            this, &TournamentManager::EndTournamentGame));
 }
 
 RoundManager* TournamentManager::Round() {

@@ -24,7 +24,7 @@ public:
     static constexpr const char* kStageNames[kStageCount] = {
         "Tournament.Qualifiers", "Tournament.Quarter", "Tournament.Semi", "Tournament.Final"};
 
-    int entryFee = 2;  // tickets
+    int entryFee = 2;                                         // tickets
     std::vector<std::shared_ptr<const LootBoxItem>> rewards;  // one bag per stage
     Engine::Ref<EndTournamentGameUI> endTournamentGameUI;
     Engine::Ref<RoundManager> roundManager;  // the hub's when unset

@@ -25,9 +25,9 @@
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/Utils.h"
 #include "game/shell/VibrationManager.h"
+#include "game/shell/economy/Item.h"
 #include "game/shell/economy/LootBoxItem.h"
 #include "game/shell/economy/LootBoxManager.h"
-#include "game/shell/economy/Item.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -62,7 +62,9 @@ std::string RankText(int rank) {
 }
 
 void Punch(Engine::GameObject* object, float scale) {
-    if (object) Engine::Tweening::Tweens::PunchScale(object->transform(), {scale, scale, scale}, 0.3f, 10, 0.7f);
+    if (object)
+        Engine::Tweening::Tweens::PunchScale(object->transform(), {scale, scale, scale}, 0.3f, 10,
+                                             0.7f);
 }
 
 constexpr const char* kRarityNames[] = {"Common", "Rare", "Mythic", "Tournament"};
@@ -188,14 +190,14 @@ void TournamentUI::UpdateLockState() {
         for (const auto& object : tournamentLockedUI) SetActive(object, true);
         std::string name;
         const auto& leagues = leagueManager->Leagues();
-        if (unlockIndex < static_cast<int>(leagues.size()) && leagues[static_cast<size_t>(unlockIndex)])
+        if (unlockIndex < static_cast<int>(leagues.size()) &&
+            leagues[static_cast<size_t>(unlockIndex)])
             name = Localized(leagues[static_cast<size_t>(unlockIndex)]->nameLocalizationKey);
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         Localizer* localizer = Localizer::Instance();
-        SetText(tournamentLockedText, localizer
-                                          ? localizer->GetLocalizedString("Tournament.LockSubtitle", name)
-                                          : name);
+        SetText(tournamentLockedText,
+                localizer ? localizer->GetLocalizedString("Tournament.LockSubtitle", name) : name);
         return;
     }
     for (const auto& object : tournamentLockedUI) SetActive(object, false);
@@ -409,9 +411,11 @@ void TournamentUI::UpdateRewardBag(int stage) {
         wrap->bagBacking->color = backing;
     }
     if (wrap->bagLabel) {
-        const int rarity =
-            !bag->content.empty() && bag->content.front() ? static_cast<int>(bag->content.front()->rarity) : 0;
-        wrap->bagLabel->text = Localized(std::string("Rarity.") + kRarityNames[std::clamp(rarity, 0, 3)]);
+        const int rarity = !bag->content.empty() && bag->content.front()
+                               ? static_cast<int>(bag->content.front()->rarity)
+                               : 0;
+        wrap->bagLabel->text =
+            Localized(std::string("Rarity.") + kRarityNames[std::clamp(rarity, 0, 3)]);
         wrap->bagLabel->color = bag->color;
     }
 }
