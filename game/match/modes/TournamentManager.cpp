@@ -46,7 +46,10 @@ void TournamentManager::BuyEntranceFee() {
 
 bool TournamentManager::CanPlayMatch() const {
     if (CanBuyEntranceFee()) return true;
-    return !ExpensiveTournament() && stage > 0;
+    // The saved stage: the same as `stage` until a match ends, and the badge should not wait
+    // for the reload after it.
+    PlayerInfos* infos = PlayerInfos::Instance();
+    return !ExpensiveTournament() && infos && infos->TournamentStage() > 0;
 }
 
 void TournamentManager::StartTournament() {

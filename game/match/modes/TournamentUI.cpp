@@ -184,7 +184,11 @@ int TournamentUI::UnlockLeagueIndex() {
 void TournamentUI::UpdateLockState() {
     const int unlockIndex = UnlockLeagueIndex();
     const LeagueItem* selected = leagueManager ? leagueManager->SelectedLeague() : nullptr;
-    const bool locked = selected && selected->rank < unlockIndex;
+    if (!selected) {
+        Engine::Debug::LogWarning("TournamentUI: no selected league; the lock stays as it is");
+        return;
+    }
+    const bool locked = selected->rank < unlockIndex;
     if (locked) {
         SetActive(statsWrap, false);
         for (const auto& object : tournamentLockedUI) SetActive(object, true);
