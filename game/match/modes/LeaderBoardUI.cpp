@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -100,6 +101,8 @@ void LeaderBoardUI::Focus(LeaderboardRowUI* rowObject) {
     if (!scrollRect || !rowObject) return;
     auto* item = Engine::UI::RectTransform::Of(rowObject->gameObject());
     if (!item) return;
+    // The rows were just filled and the panel may have just been shown: place them first.
+    Engine::UI::Canvas::UpdateLayout();
     ScrollViewFocusFunctions::FocusOnItem(scrollRect.Get(), item);
     focusCoroutine_ = StartCoroutine(
         ScrollViewFocusFunctions::FocusOnItemCoroutine(scrollRect, item, kFocusSpeed));
