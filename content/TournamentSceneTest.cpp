@@ -52,7 +52,6 @@ protected:
         PlayerPrefs::SetInt("SavedTrophies", required[static_cast<size_t>(league)]);
         PlayerPrefs::SetInt("SavedTickets", tickets);
         PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
-        PlayerPrefs::SetInt("HasTriggeredSkillsTutorial", 1);
         auto& b = Zantry::Moxel::ZantryMoxel::Internal::backends();
         b.showRewardedVideo = [this](std::function<void(bool)> done, const std::string& p) {
             placements.push_back(p);

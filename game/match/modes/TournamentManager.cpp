@@ -78,6 +78,8 @@ void TournamentManager::EndTournamentGame(RoundManager::PlayerList players) {
             rank = static_cast<int>(i) + 1;
             break;
         }
+    Engine::Debug::Log("TournamentManager: stage " + std::to_string(stage) + " ended, rank " +
+                       std::to_string(rank));
     if (PlayerInfos* infos = PlayerInfos::Instance()) {
         if (stage < kStageCount) infos->SetTournamentStageRank(stage, rank);
         if (rank <= 3) infos->SetTournamentStage(stage + 1);
