@@ -290,21 +290,8 @@ void BuildLeaderBoard(LeaderBoardUI* ui, Transform* root) {
         ui->tabs.push_back(tab->gameObject());
     }
     RectTransform* view = Box("List", p, {1000, 1220}, {0, -40}, kPanelDark, kRoundedSprite);
-    auto* scroll = view->gameObject()->AddComponent<Engine::UI::ScrollView>();
-    scroll->horizontal = false;
-    RectTransform* content = RectTransform::Create("Content", view->transform());
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    auto* layout = content->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->childControlWidth = false;
-    layout->childControlHeight = true;
-    layout->padding.left = 30;
-    layout->padding.top = 10;
-    layout->padding.bottom = 10;
-    content->gameObject()->AddComponent<Engine::UI::ContentSizeFitter>()->verticalFit =
-        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
+    auto* scroll = VerticalScrollList(view, 0, 30, 10);
+    RectTransform* content = scroll->content.Get();
     ui->scrollRect = scroll;
     ui->content = content->transform();
     for (int i = 0; i < kLeaderboardRows; ++i)
