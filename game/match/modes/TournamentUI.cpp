@@ -275,8 +275,9 @@ void TournamentUI::UpdatePlayButton() {
     const bool canPay = manager->CanBuyEntranceFee();
 
     Localizer* localizer = Localizer::Instance();
-    SetText(stageText, localizer ? localizer->GetLocalizedString("Tournament.StageN", s + 1)
-                                 : "Tournament.StageN");
+    SetText(stageText,
+            localizer ? localizer->GetLocalizedString("Tournament.StageN", std::to_string(s + 1))
+                      : "Tournament.StageN");
     if (s < TournamentManager::kStageCount)
         SetText(stageNameText, Localized(TournamentManager::StageName(s)));
     const bool over = (r > 3 && k) || s > 3;
