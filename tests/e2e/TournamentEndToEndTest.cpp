@@ -67,7 +67,8 @@ TEST(TournamentEndToEndTest, TheFirstStageIsEnteredPlayedAndSaved) {
     EXPECT_EQ(prefs.GetInt("SavedTournamentStage0Rank", -1), rank);
     EXPECT_GE(rank, 1);
     EXPECT_LE(rank, 9);
-    EXPECT_EQ(prefs.GetInt("SavedTournamentStage", -1), rank <= 3 ? 1 : 0);
+    // A lost stage leaves the stage unwritten: it reads as 0.
+    EXPECT_EQ(prefs.GetInt("SavedTournamentStage", 0), rank <= 3 ? 1 : 0);
     EXPECT_EQ(prefs.GetInt("HasTriggeredtournament_unlocked", 1), 0)
         << "the unlock panel is one-shot";
 }
