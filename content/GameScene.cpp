@@ -6,6 +6,7 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/leagues/LeagueScreens.h"
+#include "content/tournament/TournamentScreens.h"
 #include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/DuelContent.h"
@@ -166,6 +167,7 @@ void BuildGameScene() {
     ui->menuObject = menu->gameObject();
     Content::Menu::BuildMenu(hub, ui, canvasObject, menu->transform());
     Content::Leagues::BuildLeagueLadder(canvasObject, menu->transform());
+    Content::Tournament::BuildTournament(canvasObject, menu->transform());
 
     RectTransform* hud = Stretched("HUD", root);
     hud->gameObject()->SetActive(false);

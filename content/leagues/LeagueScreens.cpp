@@ -283,22 +283,8 @@ void BuildLeagueLadder(GameObject* canvas, Transform* menu) {
 
     Box("ListBackground", root->transform(), {1000, 1380}, {0, 0}, kPanelDark, kRoundedSprite);
     RectTransform* view = Box("List", root->transform(), {1000, 1380}, {0, 0}, kClear);
-    auto* scroll = view->gameObject()->AddComponent<Engine::UI::ScrollView>();
-    scroll->horizontal = false;
-    RectTransform* content = RectTransform::Create("Content", view->transform());
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    auto* layout = content->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    layout->childControlWidth = false;
-    layout->childControlHeight = true;
-    layout->spacing = 30;
-    layout->padding.left = 20;
-    layout->padding.top = 20;
-    layout->padding.bottom = 20;
-    content->gameObject()->AddComponent<Engine::UI::ContentSizeFitter>()->verticalFit =
-        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = content;
+    auto* scroll = VerticalScrollList(view, 30, 20, 20);
+    RectTransform* content = scroll->content.Get();
     ladder->scrollRect = scroll;
 
     const auto assets = LeagueAssets::Default();

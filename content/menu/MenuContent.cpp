@@ -29,8 +29,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/match/modes/TournamentManager.h"
-#include "game/match/modes/TournamentUI.h"
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
@@ -611,8 +609,6 @@ Engine::UI::CanvasGroup* BuildMenuBackground(Transform* root) {
 void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transform* menu) {
     auto* home = canvas->AddComponent<MainMenuUI>();
     hub->mainMenuUI = home;
-    canvas->AddComponent<TournamentUI>()->tournamentUI =
-        StandInScreen("Tournament", menu, "TOURNAMENT");
     BuildShop(canvas->AddComponent<ShopUI>(), menu);
     auto* tabs = canvas->AddComponent<TabBar>();
     BuildSkillTree(canvas->AddComponent<SkillTreeUI>(), tabs, menu);
@@ -641,8 +637,6 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
     // The loot-bag screens open over the daily rewards.
     for (const char* screen : kLootBoxScreens) root->Find(screen)->SetAsLastSibling();
 
-    auto* tournament = GameObject::Create("TournamentManager")->AddComponent<TournamentManager>();
-    if (auto* tabs = canvas->GetComponent<TabBar>()) tabs->tournament = tournament;
     if (auto* home = canvas->GetComponent<MainMenuUI>()) {
         home->shop = shop;
         home->dailyRewards = daily;

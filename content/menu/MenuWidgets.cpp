@@ -2,9 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Content::Menu::Widgets {
 
@@ -65,6 +68,27 @@ Engine::UI::Button* TextButton(const std::string& name, Engine::Transform* paren
 Engine::GameObject* Hidden(Engine::GameObject* go) {
     go->SetActive(false);
     return go;
+}
+
+Engine::UI::ScrollView* VerticalScrollList(RectTransform* view, float spacing, float paddingLeft,
+                                           float paddingVertical) {
+    auto* scroll = view->gameObject()->AddComponent<Engine::UI::ScrollView>();
+    scroll->horizontal = false;
+    RectTransform* content = RectTransform::Create("Content", view->transform());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 0});
+    auto* layout = content->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->childControlWidth = false;
+    layout->childControlHeight = true;
+    layout->spacing = spacing;
+    layout->padding.left = paddingLeft;
+    layout->padding.top = paddingVertical;
+    layout->padding.bottom = paddingVertical;
+    content->gameObject()->AddComponent<Engine::UI::ContentSizeFitter>()->verticalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = content;
+    return scroll;
 }
 
 }  // namespace Content::Menu::Widgets

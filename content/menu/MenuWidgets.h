@@ -12,6 +12,7 @@ class Button;
 class Image;
 class Label;
 class RectTransform;
+class ScrollView;
 }  // namespace UI
 }  // namespace Engine
 
@@ -48,5 +49,9 @@ Engine::UI::Button* ImageButton(const std::string& name, Engine::Transform* pare
                                 Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
                                 const std::string& sprite = "");
 Engine::GameObject* Hidden(Engine::GameObject* go);
+// A vertical scroll view on `view`: a content child at the top that grows with its rows,
+// laid out one under the other at their preferred heights.
+Engine::UI::ScrollView* VerticalScrollList(Engine::UI::RectTransform* view, float spacing,
+                                           float paddingLeft, float paddingVertical);
 
 }  // namespace Content::Menu::Widgets

@@ -35,11 +35,20 @@ double Now() {
 
 // A menu tutorial holds the tab bar to one tab, and the bar refuses every other: that tab
 // comes first, and once it has been shown the way back to the home tab and its play button.
+// The tournament tab is the other road into a match: the player stays on it while a run can
+// be entered there.
+bool TournamentEnterShown() {
+    const Engine::GameObject* enter =
+        Engine::GameObject::Find("GameCanvas/SafeArea/Menu/Tournament/ButtonBG/EnterButton");
+    return enter && enter->activeInHierarchy();
+}
+
 std::vector<std::string> WithMenuTab(const std::vector<std::string>& buttons) {
     const TabBar* bar = Engine::FindFirstObjectByType<TabBar>();
     if (!bar) return buttons;
     int tab = bar->desiredTab;
-    if (tab < 0 && bar->currentTab != TabBar::kHomeTab) tab = TabBar::kHomeTab;
+    if (tab < 0 && bar->currentTab != TabBar::kHomeTab && !TournamentEnterShown())
+        tab = TabBar::kHomeTab;
     if (tab < 0) return buttons;
     std::vector<std::string> out{"Menu/TabBar/Tab" + std::to_string(tab)};
     out.insert(out.end(), buttons.begin(), buttons.end());
@@ -103,6 +112,9 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/PinSurvivalEnd/NoThanksButton",
         // The Quav ad card covers everything else while it is up.
         "QuavAdCard/Close",
+        // The tournament tab once unlocked: close the unlock panel, then enter a run.
+        "GameCanvas/SafeArea/Menu/TournamentUnlocked/Panel/CloseButton",
+        "GameCanvas/SafeArea/Menu/Tournament/ButtonBG/EnterButton",
     };
 }
 
