@@ -59,6 +59,7 @@
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/menu/SettingsUI.h"
+#include "game/shell/economy/Inventory.h"
 #include "game/shell/menu/ShopPopinUI.h"
 #include "game/shell/menu/ShopUI.h"
 #include "game/shell/menu/TabBar.h"
@@ -780,6 +781,43 @@ protected:
         for (const auto& e : log->errors) fail("logged error: " + e);
     }
 
+    // In the child: the inventory tab of a player with a full set, six balls and shirt,
+    // shoes and gloves, as the saved state brings it back after a reload.
+    void Outfit(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        auto capture = [&](const std::string& name) { Capture(facts, name); };
+
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        auto* inventory = Engine::FindFirstObjectByType<Inventory>();
+        if (!inventory) return fail("the scene has no inventory");
+        // Four more balls (each equipped while fewer than six are) and the first gloves.
+        for (const char* id :
+             {"f150e2bc-3a90-4d26-ac22-337ac7852b1c", "0bbe43d7-1dd8-4ee2-b788-2d25f0336589",
+              "25441153-9a82-48f2-b917-2d7e8978ff4f", "72ee357f-8c06-4124-8821-058e867a1183",
+              "9d6750d5-8605-47ad-b238-229856e4a3ed"})
+            inventory->UnlockItem(id);
+        Engine::PlayerPrefs::Save();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        inventory = Engine::FindFirstObjectByType<Inventory>();
+        auto* tabs = Engine::FindFirstObjectByType<TabBar>();
+        if (!inventory || !tabs) return fail("the reloaded scene has no inventory or tab bar");
+        facts["outfit.balls"] = std::to_string(inventory->GetAllEquippedBalls().size());
+        facts["outfit.gear"] = std::to_string(inventory->GetAllEquippedGearItems().size());
+        tabs->ShowTab(TabBar::kInventoryTab);
+        world.Advance(1.5f);
+        capture("outfit");
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+
     void KeepCopies() const {
         const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR");
         if (!dir || !*dir) return;
@@ -1277,6 +1315,41 @@ TEST_F(Screenshots, TheSideModesButtonsPopupHudAndEndScreenAreDrawn) {
     auto end = Load(File("modes-end"));
     ASSERT_TRUE(end);
     EXPECT_GT(Share(*end, middle, kHudPanel), 0.2f) << "the end screen's panel";
+}
+
+TEST_F(Screenshots, TheInventoryOfAFullSetShowsItsCardsStatsAndBowler) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { Outfit(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    EXPECT_EQ(facts["outfit.balls"], "6");
+    EXPECT_EQ(facts["outfit.gear"], "3");
+    auto shot = Load(File("outfit"));
+    ASSERT_NE(shot, nullptr);
+    ExpectDrawn(*shot, 0.3f, 40);
+    // The card grid in the lower band: two rows of three equipped balls, their common frames
+    // and round ball art.
+    const Region grid{kW / 2 - 265, kH / 2 - 375, kW / 2 + 265, kH / 2 - 95};
+    const auto ballArt = Near({0.2f, 0.26f, 0.5f, 1}, 0.04f);
+    EXPECT_GT(Count(*shot, grid, Near({0.45f, 0.5f, 0.6f, 1}, 0.04f)), 1500) << "card frames";
+    for (int column = 0; column < 3; ++column) {
+        const Region cell{grid.x0 + column * 176, grid.y0, grid.x0 + (column + 1) * 176, grid.y1};
+        EXPECT_GT(Count(*shot, cell, ballArt), 300) << "the ball cards of column " << column;
+    }
+    // The stat sliders in the upper band: filled, each up to its share of fifty.
+    const Region stats{kW / 2 - 250, kH / 2 + 187, kW / 2 + 250, kH / 2 + 352};
+    const int fill = Count(*shot, stats, Near({0.3f, 0.85f, 0.95f, 1}, 0.08f));
+    EXPECT_GT(fill, 300) << "slider fills";
+    EXPECT_LT(fill, 20000);
+    EXPECT_GT(Count(*shot, stats, TextWhite), 300) << "stat names and values";
+    // The bowler between the two bands, over the menu's blue.
+    const Region hall{kW / 4, kH / 2 - 80, kW * 3 / 4, kH / 2 + 180};
+    EXPECT_LT(Share(*shot, hall, Near(kMenuBlue, 0.03f)), 0.5f) << "the bowler shows through";
+    EXPECT_GT(DistinctColours(*shot), 60);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/input/InputFeed.h"
 #include "engine/ui/Button.h"
 #include "game/autoplay/ScreenButtons.h"
@@ -118,6 +119,64 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
     };
 }
 
+std::vector<AutoPlayer::MenuVisit> AutoPlayer::TabVisits() {
+    return {
+        // The first level of Power: with a skill point, else by a video.
+        {3,
+         {"UnlockButton", "WatchToUnlockButton",
+          "Power/Slot1"}},
+        // The free coins.
+        {1, {"FreeCoins"}},
+    };
+}
+
+std::vector<std::string> AutoPlayer::WithVisit(const std::vector<std::string>& buttons,
+                                               double now) {
+    if (!visitsRead_) {
+        visitsRead_ = true;
+        if (menuVisits.empty()) {
+            const std::string asked = Engine::PlayerPrefs::GetString(kVisitsKey, "");
+            size_t at = 0;
+            while (at < asked.size()) {
+                size_t comma = asked.find(',', at);
+                if (comma == std::string::npos) comma = asked.size();
+                const std::string tab = asked.substr(at, comma - at);
+                for (const MenuVisit& v : TabVisits())
+                    if (std::to_string(v.tab) == tab) menuVisits.push_back(v);
+                at = comma + 1;
+            }
+        }
+    }
+    const TabBar* bar = Engine::FindFirstObjectByType<TabBar>();
+    if (visit_ >= menuVisits.size() || !bar || bar->desiredTab >= 0) return buttons;
+    const MenuVisit& visit = menuVisits[visit_];
+    const std::string tabButton = "Menu/TabBar/Tab" + std::to_string(visit.tab);
+    std::vector<std::string> out;
+    if (bar->currentTab == visit.tab) {
+        // On the tab: its buttons until none has been pressable for a while.
+        if (visitBusyAt_ < 0) visitBusyAt_ = now;
+        if (visitTaps_ < visitTapLimit && ScreenButtons::FindPressable(visit.buttons))
+            visitBusyAt_ = now;
+        if (now - visitBusyAt_ > visitIdle || visitTaps_ >= visitTapLimit) {
+            Engine::Debug::Log("Autoplay: done with tab " + std::to_string(visit.tab));
+            ++visit_;
+            visitTaps_ = 0;
+            visitBusyAt_ = -1;
+            return WithVisit(buttons, now);
+        }
+        if (visitTaps_ < visitTapLimit) out = visit.buttons;
+    } else {
+        out.push_back(tabButton);
+    }
+    // An ad covers the tab, and its close buttons lead `buttons`; the menu's own way on
+    // waits for the visits.
+    for (const std::string& b : buttons)
+        if (b.rfind("Menu/", 0) == std::string::npos && b.find("/Menu/") == std::string::npos &&
+            b != "PlayButton")
+            out.push_back(b);
+    return out;
+}
+
 AutoPlayer::~AutoPlayer() = default;
 
 void AutoPlayer::OnDisable() {
@@ -172,7 +231,7 @@ void AutoPlayer::Update() {
         want = Intent::Throw;
     } else {
         const bool recent = lastPressed_ && now - lastPressedAt_ < samePressInterval;
-        button = ScreenButtons::FindPressable(WithMenuTab(buttons),
+        button = ScreenButtons::FindPressable(WithVisit(WithMenuTab(buttons), now),
                                               recent ? lastPressed_.Get() : nullptr);
         if (button) want = Intent::Tap;
     }
@@ -258,6 +317,7 @@ void AutoPlayer::Tap(Engine::UI::Button& button, double now) {
     const Vector2 at = ScreenButtons::TapPoint(button);
     lastPressed_ = &button;
     lastPressedAt_ = now;
+    if (visit_ < menuVisits.size()) ++visitTaps_;
     ++taps_;
     Engine::Debug::Log("Autoplay: tap " + ScreenButtons::PathOf(button.gameObject()) + " at " +
                        Point(at));

@@ -48,6 +48,18 @@ public:
     // no-thanks buttons.
     static std::vector<std::string> DefaultButtons();
 
+    // A look at one menu tab: its button on the tab bar, then what is pressed there, in
+    // order of preference, until nothing of it has been pressable for `visitIdle`.
+    struct MenuVisit {
+        int tab = -1;
+        std::vector<std::string> buttons;
+    };
+    // The tabs a visit can be asked for (skill tree, shop) with their buttons.
+    static std::vector<MenuVisit> TabVisits();
+    // The saved key that asks for visits: tab indexes, comma-separated ("3,1"). Without it
+    // the menu is left through its play button at once, as always.
+    static constexpr const char* kVisitsKey = "Autoplay_MenuVisits";
+
     // ---- designer values ----
     std::vector<std::string> buttons = DefaultButtons();
     Engine::Vector2 tapReaction{0.7f, 1.4f};    // seconds from seeing a button to the tap
@@ -61,6 +73,11 @@ public:
     float afterTapPause = 0.3f;
     float samePressInterval = 4.0f;
     int pointerId = 1;
+    // Once the menu shows (the bar not held by a tutorial), these tabs are looked at in
+    // order before anything else; read from `kVisitsKey` at the first update when empty.
+    std::vector<MenuVisit> menuVisits;
+    float visitIdle = 5.0f;
+    int visitTapLimit = 12;
     SwipePlanner planner;
     // In the lesson: a ball further than this from the gates' line is slid first.
     float lessonAlignTolerance = 0.3f;   // world units
@@ -105,6 +122,8 @@ private:
     void Slide(float offset, double now);
     void Tap(Engine::UI::Button& button, double now);
     float Draw(Engine::Vector2 range) { return random_.Range(range.x, range.y); }
+    // The targets of the visit under way in front of `buttons`; `buttons` when none is.
+    std::vector<std::string> WithVisit(const std::vector<std::string>& buttons, double now);
 
     AutoplayRandom random_;
     std::optional<Stroke> stroke_;
@@ -122,6 +141,11 @@ private:
 
     int taps_ = 0;
     int swipes_ = 0;
+
+    bool visitsRead_ = false;
+    size_t visit_ = 0;
+    int visitTaps_ = 0;
+    double visitBusyAt_ = -1;
 };
 
 }  // namespace Autoplay
