@@ -261,15 +261,6 @@ void BuildHome(GameManager* hub, GameUIManager* ui, MainMenuUI* home, Transform*
                ->gameObject());
 }
 
-// A tab screen until its own comes: its root with a title panel.
-GameObject* StandInScreen(const std::string& name, Transform* menu, const std::string& title) {
-    RectTransform* root = Stretched(name, menu);
-    RectTransform* panel = Box("Panel", root->transform(), {960, 1100}, {0, 150}, kPanel);
-    Text("Title", Holder("TitleWrap", panel->transform(), {900, 120}, {0, 460})->transform(), title,
-         72, true);
-    return Hidden(root->gameObject());
-}
-
 void BuildTopBar(TopBar* bar, Transform* menu) {
     RectTransform* root = Holder("TopBar", menu, {1080, 110}, {0, 0});
     root->SetAnchors({0, 1}, {1, 1});
