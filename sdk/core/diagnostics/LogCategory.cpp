@@ -32,8 +32,10 @@ LogCategory::LogCategory(const std::string& contextName, const std::string& name
 }
 
 std::shared_ptr<ILogAdapter> LogCategory::DefaultAdapter() {
-    static const std::shared_ptr<ILogAdapter> adapter = std::make_shared<EngineLogAdapter>();
-    return adapter;
+    // Never destroyed: pool threads may still log while statics are torn down at exit.
+    static const auto* adapter =
+        new std::shared_ptr<ILogAdapter>(std::make_shared<EngineLogAdapter>());
+    return *adapter;
 }
 
 std::shared_ptr<IDiagnosticsService> LogCategory::Service() const {
