@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
+#include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
@@ -49,6 +50,7 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryOrvelGatePorts", "persistedRefreshCount", "sdk-remoteconfig-refresh"},
     {"ZantryOrvelGatePorts", "tryCreateBackendFetcher", "sdk-remoteconfig-backend"},
     {"ZantryOrvelGatePorts", "onInitialized", "sdk-remoteconfig-backend"},
+    {"FirebaseMessagingBindings", "setPushToken", "analytics-providers-b"},
 };
 
 // The number of members of an aggregate: the most initializers it can be braced with.
@@ -167,6 +169,12 @@ std::vector<Slot> GatePortSlots() {
             SLOT(o, p, onInitialized)};
 }
 
+std::vector<Slot> MessagingSlots() {
+    const auto& m = Zantry::Moxel::Internal::Analytics::FirebaseMessagingBindings::Get();
+    const char* o = "FirebaseMessagingBindings";
+    return {SLOT(o, m, readMessagingConfig), SLOT(o, m, setPushToken)};
+}
+
 #undef SLOT
 
 TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFillsIt) {
@@ -180,6 +188,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
               QelSlots().size());
     EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelGatePorts>(),
               GatePortSlots().size());
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::Analytics::FirebaseMessagingBindings>(),
+              MessagingSlots().size());
 
     // The app as it ships, headless, until the SDK host has finished its start.
     Engine::Testing::TestWorld world;
@@ -200,8 +210,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
         pending.insert({row[0], row[1]});
     }
     std::vector<Slot> all;
-    for (auto list :
-         {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(), GatePortSlots()})
+    for (auto list : {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(),
+                      GatePortSlots(), MessagingSlots()})
         all.insert(all.end(), list.begin(), list.end());
     size_t listed = 0;
     for (const Slot& slot : all) {

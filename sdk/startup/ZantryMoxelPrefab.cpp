@@ -1,6 +1,7 @@
 #include "sdk/startup/ZantryMoxelPrefab.h"
 
 #include "engine/core/GameObject.h"
+#include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/privacy/ui/PrivacyCanvasTemplates.h"
 
@@ -12,6 +13,7 @@ ZantryMoxelBehaviour* ZantryMoxelPrefab::Create() {
     object->SetActive(false);
     auto* host = object->AddComponent<ZantryMoxelBehaviour>();
     host->_privacyCanvasPrefab = {Privacy::UI::PrivacyCanvasTemplates::kCanvas};
+    object->AddComponent<Internal::Analytics::FirebaseMessagingWrapper>();
     object->SetActive(true);
     return host;
 }

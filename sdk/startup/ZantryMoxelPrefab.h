@@ -5,7 +5,8 @@ namespace Zantry::Moxel {
 class ZantryMoxelBehaviour;
 
 // The SDK host's template as this build ships it: a root object "ZantryMoxel" holding the
-// host, whose privacy-canvas template is the privacy module's container. This build has no
+// host, whose privacy-canvas template is the privacy module's container, and the Firebase
+// push-messaging component. This build has no
 // app-rater, access-button or performance-display template, so those stay unset.
 class ZantryMoxelPrefab {
 public:

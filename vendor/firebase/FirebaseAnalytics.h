@@ -30,7 +30,8 @@ public:
     static constexpr const char* kParameterCurrency = "currency";
 
     static void LogEvent(const std::string& name);
-    static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
+    static void LogEvent(const std::string& name,
+                         const std::vector<AnalyticsParameter>& parameters);
     static void SetAnalyticsCollectionEnabled(bool enabled);
     // Answered on a pool thread after the scripted latency.
     static Engine::Task<std::string> GetAnalyticsInstanceIdAsync();

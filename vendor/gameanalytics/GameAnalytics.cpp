@@ -43,10 +43,9 @@ void Append(const std::string& path, const std::string& line) {
 
 void Record(const std::string& call, const std::string& value) {
     const std::string path = GameAnalyticsStandIn::RecordFilePath();
-    const std::string line =
-        nlohmann::json{{"call", call}, {"value", value}}.dump(
-            -1, ' ', false, nlohmann::json::error_handler_t::replace) +
-        "\n";
+    const std::string line = nlohmann::json{{"call", call}, {"value", value}}.dump(
+                                 -1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                             "\n";
     State& s = S();
     std::optional<std::string> throwing;
     {
@@ -59,7 +58,8 @@ void Record(const std::string& call, const std::string& value) {
             s.lastWrite = Engine::Tasks::Run([path, line] { Append(path, line); });
         throwing = s.throwingCall;
     }
-    if (throwing && *throwing == call) throw std::runtime_error("GameAnalytics: " + call + " failed");
+    if (throwing && *throwing == call)
+        throw std::runtime_error("GameAnalytics: " + call + " failed");
 }
 
 std::string Progression(int32_t status, const std::string& progression,
@@ -105,7 +105,8 @@ void GameAnalytics::Initialize() {
         failure = s.startFailure;
         latency = s.latency;
         for (size_t i = 0; i < s.settings.Platforms.size() && i < s.settings.Build.size(); ++i)
-            if (s.settings.Platforms[i] == Engine::Application::platform()) build = s.settings.Build[i];
+            if (s.settings.Platforms[i] == Engine::Application::platform())
+                build = s.settings.Build[i];
         logBuild = s.settings.InfoLogBuild;
         logEditor = s.settings.InfoLogEditor;
     }

@@ -40,8 +40,8 @@ public:
                                     int32_t score);
     static void NewProgressionEvent(int32_t status, const std::string& progression01,
                                     const GAFields& fields);
-    static void NewProgressionEvent(int32_t status, const std::string& progression01,
-                                    int32_t score, const GAFields& fields);
+    static void NewProgressionEvent(int32_t status, const std::string& progression01, int32_t score,
+                                    const GAFields& fields);
     static void NewDesignEvent(const std::string& eventName);
     static void NewDesignEvent(const std::string& eventName, const GAFields& fields);
 };

@@ -34,7 +34,8 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 }
 
 bool IsBlank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
 }
 
 std::string F4(double v) {
@@ -99,9 +100,8 @@ const FirebaseAdRevenueEventCountryItem* FirebaseAdRevenueBatcher::FindRule(
         _countryItems.clear();
         if (!IsBlank(config.customEvents)) {
             Engine::JsonReadResult result;
-            const auto parsed =
-                Engine::JsonUtility::FromJson<FirebaseAdRevenueEventCountryConfig>(
-                    config.customEvents, &result);
+            const auto parsed = Engine::JsonUtility::FromJson<FirebaseAdRevenueEventCountryConfig>(
+                config.customEvents, &result);
             if (parsed)
                 _countryItems = parsed->items;
             else
@@ -132,7 +132,7 @@ FirebaseAdRevenueBatcher::Result FirebaseAdRevenueBatcher::Add(
         const double threshold = rule && rule->threshold >= 0
                                      ? static_cast<double>(rule->threshold)
                                      : static_cast<double>(config->defaultRevenueThreshold);
-        eventName = rule && !rule->event_name.empty() ? rule->event_name
+        eventName = rule && !rule->event_name.empty()   ? rule->event_name
                     : !config->defaultEventName.empty() ? config->defaultEventName
                                                         : "ad_revenue";
         const double newTotal = _pending[key] + revenue;

@@ -40,8 +40,7 @@ public:
     // Reads the stored pending amounts; once.
     void Load();
     Result Add(double revenue, const std::string& country,
-               std::optional<ImpressionAdUnitFormat> format, std::string& eventName,
-               double& total);
+               std::optional<ImpressionAdUnitFormat> format, std::string& eventName, double& total);
 
     static std::string KeyOf(std::optional<ImpressionAdUnitFormat> format);
     double PendingOf(const std::string& key);

@@ -183,9 +183,9 @@ void FirebaseAdsQualityTracker::TrackAdReview(const std::string& eventName,
 }
 
 void FirebaseAdsQualityTracker::ClearShownAd() {
-    for (const char* key : {"shown_ad_format", "shown_ad_network", "shown_ad_creative_id",
-                            "shown_ad_impression_id", "shown_ad_review_creative_id",
-                            "shown_ad_timestamp"})
+    for (const char* key :
+         {"shown_ad_format", "shown_ad_network", "shown_ad_creative_id", "shown_ad_impression_id",
+          "shown_ad_review_creative_id", "shown_ad_timestamp"})
         Set(key, "");
     T().isAdShown = false;
 }

@@ -57,8 +57,8 @@ FirebaseAnalyticsProvider::FirebaseAnalyticsProvider(
       sources_(std::move(sources)),
       _adRevenueBatcher(std::move(batcher)) {
     if (!_adRevenueBatcher)
-        _adRevenueBatcher = std::make_unique<FirebaseAdRevenueBatcher>(
-            sources_.readAdRevenueEventConfig);
+        _adRevenueBatcher =
+            std::make_unique<FirebaseAdRevenueBatcher>(sources_.readAdRevenueEventConfig);
     if (_useFirebaseAnalytics) RegisterEvents();
 }
 
@@ -116,7 +116,8 @@ void FirebaseAnalyticsProvider::RegisterEvents() {
         using Handler = typename std::decay_t<decltype(event)>::Handler;
         const void* key = this;
         event.Add(Handler::Keyed(key, handler));
-        adHubUnsubscribers_.push_back([hub, &event, key] { event.Remove(Handler::Keyed(key, nullptr)); });
+        adHubUnsubscribers_.push_back(
+            [hub, &event, key] { event.Remove(Handler::Keyed(key, nullptr)); });
     };
     const auto fs = InterstitialEvents::Instance();
     const auto rv = RewardedEvents::Instance();
@@ -298,8 +299,8 @@ void FirebaseAnalyticsProvider::HandleImpression(const ImpressionAnalyticsInfo& 
 
     if (!TryTrackBatchedAdRevenue(impression, parameters)) Send("ad_revenue", &parameters);
 
-    const auto config = sources_.readAdImpressionConfig ? sources_.readAdImpressionConfig()
-                                                        : std::nullopt;
+    const auto config =
+        sources_.readAdImpressionConfig ? sources_.readAdImpressionConfig() : std::nullopt;
     const bool sendUnderAdMob = config && config->sendUnderAdMob;
     if (!IsAdMob(_mediation) || sendUnderAdMob) {
         AddText(parameters, "ad_unit_name", impression.AdUnitId);
@@ -312,8 +313,8 @@ bool FirebaseAnalyticsProvider::TryTrackBatchedAdRevenue(const ImpressionAnalyti
     if (!IsAdMob(_mediation) || !impression.Revenue) return false;
     std::string eventName;
     double total = 0;
-    switch (_adRevenueBatcher->Add(*impression.Revenue, impression.Country,
-                                   impression.AdUnitFormat, eventName, total)) {
+    switch (_adRevenueBatcher->Add(*impression.Revenue, impression.Country, impression.AdUnitFormat,
+                                   eventName, total)) {
         case FirebaseAdRevenueBatcher::Result::Send: {
             AnalyticsDictionary batched = parameters;
             batched.Set(C::ParameterValue, total);

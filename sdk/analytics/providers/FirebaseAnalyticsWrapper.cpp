@@ -153,14 +153,14 @@ void FirebaseAnalyticsWrapper::TrackEvent(const std::string& name,
     auto event = std::make_unique<FirebaseAnalyticsEvent>(
         name, parameters ? std::optional<AnalyticsDictionary>(*parameters) : std::nullopt);
     if (!w.isFirebaseInitialized) {
-        AnalyticsLogger::Main().InfoTag(TAG, "FirebaseAnalytics NOT initialized queuing event..." +
-                                                 name);
+        AnalyticsLogger::Main().InfoTag(
+            TAG, "FirebaseAnalytics NOT initialized queuing event..." + name);
         w.eventsQueue.push_back(std::move(event));
         return;
     }
-    AnalyticsLogger::Main().InfoTag(TAG, "Sending event " + name +
-                                             " to FirebaseAnalytics with properties: " +
-                                             PropertiesText(parameters));
+    AnalyticsLogger::Main().InfoTag(
+        TAG, "Sending event " + name +
+                 " to FirebaseAnalytics with properties: " + PropertiesText(parameters));
     event->Track();
 }
 

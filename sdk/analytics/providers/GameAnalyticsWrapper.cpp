@@ -65,14 +65,13 @@ bool GameAnalyticsWrapper::Initialize(const std::optional<AnalyticsGdprConsent>&
         InstantiateGameAnalytics(sources);
     } catch (const std::exception& e) {
         // A start that failed would keep the queue growing for the whole run.
-        AnalyticsLogger::Main().ErrorTag(TAG, std::string("GameAnalytics failed to start: ") +
-                                                  e.what());
+        AnalyticsLogger::Main().ErrorTag(TAG,
+                                         std::string("GameAnalytics failed to start: ") + e.what());
         Disable();
         return false;
     }
-    AnalyticsLogger::Main().InfoTag(
-        TAG, "GameAnalytics initialized, tracking pending events: " +
-                 std::to_string(w.queuedEvents.size()));
+    AnalyticsLogger::Main().InfoTag(TAG, "GameAnalytics initialized, tracking pending events: " +
+                                             std::to_string(w.queuedEvents.size()));
     // Marked first: an event raised while the queue goes out is sent, not queued behind it.
     w.isInitialized = true;
     auto queued = std::move(w.queuedEvents);
