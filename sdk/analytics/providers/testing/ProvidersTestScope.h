@@ -1,10 +1,14 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/sys/MainThreadContext.h"
 #include "sdk/analytics/ads/testing/AdsTestScope.h"
 #include "sdk/analytics/hub/AnalyticsGdprConsent.h"
 #include "sdk/analytics/providers/FirebaseAdsQualityTracker.h"
@@ -49,8 +53,17 @@ public:
             names.push_back(r.key);
         return names;
     }
-    bool StepUntil(const std::function<bool()>& done, int frames = 600) {
-        return ads.analytics.world.StepUntil(done, frames);
+    // Steps frames and runs the main thread's queue until `done` holds, for at most
+    // `seconds` of wall time (Firebase answers on a pool thread).
+    bool StepUntil(const std::function<bool()>& done, int seconds = 10) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            ads.analytics.world.Step(1);
+            Engine::MainThreadContext::Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     AdsTestScope ads;
