@@ -111,7 +111,7 @@ protected:
         EXPECT_TRUE(shown) << "the headless placeholder closes by itself";
         bool rewarded = false;
         Ads::ZantryAds::RewardedVideo::Show([&rewarded](bool r) { rewarded = r; },
-                                       "end_game_bonus_coins_RV");
+                                            "end_game_bonus_coins_RV");
         Advance(40);
         GameFinishedParameters finish;
         finish.level = "league-2";

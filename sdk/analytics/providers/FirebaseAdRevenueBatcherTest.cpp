@@ -25,8 +25,7 @@ struct FakeStore {
     }
 };
 
-FirebaseAdRevenueEventConfig Enabled(const std::string& customEvents = "",
-                                     bool byFormat = false) {
+FirebaseAdRevenueEventConfig Enabled(const std::string& customEvents = "", bool byFormat = false) {
     FirebaseAdRevenueEventConfig c;
     c.enabled = true;
     c.aggregateRevenueByFormat = byFormat;
@@ -55,8 +54,9 @@ TEST(FirebaseAdRevenueBatcherTest, RevenuesAddUpToTheThresholdThenStartAgainFrom
     EXPECT_EQ(name, "ad_revenue");
     EXPECT_EQ(store.values[FirebaseAdRevenueBatcher::kPendingKey], "0");
     EXPECT_EQ(store.flushes, 1);
-    EXPECT_EQ(scope.ads.analytics.log().Count("ad_revenue: 0.0110 >= 0.0100 (country 'FR'), sending"),
-              1u);
+    EXPECT_EQ(
+        scope.ads.analytics.log().Count("ad_revenue: 0.0110 >= 0.0100 (country 'FR'), sending"),
+        1u);
 }
 
 TEST(FirebaseAdRevenueBatcherTest, CountryRulesPickTheThresholdAndTheName) {
@@ -73,9 +73,9 @@ TEST(FirebaseAdRevenueBatcherTest, CountryRulesPickTheThresholdAndTheName) {
     const std::vector<Case> cases = {
         {"us", 0.02, Result::Pending, "ad_revenue_us"},  // 0.05 in the US, any case
         {"US", 0.06, Result::Send, "ad_revenue_us"},
-        {"at", 0.02, Result::Send, "ad_revenue_dach"},   // -1: the default 0.01, own name
-        {"JP", 0.002, Result::Send, "ad_revenue"},       // no name: the default
-        {"", 0.005, Result::Pending, "ad_revenue"},      // no country, no rule
+        {"at", 0.02, Result::Send, "ad_revenue_dach"},  // -1: the default 0.01, own name
+        {"JP", 0.002, Result::Send, "ad_revenue"},      // no name: the default
+        {"", 0.005, Result::Pending, "ad_revenue"},     // no country, no rule
     };
     for (const auto& c : cases) {
         Testing::ProvidersTestScope scope;

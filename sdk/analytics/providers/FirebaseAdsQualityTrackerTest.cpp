@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "sdk/analytics/ads/AdReviewAnalyticsInfo.h"
 #include "sdk/analytics/ads/AdShowFailedEventAnalyticsInfo.h"
 #include "sdk/analytics/ads/AdShownEventAnalyticsInfo.h"
-#include "sdk/analytics/ads/AdReviewAnalyticsInfo.h"
 #include "sdk/analytics/ads/ImpressionAnalyticsInfo.h"
 #include "sdk/analytics/providers/FirebaseAdsQualityTracker.h"
 #include "sdk/analytics/providers/testing/ProvidersTestScope.h"
@@ -33,7 +33,8 @@ AdShownEventAnalyticsInfo Shown() {
 
 TEST(FirebaseAdsQualityTrackerTest, OnlyTwoPartEventNamesMoveTheAdEvent) {
     Testing::ProvidersTestScope scope;
-    scope.ads.analytics.clock->SetWallClock(Engine::DateTime::FromUnixTimeMilliseconds(1700000000123));
+    scope.ads.analytics.clock->SetWallClock(
+        Engine::DateTime::FromUnixTimeMilliseconds(1700000000123));
     Q::TrackAd("fs_load_request", Shown());
     EXPECT_EQ(scope.keys.count("ad_event"), 0u);
     EXPECT_EQ(scope.keys["ad_creative_id"], "cr-1");
@@ -69,9 +70,9 @@ TEST(FirebaseAdsQualityTrackerTest, AShowFailureClearsTheShownAdButKeepsTheAdEve
     EXPECT_EQ(scope.keys["ad_event"], "rv_review");
     EXPECT_EQ(scope.keys["ad_error"], "no fill");
     EXPECT_EQ(scope.keys["ad_unit_id"], "unit-rv");
-    for (const char* key : {"shown_ad_format", "shown_ad_network", "shown_ad_creative_id",
-                            "shown_ad_impression_id", "shown_ad_review_creative_id",
-                            "shown_ad_timestamp"})
+    for (const char* key :
+         {"shown_ad_format", "shown_ad_network", "shown_ad_creative_id", "shown_ad_impression_id",
+          "shown_ad_review_creative_id", "shown_ad_timestamp"})
         EXPECT_EQ(scope.keys[key], "") << key;
 
     // No ad on screen: a review leaves the shown review key alone.

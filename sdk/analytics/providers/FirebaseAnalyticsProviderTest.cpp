@@ -91,7 +91,8 @@ TEST(FirebaseAnalyticsProviderTest, LevelEventsAndTheGamesPlayedMilestone) {
         ProvidersTestScope scope;
         auto provider = Provider();
         Consent(scope, *provider);
-        for (int i = 0; i < c.gamesBefore; ++i) AnalyticsStorageHelper::Instance().IncrementGameCount();
+        for (int i = 0; i < c.gamesBefore; ++i)
+            AnalyticsStorageHelper::Instance().IncrementGameCount();
         PlayGame(c.won, 12.5f);
         EXPECT_EQ(ProvidersTestScope::FirebaseEvents(), c.events) << c.gamesBefore;
         const json end = Parameters("level_end");
@@ -108,10 +109,9 @@ TEST(FirebaseAnalyticsProviderTest, ValuesKeepDoublesAndInt64sAndSendTheRestAsTe
     ProvidersTestScope scope;
     auto provider = Provider();
     Consent(scope, *provider);
-    EventContextProperties context{{"i32", int32_t(3)},   {"i64", int64_t(1) << 40},
-                                   {"d", 0.0021},         {"f", 2.5f},
-                                   {"b", true},           {"none", std::monostate{}},
-                                   {"s", std::string("x")}};
+    EventContextProperties context{
+        {"i32", int32_t(3)}, {"i64", int64_t(1) << 40},  {"d", 0.0021},          {"f", 2.5f},
+        {"b", true},         {"none", std::monostate{}}, {"s", std::string("x")}};
     M::TrackCustomEvent("typed", std::nullopt,
                         std::vector<AnalyticsProvider>{AnalyticsProvider::FirebaseAnalytics},
                         &context);
@@ -181,9 +181,10 @@ TEST(FirebaseAnalyticsProviderTest, AFailedStartDropsTheQueueAndLeavesEveryEvent
     provider->Initialize(Info(true));
     M::TrackCustomEvent("queued", std::nullopt,
                         std::vector<AnalyticsProvider>{AnalyticsProvider::FirebaseAnalytics});
-    ASSERT_TRUE(scope.StepUntil(
-        [] { return Firebase::FirebaseInitializer::CurrentState() ==
-                    Firebase::FirebaseInitializer::State::FAIL; }));
+    ASSERT_TRUE(scope.StepUntil([] {
+        return Firebase::FirebaseInitializer::CurrentState() ==
+               Firebase::FirebaseInitializer::State::FAIL;
+    }));
     scope.ads.analytics.world.Step(2);
     PlayGame(true, 1);
     EXPECT_FALSE(provider->IsInitialized());
@@ -247,8 +248,7 @@ TEST(FirebaseAnalyticsProviderTest, AdMobRevenuesAreBatchedUntilTheThreshold) {
     RaiseImpression(ImpressionAdUnitFormat::Interstitial, 0.004);
     EXPECT_TRUE(ProvidersTestScope::FirebaseEvents().empty());
     RaiseImpression(ImpressionAdUnitFormat::Interstitial, 0.003);
-    ASSERT_EQ(ProvidersTestScope::FirebaseEvents(),
-              std::vector<std::string>{"ad_revenue_batched"});
+    ASSERT_EQ(ProvidersTestScope::FirebaseEvents(), std::vector<std::string>{"ad_revenue_batched"});
     EXPECT_NEAR(Parameters("ad_revenue_batched")["value"].get<double>(), 0.011, 1e-12);
     // An impression without revenue is not batched.
     RaiseImpression(ImpressionAdUnitFormat::Interstitial, std::nullopt);

@@ -21,9 +21,13 @@ struct PermissionCase {
 
 TEST(FirebaseMessagingWrapperTest, ThePermissionFlowFollowsTheRemoteSwitch) {
     const std::vector<PermissionCase> runs = {
-        {true, false, {"CheckPermission", "RequestPermission"},
+        {true,
+         false,
+         {"CheckPermission", "RequestPermission"},
          "Requesting android.permission.POST_NOTIFICATIONS permission"},
-        {true, true, {"CheckPermission"},
+        {true,
+         true,
+         {"CheckPermission"},
          "android.permission.POST_NOTIFICATIONS permission already granted"},
         {false, false, {}, "Push notifications permission request is disabled"},
     };

@@ -74,9 +74,9 @@ TEST(GameAnalyticsProviderTest, EventsBeforeConsentGoOutInOrderOnceItIsGivenAndL
         "NewProgressionEvent: 3 4 score=0",
     };
     EXPECT_EQ(Calls(), expected);
-    EXPECT_EQ(scope.ads.analytics.log().Count(
-                  "GameAnalytics initialized, tracking pending events: 5"),
-              1u);
+    EXPECT_EQ(
+        scope.ads.analytics.log().Count("GameAnalytics initialized, tracking pending events: 5"),
+        1u);
 
     // A second consent callback starts nothing again.
     provider->Initialize(Info(true));
@@ -124,9 +124,8 @@ TEST(GameAnalyticsProviderTest, TheBuildNameIsCutTo32CharactersWithAWarning) {
     };
     // "1.0 " + cohort: 4 + 28 = 32 stays whole, 33 is cut.
     const std::string c28(28, 'a');
-    const std::vector<Case> cases = {{c28, "1.0 " + c28, false},
-                                     {c28 + "b", "1.0 " + c28, true},
-                                     {"", "1.0 ", false}};
+    const std::vector<Case> cases = {
+        {c28, "1.0 " + c28, false}, {c28 + "b", "1.0 " + c28, true}, {"", "1.0 ", false}};
     for (const auto& c : cases) {
         ProvidersTestScope scope;
         Engine::Application::SetIdentity("com.zantry.bowling", "1.0", "Bowling", "Zantry");
