@@ -8,8 +8,12 @@
 #include "sdk/analytics/attribution/CampaignAttribution.h"
 #include "sdk/analytics/hub/ConversionEventsManager.h"
 #include "sdk/analytics/hub/ZantryFunnelsManager.h"
+#include "sdk/analytics/providers/FirebaseAnalyticsProvider.h"
+#include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
+#include "sdk/analytics/providers/GameAnalyticsProvider.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/settings/ZantrySettings.h"
 
 namespace App {
 
@@ -56,6 +60,28 @@ void BindAnalyticsParts() {
     ads.rewardedVideoConversionEvent = [](const Analytics::AdClosedEventAnalyticsInfo& closed) {
         return Analytics::ConversionEventsManager::Instance().GetRewardedVideoConversionEvent(
             closed.AdWatchedCount);
+    };
+}
+
+void RegisterAnalyticsProviders() {
+    Analytics::GameAnalyticsWrapper::Sources ga;
+    ga.playerCohortName = [] { return ZantryMoxel::GetPlayerCohortName(); };
+    ga.silenceOutsideSdkLogs = [] {
+        const auto settings = Zantry::Moxel::ZantrySettings::Get();
+        return settings && settings->logFilteringSettings.Enable3rdPartyLogsFiltering;
+    };
+    Analytics::GameAnalyticsProvider::Register(ga);
+
+    Analytics::FirebaseAnalyticsProvider::Sources firebase;
+    firebase.readAdImpressionConfig = [] {
+        return Record<Analytics::FirebaseAdImpressionConfig>();
+    };
+    firebase.readAdRevenueEventConfig = [] {
+        return Record<Analytics::FirebaseAdRevenueEventConfig>();
+    };
+    Analytics::FirebaseAnalyticsProvider::Register(firebase);
+    Analytics::FirebaseMessagingBindings::Get().readMessagingConfig = [] {
+        return Record<Analytics::FirebaseMessagingConfig>();
     };
 }
 

@@ -124,6 +124,7 @@ void Compose(const AppOptions& options) {
     // The default QEL path: the hub builds its provider on first use, so events are
     // recorded from the first start, before any consent.
     Zantry::Moxel::Internal::Analytics::ZantryAnalyticsProvider::Register();
+    RegisterAnalyticsProviders();
     Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration, "App.BindServices", [] {
         ApplyServiceAddresses(Zantry::Moxel::ZantrySettings::Get().get());
         BindServices();

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
+#include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
@@ -42,6 +43,7 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryOrvelRefreshSeam", "promoteIdentityOnNextRefresh", "sdk-remoteconfig-refresh"},
     {"ZantryOrvelRefreshSeam", "refreshAfterAccountChange", "sdk-remoteconfig-refresh"},
     {"ZantryOrvelRefreshSeam", "refreshAfterSignIn", "sdk-remoteconfig-refresh"},
+    {"FirebaseMessagingBindings", "setPushToken", "analytics-providers-b"},
 };
 
 // The number of members of an aggregate: the most initializers it can be braced with.
@@ -168,6 +170,12 @@ std::vector<Slot> RefreshSeamSlots() {
             SLOT(o, r, refreshAfterSignIn)};
 }
 
+std::vector<Slot> MessagingSlots() {
+    const auto& m = Zantry::Moxel::Internal::Analytics::FirebaseMessagingBindings::Get();
+    const char* o = "FirebaseMessagingBindings";
+    return {SLOT(o, m, readMessagingConfig), SLOT(o, m, setPushToken)};
+}
+
 #undef SLOT
 
 TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFillsIt) {
@@ -183,6 +191,8 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
               GatePortSlots().size());
     EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelRefreshSeam>(),
               RefreshSeamSlots().size());
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::Analytics::FirebaseMessagingBindings>(),
+              MessagingSlots().size());
 
     // The app as it ships, headless, until the SDK host has finished its start.
     Engine::Testing::TestWorld world;
@@ -204,7 +214,7 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
     }
     std::vector<Slot> all;
     for (auto list : {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(),
-                      GatePortSlots(), RefreshSeamSlots()})
+                      GatePortSlots(), RefreshSeamSlots(), MessagingSlots()})
         all.insert(all.end(), list.begin(), list.end());
     size_t listed = 0;
     for (const Slot& slot : all) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/apprater/AndroidAppRater.h"
 #include "sdk/startup/apprater/AppRater.h"
@@ -27,6 +28,7 @@ ZantryMoxelBehaviour* ZantryMoxelPrefab::Create() {
     auto* host = object->AddComponent<ZantryMoxelBehaviour>();
     host->_privacyCanvasPrefab = {Privacy::UI::PrivacyCanvasTemplates::kCanvas};
     host->_appRaterPrefab = {APP_RATER_TEMPLATE};
+    object->AddComponent<Internal::Analytics::FirebaseMessagingWrapper>();
     object->SetActive(true);
     return host;
 }

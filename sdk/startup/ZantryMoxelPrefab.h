@@ -6,8 +6,9 @@ class ZantryMoxelBehaviour;
 
 // The SDK host's template as this build ships it: a root object "ZantryMoxel" holding the
 // host, whose privacy-canvas template is the privacy module's container and whose app-rater
-// template is one object with the rater and its Android alert. This build has no
-// access-button or performance-display template, so those stay unset.
+// template is one object with the rater and its Android alert, and the Firebase
+// push-messaging component. This build has no access-button or performance-display
+// template, so those stay unset.
 class ZantryMoxelPrefab {
 public:
     static constexpr const char* OBJECT_NAME = "ZantryMoxel";

@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/storage/JsonUtility.h"
 #include "engine/sys/File.h"
 #include "engine/sys/Tasks.h"
+#include "vendor/firebase/FirebaseMessaging.h"
 
 namespace Vendor::Firebase {
 
@@ -21,6 +23,9 @@ struct State {
     std::chrono::milliseconds latency{0};
     bool defaultAppCreated = false;
     bool collectionEnabled = true;
+    std::optional<std::string> throwingCall;
+    std::string appInstanceId = "standin-app-instance-id";
+    bool permissionGranted = false;
     std::vector<FirebaseRecord> records;
     // Appends run one after the other, in record order.
     Engine::Task<void> lastWrite;
@@ -55,7 +60,53 @@ void FirebaseStandIn::Reset() {
     s.latency = std::chrono::milliseconds(0);
     s.defaultAppCreated = false;
     s.collectionEnabled = true;
+    s.throwingCall.reset();
+    s.appInstanceId = "standin-app-instance-id";
+    s.permissionGranted = false;
     s.records.clear();
+}
+
+void FirebaseStandIn::SetThrowingCall(std::optional<std::string> call) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().throwingCall = std::move(call);
+}
+
+void FirebaseStandIn::SetAppInstanceId(std::string id) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().appInstanceId = std::move(id);
+}
+
+void FirebaseStandIn::SetPermissionGranted(bool granted) {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().permissionGranted = granted;
+}
+
+Engine::Task<void> FirebaseStandIn::DeliverToken(std::string token) {
+    return Engine::Tasks::Run([token] { FirebaseMessaging::TokenReceived().Invoke(token); });
+}
+
+void FirebaseStandIn::Internal::ThrowIfScripted(const std::string& call) {
+    std::optional<std::string> throwing;
+    {
+        std::lock_guard<std::mutex> lock(S().mutex);
+        throwing = S().throwingCall;
+    }
+    if (throwing && *throwing == call) throw std::runtime_error("Firebase: " + call + " failed");
+}
+
+std::string FirebaseStandIn::Internal::AppInstanceId() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return S().appInstanceId;
+}
+
+bool FirebaseStandIn::Internal::PermissionGranted() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    return S().permissionGranted;
+}
+
+void FirebaseStandIn::Internal::GrantPermission() {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().permissionGranted = true;
 }
 
 void FirebaseStandIn::SetDependencyStatus(DependencyStatus status) {

@@ -10,7 +10,8 @@
 namespace Vendor::Firebase {
 
 // One call received by the stand-ins. `call` is the operation's name ("CheckAndFixDependencies",
-// "SetCrashlyticsCollectionEnabled", "Log", "LogException", "SetUserId", "SetCustomKey");
+// "SetCrashlyticsCollectionEnabled", "Log", "LogException", "SetUserId", "SetCustomKey", and
+// the analytics and messaging calls named in FirebaseAnalytics.h and FirebaseMessaging.h);
 // `key` holds the custom key or the exception's type, `value` the text passed (the status
 // name, "true"/"false" for the switch); `collectionEnabled` is the switch at that moment.
 struct FirebaseRecord {
@@ -37,8 +38,16 @@ public:
     static void SetDependencyStatus(DependencyStatus status);
     // The next checks fail with this error instead of answering (none: they answer).
     static void SetCheckError(std::optional<std::string> message);
-    // How long a check takes before it answers.
+    // How long a check, or an app instance id request, takes before it answers.
     static void SetLatency(std::chrono::milliseconds latency);
+    // The named call ("LogEvent", ...) throws once recorded (none: no call throws).
+    static void SetThrowingCall(std::optional<std::string> call);
+    // What the analytics instance id request answers.
+    static void SetAppInstanceId(std::string id);
+    // Whether the notification permission is granted; a request grants it.
+    static void SetPermissionGranted(bool granted);
+    // Raises Messaging's token event on a pool thread (returns at once).
+    static Engine::Task<void> DeliverToken(std::string token);
 
     // The calls received in this process, in order.
     static std::vector<FirebaseRecord> Records();
@@ -60,6 +69,11 @@ public:
         static bool DefaultAppCreated();
         static bool CollectionEnabled();
         static void SetCollectionEnabled(bool enabled);
+        // Throws std::runtime_error when the call is the scripted throwing one.
+        static void ThrowIfScripted(const std::string& call);
+        static std::string AppInstanceId();
+        static bool PermissionGranted();
+        static void GrantPermission();
     };
 };
 
