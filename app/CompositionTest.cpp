@@ -41,7 +41,6 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryMoxelBindings", "stickyDeviceId", "sdk-remoteconfig-backend"},
     {"ZantryMoxelBindings", "rotateStickyDeviceId", "sdk-remoteconfig-backend"},
     {"ZantryMoxelBindings", "trackFunnel", "analytics-perf-attribution"},
-    {"ZantryMoxelBindings", "addAnalyticsContextParameter", "analytics-alt-path"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
     {"ZantryMoxelBindings", "initCampaignAttribution", "analytics-perf-attribution"},
     {"ZantryMoxelBindings", "initAppRater", "sdk-startup-rater"},
