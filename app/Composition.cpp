@@ -29,6 +29,9 @@
 #include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/ads/max/MaxAdsHooks.h"
 #include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
+#include "sdk/analytics/qel/AnalyticsContexts.h"
+#include "sdk/analytics/qel/QelAnalyticsProvider.h"
+#include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/identity/IdentityHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
@@ -125,6 +128,20 @@ void Compose(const AppOptions& options) {
     // recorded from the first start, before any consent.
     Zantry::Moxel::Internal::Analytics::ZantryAnalyticsProvider::Register();
     RegisterAnalyticsProviders();
+    // The worker-thread QEL path, chosen per run by remote configuration; the game's session
+    // context parameters reach its contexts too.
+    Zantry::Moxel::Internal::Analytics::QelAnalyticsProvider::Register();
+    Zantry::Moxel::ZantryMoxelBindings::Get().addAnalyticsContextParameter =
+        [](const std::string& key, const Zantry::Moxel::ContextValue& value,
+           const std::vector<std::string>* selectedEventNames) {
+            using Zantry::Moxel::Internal::Analytics::AnalyticsContexts;
+            using Zantry::Moxel::Internal::Analytics::AnalyticsValue;
+            if (selectedEventNames)
+                AnalyticsContexts::AddEventSpecific(*selectedEventNames, key,
+                                                    AnalyticsValue::FromContextValue(value));
+            else
+                AnalyticsContexts::AddGlobal(key, AnalyticsValue::FromContextValue(value));
+        };
     Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration, "App.BindServices", [] {
         ApplyServiceAddresses(Zantry::Moxel::ZantrySettings::Get().get());
         BindServices();

@@ -35,7 +35,6 @@ const std::vector<std::vector<std::string>> kPending = {
     {"ZantryMoxelBindings", "refreshRemoteConfig", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "subscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "unsubscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
-    {"ZantryMoxelBindings", "addAnalyticsContextParameter", "analytics-alt-path"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
     {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler",
      "sdk-remoteconfig-refresh"},

@@ -31,8 +31,6 @@ class ZantryAnalyticsProvider final : public BaseAnalyticsProviderWithLogger,
                                       public IDeactivatableAnalyticsProvider {
 public:
     static constexpr const char* kTag = "ZantryAnalyticsProvider";
-    static constexpr int64_t kMaxStepDurationMs = 300000;
-    static constexpr size_t kMaxEngineVersionLength = 25;
 
     explicit ZantryAnalyticsProvider(ZantryAnalyticsParameters parameters);
     // The hub forgets its subscribers itself; this only keeps the process-wide flag true.
