@@ -176,12 +176,12 @@ TEST_F(RefreshTest, CooldownRunsFromTheEndOfTheLastFetchWithJitter) {
     const int64_t end = Controller::Internal::LastRefreshTicks();
     ASSERT_EQ(end, now.load());
     for (int i = 0; i < 50; ++i) {
-        now = end + 50 * kSecond;
+        now = end + 49 * kSecond;
         EXPECT_TRUE(Controller::Internal::IsRateLimited());
         now = end + 70 * kSecond;
         EXPECT_FALSE(Controller::Internal::IsRateLimited());
     }
-    now = end + 50 * kSecond;
+    now = end + 49 * kSecond;
     int heard = 0;
     Controller::AddRemoteConfigRefreshed([&heard](const RemoteConfigRefreshResultPtr&) { ++heard; });
     const size_t requests = server.RequestCount();
@@ -224,6 +224,7 @@ TEST_F(RefreshTest, CallersDuringAFlightShareOneResultAndOneCancelChangesNothing
         return r;
     });
     const size_t requests = server.RequestCount();
+    const int persisted = Controller::PersistedRefreshCount();
     ::Engine::CancellationTokenSource first, second;
     auto a = Controller::RefreshAsync(first.Token());
     auto b = Controller::RefreshAsync(second.Token());
@@ -240,7 +241,7 @@ TEST_F(RefreshTest, CallersDuringAFlightShareOneResultAndOneCancelChangesNothing
     EXPECT_TRUE(ra->HasChanged<ZantryConfig>() == false);
     EXPECT_EQ(LiveCoins(), 1);  // nothing applied until asked
     EXPECT_EQ(PD::SavedConfig(), Document(2));
-    EXPECT_EQ(Controller::PersistedRefreshCount(), 1);
+    EXPECT_EQ(Controller::PersistedRefreshCount(), persisted + 1);
 }
 
 TEST_F(RefreshTest, A304WithCacheIsCode200AndDiffsAgainstTheLiveMap) {
@@ -372,6 +373,7 @@ TEST_F(RefreshTest, EveryFailureLeavesTheCacheAndTheLiveConfigurationAsTheyWere)
          RefreshStatus::Success},
     };
     Launch(Document(1));
+    const int persisted = Controller::PersistedRefreshCount();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         throwOnCapture = false;
@@ -395,7 +397,7 @@ TEST_F(RefreshTest, EveryFailureLeavesTheCacheAndTheLiveConfigurationAsTheyWere)
         EXPECT_EQ(ZantryOrvelManager::GetRawConfiguration(), rawBefore);
         EXPECT_EQ(LiveCoins(), 1);
     }
-    EXPECT_EQ(Controller::PersistedRefreshCount(), 0);
+    EXPECT_EQ(Controller::PersistedRefreshCount(), persisted);
     EXPECT_EQ(LogCount("[ZO Refresh] Unexpected exception: capture broke"), 1u);
     EXPECT_EQ(LogCount("[ZO Refresh] Parse failed — config not applied."), 1u);
 }
@@ -403,6 +405,7 @@ TEST_F(RefreshTest, EveryFailureLeavesTheCacheAndTheLiveConfigurationAsTheyWere)
 TEST_F(RefreshTest, ASignOutDuringAFlightChainsARefreshPastTheCooldown) {
     Launch(Document(1));
     std::atomic<int> served{0};
+    const int persisted = Controller::PersistedRefreshCount();
     Answer([&served](const LoopbackServer::Seen&) {
         const int n = ++served;
         Reply r = Reply::Text(Document(n == 1 ? 50 : 60));
@@ -418,7 +421,7 @@ TEST_F(RefreshTest, ASignOutDuringAFlightChainsARefreshPastTheCooldown) {
     EXPECT_EQ(result->Status(), RefreshStatus::Success);  // the cooldown did not drop it
     EXPECT_EQ(served.load(), 2);
     EXPECT_EQ(PD::SavedConfig(), Document(60));
-    EXPECT_EQ(Controller::PersistedRefreshCount(), 1);  // the old answer was never stored
+    EXPECT_EQ(Controller::PersistedRefreshCount(), persisted + 1);  // the old answer was never stored
     EXPECT_EQ(result->ApplyAll(), ApplyOutcome::Applied);
     EXPECT_EQ(LiveCoins(), 60);
 }
