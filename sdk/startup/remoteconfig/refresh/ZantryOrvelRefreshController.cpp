@@ -766,6 +766,11 @@ bool Controller::Internal::IsRateLimited() {
     return ZantryOrvel::IsRateLimited();
 }
 
+RecordTypeList Controller::Internal::ComputeChangedTypes(const JsonTable& parsed,
+                                                        const JsonTable& live) {
+    return ZantryOrvel::ComputeChangedTypes(parsed, live);
+}
+
 void Controller::Internal::ClearSubscribers() {
     S().refreshed.clear();
     S().applied.clear();

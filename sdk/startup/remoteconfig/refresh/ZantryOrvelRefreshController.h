@@ -13,6 +13,7 @@
 #include "engine/sys/Task.h"
 #include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/backend/HurlicTransportDecision.h"
+#include "sdk/startup/remoteconfig/document/ZantryOrvelParsedConfig.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
 
@@ -113,6 +114,8 @@ public:
         static void SetClock(std::function<int64_t()> utcTicks);
         static int64_t LastRefreshTicks();
         static bool IsRateLimited();
+        // The record types a parsed document changes against a live map (benchmarks).
+        static RecordTypeList ComputeChangedTypes(const JsonTable& parsed, const JsonTable& live);
         // Forgets the subscribers of both events (tests).
         static void ClearSubscribers();
     };
