@@ -32,16 +32,7 @@ namespace {
 // Slots no issue has filled yet: (struct, slot, the issue tag that fills it). Take a line
 // out when your branch fills its slot.
 const std::vector<std::vector<std::string>> kPending = {
-    {"ZantryMoxelBindings", "refreshRemoteConfig", "sdk-remoteconfig-refresh"},
-    {"ZantryMoxelBindings", "subscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
-    {"ZantryMoxelBindings", "unsubscribeRemoteConfigRefreshed", "sdk-remoteconfig-refresh"},
     {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
-    {"ZantryAnalyticsConfig::Bindings", "setZantryConfigAppliedHandler",
-     "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelGatePorts", "persistedRefreshCount", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelRefreshSeam", "promoteIdentityOnNextRefresh", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelRefreshSeam", "refreshAfterAccountChange", "sdk-remoteconfig-refresh"},
-    {"ZantryOrvelRefreshSeam", "refreshAfterSignIn", "sdk-remoteconfig-refresh"},
     {"FirebaseMessagingBindings", "setPushToken", "analytics-providers-b"},
 };
 

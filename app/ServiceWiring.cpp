@@ -11,6 +11,7 @@
 #include "sdk/startup/crash/CrashReportContext.h"
 #include "sdk/startup/privacy/PrivacyAPI.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
+#include "sdk/startup/remoteconfig/refresh/ZantryOrvelRefreshController.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 
 namespace App {
@@ -31,6 +32,21 @@ void BindServices() {
     qel.abTestCohortUuids = [] { return ZantryOrvelManager::GetAbTestCohortUuids(); };
     qel.abTestTreatmentUuids = [] { return ZantryOrvelManager::GetAbTestTreatmentUuids(); };
     qel.abTestVersionUuid = [] { return ZantryOrvelManager::GetAbTestVersionUuid(); };
+    // One handler at a time: a new one replaces the earlier subscription.
+    qel.setZantryConfigAppliedHandler = [](std::function<void()> handler) {
+        using Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelRefreshController;
+        static int* subscription = new int(0);
+        if (*subscription) ZantryOrvelRefreshController::RemoveOnConfigApplied(*subscription);
+        *subscription = 0;
+        if (!handler) return;
+        *subscription = ZantryOrvelRefreshController::AddOnConfigApplied(
+            [handler = std::move(handler)](const auto& types) {
+                const auto* abRecord = Engine::TypeRegistry::Find<
+                    Zantry::Moxel::Internal::ZantryOrvel::ZantryConfig>();
+                for (const auto* type : types)
+                    if (type && type == abRecord) return handler();
+            });
+    };
 
     auto& crash = Zantry::Moxel::CrashReport::CrashReportContext::Get();
     crash.segmentationUuid = [] { return OrEmpty(ZantryOrvelManager::GetSegmentationUuid()); };

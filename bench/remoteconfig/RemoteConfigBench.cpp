@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/storage/RegisterType.h"
+#include "engine/testing/LoopbackServer.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelConfigurationManager.h"
+#include "sdk/startup/remoteconfig/gate/RemoteConfigGate.h"
+#include "sdk/startup/remoteconfig/refresh/ZantryOrvelRefreshController.h"
 #include "sdk/startup/remoteconfig/testing/RemoteConfigTestEnvironment.h"
 
 // Game-style records: global namespace, so their keys are their plain names.
@@ -95,5 +98,69 @@ void BM_ApplyOnMainThread(benchmark::State& state) {
     state.counters["document_kb"] = static_cast<double>(f.document.size()) / 1024.0;
 }
 BENCHMARK(BM_ApplyOnMainThread)->Unit(benchmark::kMicrosecond);
+
+using Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelManager;
+using Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelRefreshController;
+
+// The refresh's diff of a parsed document against the live map, on a worker thread.
+void BM_RefreshDiffOffMainThread(benchmark::State& state) {
+    Fixture f;
+    auto parsed = ZantryOrvelConfigurationManager::ParseInBackground(f.document);
+    std::string changedText = f.document;
+    changedText.replace(changedText.find("cohort_b"), 8, "cohort_c");
+    auto changed = ZantryOrvelConfigurationManager::ParseInBackground(changedText);
+    if (!parsed || !changed) {
+        state.SkipWithError("the document did not parse");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ZantryOrvelRefreshController::Internal::ComputeChangedTypes(
+            changed->JsonConfigurations, parsed->JsonConfigurations));
+    state.counters["document_kb"] = static_cast<double>(f.document.size()) / 1024.0;
+}
+BENCHMARK(BM_RefreshDiffOffMainThread)->Unit(benchmark::kMicrosecond);
+
+// A whole refresh from a loopback service; only the main thread's frames (the commit) and
+// the ApplyAll are timed.
+void BM_RefreshMainThreadShare(benchmark::State& state) {
+    Fixture f;
+    Engine::Testing::LoopbackServer server;
+    std::string served = f.document;
+    int round = 0;
+    server.On("/api/settings", [&served](const Engine::Testing::LoopbackServer::Seen&) {
+        return Engine::Testing::LoopbackServer::Reply::Text(served);
+    });
+    Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettings settings;
+    settings.serviceAddresses.byServer = {server.Url("/"), "", ""};
+    ZantryOrvelManager::SetSettings(settings);
+    ZantryOrvelManager::ResetAndPrewarm();
+    bool ready = false;
+    Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigGate::Run(settings, [&ready] { ready = true; });
+    if (!f.env.PumpUntil([&ready] { return ready; })) {
+        state.SkipWithError("the client did not start");
+        return;
+    }
+    ZantryOrvelRefreshController::ResetState();
+    for (auto _ : state) {
+        served = f.document;
+        served.replace(served.find("cohort_b"), 8, "cohort_" + std::to_string(++round));
+        auto task = ZantryOrvelRefreshController::RefreshAsync(
+            Engine::CancellationToken::None(), true);
+        double mainThread = 0;
+        while (!task.IsCompleted()) {
+            const auto start = std::chrono::steady_clock::now();
+            f.env.world.Step(1);
+            mainThread += std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
+                              .count();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        task.Result()->ApplyAll();
+        mainThread += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(mainThread);
+    }
+    state.counters["document_kb"] = static_cast<double>(f.document.size()) / 1024.0;
+}
+BENCHMARK(BM_RefreshMainThreadShare)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sdk/startup/remoteconfig/document/ZantryOrvelTypes.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelIntegration.h"
+#include "sdk/startup/remoteconfig/refresh/ZantryOrvelRefreshController.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 
 namespace Zantry::Moxel::Internal::ZantryOrvel {
@@ -139,13 +140,19 @@ void RegisterRemoteConfigHooks(std::function<std::optional<RemoteConfigSettings>
             ZantryOrvelManager::ResetAndPrewarm();
             InstallZantryOrvelItemReader();
             ZantryOrvelIntegration::RegisterAtLoad();
-            ZantryOrvelManager::SetPorts(ZantryOrvelIntegration::GatePorts());
+            ZantryOrvelRefreshController::ResetState();
+            ZantryOrvelGatePorts ports = ZantryOrvelIntegration::GatePorts();
+            ports.persistedRefreshCount = [] {
+                return ZantryOrvelRefreshController::PersistedRefreshCount();
+            };
+            ZantryOrvelManager::SetPorts(std::move(ports));
             auto& bindings = ZantryMoxelBindings::Get();
             bindings.connectZantryOrvelPorts = [] { ZantryOrvelIntegration::ConnectPorts(); };
             bindings.zantryOrvelPortsConnected = [] {
                 return ZantryOrvelIntegration::PortsConnected();
             };
             InstallBackendBindings();
+            ZantryOrvelRefreshController::InstallBindings();
             ZantryMoxelBindings::Get().initZantryOrvel = [](std::shared_ptr<const ZantrySettings> s,
                                                             std::function<void()> onDone) {
                 RemoteConfigGate::Run(RemoteConfigSettingsFrom(s.get()), std::move(onDone));
