@@ -26,6 +26,7 @@
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/ads/max/MaxAdsHooks.h"
+#include "sdk/ads/gma/AdMobAdsFactory.h"
 #include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/identity/IdentityHooks.h"
@@ -104,6 +105,7 @@ void Compose(const AppOptions& options) {
     // A development build serves the fake mediation's placeholders.
     Zantry::Moxel::Internal::Ads::FakeMediation::RegisterFakeMediationHooks();
     Zantry::Moxel::Internal::Ads::MaxAds::RegisterMaxAdsHooks();
+    Zantry::Moxel::Internal::Ads::AdMobMediation::RegisterAdMobAdsHooks();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());
