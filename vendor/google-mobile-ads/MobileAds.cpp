@@ -154,6 +154,13 @@ public:
 
     void OpenCard(std::shared_ptr<FullScreenAd> ad, std::function<void(const Reward&)> onReward);
     void CloseCard();
+    void GrantReward() {
+        // The SDK may grant the reward of a closed card a moment later.
+        if (auto onReward = _onReward ? _onReward : _lastReward)
+            GoogleMobileAdsStandIn::RunOnSdkThread([onReward] { onReward(Reward{"coins", 1}); });
+        _onReward = nullptr;
+        _lastReward = nullptr;
+    }
     std::string CardOnScreen() const {
         if (!_ad) return {};
         return _ad->Kind() == AdKind::Interstitial ? "interstitial" : "rewarded";
@@ -185,6 +192,7 @@ private:
     Engine::Ref<Engine::GameObject> _bannerStrip;
     std::shared_ptr<FullScreenAd> _ad;
     std::function<void(const Reward&)> _onReward;
+    std::function<void(const Reward&)> _lastReward;
     int _cardId = 0;
     float _prevTimeScale = 1;
 };
@@ -258,8 +266,7 @@ Engine::Routine Plugin::RunCard(int cardId) {
             if (cardId != _cardId || generation != S().generation) co_return;
         }
         if (_countdown) _countdown->text = "Reward earned";
-        if (auto onReward = _onReward)
-            GoogleMobileAdsStandIn::RunOnSdkThread([onReward] { onReward(Reward{"coins", 1}); });
+        GrantReward();
         close = _rewardedClose.Get();
     } else {
         co_await Engine::WaitForSecondsRealtime(S().script.closeButtonDelaySeconds);
@@ -277,6 +284,7 @@ void Plugin::CloseCard() {
     if (!_ad) return;
     std::shared_ptr<FullScreenAd> ad = std::move(_ad);
     _ad.reset();
+    _lastReward = std::move(_onReward);
     _onReward = nullptr;
     ++_cardId;
     if (_interstitialView) _interstitialView->SetActive(false);
@@ -738,6 +746,10 @@ void GoogleMobileAdsStandIn::ClearCalls() {
 std::string GoogleMobileAdsStandIn::CardOnScreen() {
     Plugin* plugin = Plugin::Current();
     return plugin ? plugin->CardOnScreen() : std::string();
+}
+
+void GoogleMobileAdsStandIn::GrantReward() {
+    if (Plugin* plugin = Plugin::Current()) plugin->GrantReward();
 }
 
 void GoogleMobileAdsStandIn::CloseCard() {

@@ -47,6 +47,8 @@ public:
     static std::string CardOnScreen();
     // Closes the card on screen as its close button does.
     static void CloseCard();
+    // The rewarded card grants its reward now, as at the end of its countdown.
+    static void GrantReward();
     static bool IsBannerVisible();
     // The last configuration a banner-refresh view was created with.
     static std::string LastRefreshConfiguration();
