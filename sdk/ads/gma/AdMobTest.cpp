@@ -312,6 +312,8 @@ TEST_F(AdMobTest, APaidEventOnAForeignThreadDescribesTheShownAd) {
     auto shown = ad->ShownAd();
     ASSERT_TRUE(shown);
     const std::string responseId = shown->GetResponseInfo().ResponseId;
+    std::thread([shown] { shown->OnAdPaid.Invoke(Gma::AdValue{2500000, 3, "USD"}); }).join();
+    // More of them while the main thread ends the show.
     std::thread sdk([shown] {
         for (int i = 0; i < 20; ++i) shown->OnAdPaid.Invoke(Gma::AdValue{2500000, 3, "USD"});
     });
