@@ -28,6 +28,7 @@
 #include "sdk/ads/fake/FakeMediationHooks.h"
 #include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/ads/max/MaxAdsHooks.h"
+#include "sdk/ads/gma/AdMobAdsFactory.h"
 #include "sdk/analytics/qel/ZantryAnalyticsProvider.h"
 #include "sdk/analytics/qel/AnalyticsContexts.h"
 #include "sdk/analytics/qel/QelAnalyticsProvider.h"
@@ -120,6 +121,7 @@ void Compose(const AppOptions& options) {
     Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration,
                                  "App.QuavPluginSettings",
                                  [] { Vendor::Quav::QuavPluginSettings::LoadFromResources(); });
+    Zantry::Moxel::Internal::Ads::AdMobMediation::RegisterAdMobAdsHooks();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());

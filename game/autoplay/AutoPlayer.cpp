@@ -81,6 +81,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "FakeMediationBehaviour/Interstitial/View/CloseButton",
         "AppLovinMaxStandIn/Rewarded/View/CloseButton",
         "AppLovinMaxStandIn/Interstitial/View/CloseButton",
+        "GoogleMobileAdsStandIn/Rewarded/View/CloseButton",
+        "GoogleMobileAdsStandIn/Interstitial/View/CloseButton",
         "GameCanvas/SafeArea/CharacterCreationUI/ConfirmButton",
         "GameCanvas/SafeArea/Menu/Home/PlayButton",
         // Before the first game the menu offers the tutorial instead.

@@ -1,9 +1,9 @@
 #include "sdk/ads/max/MaxBannerAdapter.h"
 
+#include "sdk/ads/AdsCallbackGuard.h"
 #include "sdk/ads/AdsLogger.h"
 #include "sdk/ads/banner/BannerBackground.h"
 #include "sdk/ads/formats/AnalyticsAdInfoMapper.h"
-#include "sdk/ads/max/MaxCallbackGuard.h"
 #include "sdk/ads/max/MaxMediationAdapter.h"
 #include "sdk/analytics/ads/MaxImpressionAnalyticsInfo.h"
 #include "sdk/analytics/hub/AnalyticsUserIdHelper.h"

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "sdk/ads/AdsCallbackGuard.h"
 #include "sdk/ads/AdsLogger.h"
 #include "sdk/ads/controllers/IBidfloorAd.h"
 #include "sdk/ads/entry/SafeInvoker.h"
 #include "sdk/ads/formats/AnalyticsAdInfoMapper.h"
 #include "sdk/ads/max/MaxAdInfo.h"
-#include "sdk/ads/max/MaxCallbackGuard.h"
 #include "sdk/ads/max/MaxMediationAdapter.h"
 #include "sdk/ads/max/MaxSdkUtilities.h"
 #include "sdk/analytics/ads/AdReviewAnalyticsInfo.h"

@@ -6,10 +6,10 @@
 #include "sdk/ads/AdsLogger.h"
 #include "sdk/core/diagnostics/FormatArg.h"
 
-namespace Zantry::Moxel::Internal::Ads::MaxMediation {
+namespace Zantry::Moxel::Internal::Ads {
 
-// Runs the handling of one MAX callback: what the hubs' listeners throw below it is logged
-// here and never goes back into the SDK.
+// Runs the handling of one ad SDK callback: what the hubs' listeners throw below it is
+// logged here and never goes back into the SDK.
 template <class Body>
 void RunGuarded(const std::string& tag, const char* eventName, Body&& body) {
     try {
@@ -21,4 +21,4 @@ void RunGuarded(const std::string& tag, const char* eventName, Body&& body) {
     }
 }
 
-}  // namespace Zantry::Moxel::Internal::Ads::MaxMediation
+}  // namespace Zantry::Moxel::Internal::Ads
