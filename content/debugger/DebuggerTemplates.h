@@ -9,6 +9,11 @@ public:
     static constexpr const char* kCanvas = "ZantryDebugger/Canvas";
     static constexpr const char* kHome = "ZantryDebugger/HomeScreen";
     static constexpr const char* kCustomScreen = "ZantryDebugger/CustomDebuggerScreen";
+    static constexpr const char* kGeneralInfo = "ZantryDebugger/GeneralInfoScreen";
+    static constexpr const char* kOptions = "ZantryDebugger/OptionsScreen";
+    // Named by the SDK host's designer values.
+    static constexpr const char* kAccessButton = "DebuggerAccessButton";
+    static constexpr const char* kPerformanceDisplay = "PerformanceDisplay";
     static void Register();
 };
 

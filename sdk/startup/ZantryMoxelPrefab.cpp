@@ -27,6 +27,8 @@ ZantryMoxelBehaviour* ZantryMoxelPrefab::Create() {
     auto* host = object->AddComponent<ZantryMoxelBehaviour>();
     host->_privacyCanvasPrefab = {Privacy::UI::PrivacyCanvasTemplates::kCanvas};
     host->_appRaterPrefab = {APP_RATER_TEMPLATE};
+    host->_accessButton = {ACCESS_BUTTON_TEMPLATE};
+    host->_performanceDisplayPrefab = {PERFORMANCE_DISPLAY_TEMPLATE};
     object->SetActive(true);
     return host;
 }

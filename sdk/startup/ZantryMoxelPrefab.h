@@ -12,6 +12,9 @@ class ZantryMoxelPrefab {
 public:
     static constexpr const char* OBJECT_NAME = "ZantryMoxel";
     static constexpr const char* APP_RATER_TEMPLATE = "ZantryMoxel.AppRater";
+    // Authored with the debugger's look; absent when the debugger is not built in.
+    static constexpr const char* ACCESS_BUTTON_TEMPLATE = "DebuggerAccessButton";
+    static constexpr const char* PERFORMANCE_DISPLAY_TEMPLATE = "PerformanceDisplay";
     // Where a disappointed player's mail goes.
     static constexpr const char* SUPPORT_EMAIL = "support@zantry.io";
 
