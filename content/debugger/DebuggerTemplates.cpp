@@ -341,8 +341,7 @@ GameObject* BuildAccessButton() {
     bubble->hideArea = zone;
     Fill(bubbleRt, kHeader);
     RectTransform* logo = Area("Logo", bubbleRt->transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
-    Fill(logo, Color(0.95f, 0.6f, 0.1f, 1), false);
-    Text("Z", logo->transform(), {0, 0}, {1, 1}, 60, Align::MiddleCenter, kDark, true)->text = "Z";
+    Fill(logo, DebuggerTemplates::kAccessLogo, false);
     access->zantryMoxelLogo = logo->gameObject();
     RectTransform* rec = Area("Recording", bubbleRt->transform(), {0.25f, 0.25f}, {0.75f, 0.75f});
     Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false);

@@ -5,6 +5,7 @@
 #include "engine/core/LoadStages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 #include "sdk/debugger/framework/AccessProcess.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
@@ -61,6 +62,7 @@ void DebuggerModule::CreateAccessButton() {
     // Known at once, before its start runs, so a second create does nothing.
     AccessProcess::ButtonInstance() = button;
     Engine::DontDestroyOnLoad(button);
+    Core::ZantryMoxelLogger::Debugger().InfoTag("AccessButton", "Access button shown.");
 }
 
 void DebuggerModule::DisposeAccessButton() {
