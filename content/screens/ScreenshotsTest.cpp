@@ -1303,6 +1303,10 @@ protected:
         Engine::SceneManager::LoadSceneNow(Content::kGameScene);
         world.Step(3);
         FinishSdkInit();
+        // The host's start-up hands the overlay template over once the privacy core is up,
+        // which the held start-up services never report.
+        if (auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>())
+            host->InitPerformanceDisplay();
         world.Advance(1.5f);
     }
     Engine::GameObject* Bubble() {
@@ -1390,7 +1394,7 @@ TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADra
     EXPECT_EQ(next["tap.opened"], "yes");
     auto tapped = Load(File("tapped"));
     ASSERT_NE(tapped, nullptr);
-    EXPECT_GT(Share(*tapped, {0, kH - 150, kW, kH}, kDebuggerHeader), 0.3f) << "the header band";
+    EXPECT_GT(Share(*tapped, {90, kH - 78, 330, kH - 2}, kDebuggerHeader), 0.5f) << "the header band";
     EXPECT_EQ(next["drag.opened"], "no") << "a drag opens nothing";
     auto hidden = Load(File("hidden"));
     ASSERT_NE(hidden, nullptr);

@@ -1,10 +1,15 @@
-// The access button in the built app: none on a fresh install, shown once the debugger has
-// been opened, and again at the next start in the same data folder.
+// The access button in the built app: none on a fresh install, made once the debugger has
+// been opened, and again at the next start in the same data folder. Each making marks the
+// session's analytics events with "is_debugger_user", which the events kept on the device
+// show.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,14 +39,33 @@ protected:
         return run.Log();
     }
 
+    // Whether an events file this run wrote carries the debugger-user mark.
+    bool NewEventsMarked() {
+        bool marked = false;
+        const fs::path dir = fs::path(data.path()) / "ZantryAnalyticsSDK";
+        if (!fs::exists(dir)) return false;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().string();
+            if (!seen.insert(name).second) continue;
+            std::ifstream in(name);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            marked = marked || text.find("\"is_debugger_user\"") != std::string::npos;
+        }
+        return marked;
+    }
+
+    std::set<std::string> seen;
     Engine::Testing::TempDir data;
     Engine::Testing::TempDir logs;
 };
 
 TEST_F(DebuggerAccessButtonEndToEndTest, TheButtonAppearsAfterTheFirstOpenAndAtTheNextStart) {
-    EXPECT_EQ(CountIn(Run({}), "Access button shown."), 0u) << "a fresh install has no button";
-    EXPECT_EQ(CountIn(Run({"--open-debugger"}), "Access button shown."), 1u);
-    EXPECT_EQ(CountIn(Run({}), "Access button shown."), 1u) << "the next start shows it again";
+    Run({});
+    EXPECT_FALSE(NewEventsMarked()) << "a fresh install has no button";
+    Run({"--open-debugger"});
+    EXPECT_TRUE(NewEventsMarked()) << "the first open makes it";
+    Run({});
+    EXPECT_TRUE(NewEventsMarked()) << "the next start makes it again";
     Engine::PrefsStore prefs(data.path());
     EXPECT_EQ(prefs.GetInt("accessButton", 0), 1);
 }

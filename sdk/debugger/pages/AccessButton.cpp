@@ -102,6 +102,8 @@ void BubbleButton::Start() {
         _halfWidth = size.x / 2;
         _halfHeight = size.y / 2;
     }
+    // The authored place may lie past the edge of a narrower screen.
+    KeepInside();
     SetShown(true);
 }
 
