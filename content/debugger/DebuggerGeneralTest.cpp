@@ -8,6 +8,12 @@
 
 #include "content/debugger/DebuggerTemplates.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "sdk/analytics/hub/AnalyticsEventLogger.h"
+#include "sdk/ads/fake/FakeAdsManager.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
+#include "sdk/startup/settings/DebuggerModuleLocator.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/MainThreadContext.h"
 #include "engine/testing/TestWorld.h"
@@ -151,6 +157,188 @@ TEST_F(DebuggerGeneralTest, TheFakeAdsToggleExistsOnlyInDebugBuilds) {
         Engine::Object::DestroyImmediate(page);
     }
     Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(std::nullopt);
+}
+
+// The button as a tester handles it: the authored template, handlers called as the event
+// system would.
+class AccessButtonTest : public DebuggerGeneralTest {
+protected:
+    using Bubble = Zantry::Moxel::Tools::AccessButton::BubbleButton;
+    AccessButtonTest() {
+        Engine::Screen::SetSize(540, 960);
+        DebuggerAccessFacts facts = DebuggerAccessFacts::Default();
+        facts.isDebugBuild = [] { return true; };
+        Debugger::Internal::SetFacts(facts);
+        auto shared = std::make_shared<DebuggerModule>();
+        registered = shared.get();
+        Zantry::Moxel::DebuggerModuleLocator::Register(shared);
+        registered->AttachAccessButton({Content::DebuggerTemplates::kAccessButton});
+        AccessProcess::SetTrustedUser(true);
+        world.Step(2);
+        bubble = Engine::FindFirstObjectByType<Bubble>(true);
+    }
+    ~AccessButtonTest() override {
+        registered->DetachAccessButton();
+        Zantry::Moxel::DebuggerModuleLocator::Clear();
+    }
+    static bool Opened() {
+        auto* canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
+        return canvas && canvas->IsOpened();
+    }
+    Engine::Vector2 ScreenCentre() const {
+        const Engine::Rect r = bubble->myRect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    float Scale() const { return bubble->myRect->transform()->localScale().x; }
+    Engine::Vector2 Position() const { return bubble->myRect->anchoredPosition(); }
+    float Edge() const { return bubble->parentRT->size().x / 2 - bubble->myRect->size().x / 2; }
+
+    DebuggerModule* registered = nullptr;
+    Bubble* bubble = nullptr;
+};
+
+TEST_F(AccessButtonTest, ATapOpensTheDebuggerAndADragOfAnyLengthDoesNot) {
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(env.engineLog->Count(Bubble::NO_EVENT_SYSTEM), 1u) << "no event system here";
+    EXPECT_FLOAT_EQ(Position().x, Edge()) << "it starts inside the screen, at the right edge";
+    Engine::UI::PointerEventData data;
+    data.position = ScreenCentre();
+    bubble->OnPointerDown(data);
+    bubble->OnPointerUp(data);
+    EXPECT_TRUE(Opened());
+    Debugger::TryClose();
+    world.Advance(0.3f);
+
+    for (float length : {1.0f, 100.0f}) {
+        SCOPED_TRACE(length);
+        data.position = ScreenCentre();
+        bubble->OnPointerDown(data);
+        bubble->OnBeginDrag(data);
+        for (int i = 0; i < 4; ++i) {
+            data.position = data.position - Engine::Vector2{length / 4, 0};
+            bubble->OnDrag(data);
+        }
+        EXPECT_FLOAT_EQ(Scale(), Bubble::MAXSize) << "0.2 a drag event, up to 1.5";
+        bubble->OnPointerUp(data);
+        bubble->OnEndDrag(data);
+        EXPECT_FALSE(Opened());
+        world.Advance(0.3f);
+        EXPECT_FLOAT_EQ(Scale(), 1.0f);
+        EXPECT_FLOAT_EQ(Position().x, Edge()) << "snapped back to the nearer side";
+    }
+    // Dragged past the middle it snaps to the left side.
+    data.position = ScreenCentre();
+    bubble->OnPointerDown(data);
+    bubble->OnBeginDrag(data);
+    data.position = data.position - Engine::Vector2{400, 0};
+    bubble->OnDrag(data);
+    bubble->OnPointerUp(data);
+    bubble->OnEndDrag(data);
+    world.Advance(0.3f);
+    EXPECT_FLOAT_EQ(Position().x, -Edge());
+    EXPECT_FALSE(Opened());
+}
+
+TEST_F(AccessButtonTest, ADropOnTheHideZoneThrowsItAwayUntilTheDeviceIsUpsideDown) {
+    ASSERT_NE(bubble, nullptr);
+    Engine::UI::PointerEventData data;
+    data.position = ScreenCentre();
+    bubble->OnPointerDown(data);
+    bubble->OnBeginDrag(data);
+    const Engine::Rect zone = bubble->hideArea->ScreenRect();
+    data.position = {zone.x + zone.width / 2, zone.y + zone.height / 2};
+    bubble->OnDrag(data);
+    bubble->OnPointerUp(data);
+    bubble->OnEndDrag(data);
+    world.Advance(1.5f);
+    EXPECT_FALSE(Opened());
+    EXPECT_FALSE(bubble->IsUsable());
+    EXPECT_FLOAT_EQ(Position().y, Bubble::DistanceHide);
+    EXPECT_FLOAT_EQ(bubble->canvasGroup->alpha(), 0.0f);
+    EXPECT_FALSE(bubble->canvasGroup->interactable);
+    // A tap on a hidden button does nothing.
+    bubble->OnPointerDown(data);
+    bubble->OnPointerUp(data);
+    EXPECT_FALSE(Opened());
+
+    world.Advance(2.0f);
+    EXPECT_FALSE(bubble->IsUsable()) << "held the right way up it stays away";
+    bubble->forceUpsideDown = true;
+    world.Advance(2.5f);
+    EXPECT_TRUE(bubble->IsUsable());
+    EXPECT_FLOAT_EQ(bubble->canvasGroup->alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Position().y, -200.0f);
+    EXPECT_FLOAT_EQ(Position().x, std::copysign(Edge(), Position().x));
+}
+
+TEST_F(AccessButtonTest, TheHidePanelFadesInWhileHeldAndTheRecordingSignBlinks) {
+    using Zantry::Moxel::Tools::AccessButton::AccessButton;
+    using Zantry::Moxel::Tools::AccessButton::HidePanel;
+    auto* button = Engine::FindFirstObjectByType<AccessButton>(true);
+    ASSERT_NE(button, nullptr);
+    HidePanel* panel = button->hidePanel.Get();
+    HidePanel::HideChangeState().Invoke(true);
+    world.Advance(0.1f);
+    EXPECT_GT(panel->background->color.a, 0.0f);
+    EXPECT_LT(panel->background->color.a, HidePanel::BackgroundOn);
+    world.Advance(0.6f);
+    EXPECT_FLOAT_EQ(panel->background->color.a, HidePanel::BackgroundOn);
+    EXPECT_FLOAT_EQ(panel->logo->anchoredPosition().y, HidePanel::LogoOnY);
+    HidePanel::HideChangeState().Invoke(false);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FLOAT_EQ(panel->background->color.a, HidePanel::BackgroundOff);
+    EXPECT_FLOAT_EQ(panel->logo->anchoredPosition().y, HidePanel::LogoOffY);
+
+    auto& logger = Zantry::Moxel::Internal::Analytics::AnalyticsEventLogger::GetInstance();
+    logger.SetAnalyticsEventRecording(true);
+    EXPECT_FALSE(button->zantryMoxelLogo->activeSelf());
+    EXPECT_TRUE(button->recordingLogo->activeSelf());
+    EXPECT_TRUE(button->IsBlinking());
+    auto* sign = button->recordingLogo->GetComponent<Engine::UI::Image>();
+    world.Advance(0.3f);
+    EXPECT_NEAR(sign->color.a, 1 - 0.3f * AccessButton::BlinkSpeed, 0.05f);
+    logger.SetAnalyticsEventRecording(false);
+    EXPECT_TRUE(button->zantryMoxelLogo->activeSelf());
+    EXPECT_FALSE(button->recordingLogo->activeSelf());
+    EXPECT_FALSE(button->IsBlinking());
+}
+
+TEST_F(AccessButtonTest, FakeAdsAskForARestartOnlyOnAChangeAndDeleteWipesTheStore) {
+    using FakeAds = Zantry::Moxel::Internal::Ads::FakeMediation::FakeAdsManager;
+    FakeAds::Internal::SetDevelopmentBuild(true);
+    auto* canvas = Debugger::GetOrCreateDebugger();
+    ASSERT_NE(canvas, nullptr);
+    auto popupShown = [canvas] { return canvas->_popupScreen->gameObject()->activeSelf(); };
+    const bool now = FakeAds::IsEnabled();
+    OptionsDebugScreen::SwitchFakeAds(now);
+    EXPECT_FALSE(popupShown()) << "the state it already has";
+    OptionsDebugScreen::SwitchFakeAds(!now);
+    ASSERT_TRUE(popupShown());
+    EXPECT_EQ(canvas->_popupScreen->message->text, OptionsDebugScreen::FAKE_ADS_RESTART);
+    EXPECT_EQ(canvas->_popupScreen->confirmText->text, "Restart");
+    EXPECT_EQ(canvas->_popupScreen->cancelText->text, "Later");
+    canvas->_popupScreen->Cancel();
+    FakeAds::Internal::SetDevelopmentBuild(std::nullopt);
+
+    PlayerPrefs::SetInt("SavedLevelId", 4);
+    Engine::GameObject* page = Engine::Templates::Instantiate(Content::DebuggerTemplates::kOptions);
+    world.Step();
+    DebugButtonWithInputField* remove = nullptr;
+    for (const auto& w : page->GetComponent<OptionsDebugScreen>()->GetAll())
+        if (auto* b = dynamic_cast<DebugButtonWithInputField*>(w.Get())) remove = b;
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->_buttonText->text, "Delete PlayerPrefs");
+    remove->_button->onClick.Invoke();
+    ASSERT_TRUE(popupShown());
+    EXPECT_EQ(canvas->_popupScreen->message->text,
+              "Are you sure you want to delete local PlayerPrefs? This action cannot be undone.");
+    canvas->_popupScreen->Cancel();
+    EXPECT_EQ(PlayerPrefs::GetInt("SavedLevelId"), 4) << "Cancel keeps everything";
+    remove->_button->onClick.Invoke();
+    canvas->_popupScreen->Confirm();
+    EXPECT_FALSE(PlayerPrefs::HasKey("SavedLevelId"));
+    EXPECT_FALSE(PlayerPrefs::HasKey(AccessProcess::TRUSTED_USER_KEY));
+    Engine::Object::DestroyImmediate(page);
 }
 
 }  // namespace
