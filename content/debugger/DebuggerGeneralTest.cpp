@@ -2,6 +2,7 @@
 // performance overlay switch and the general and options pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "sdk/analytics/hub/AnalyticsEventLogger.h"
+#include "sdk/analytics/hub/AnalyticsManager.h"
 #include "sdk/ads/fake/FakeAdsManager.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
+#include "sdk/core/services/ZantryMoxelServices.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
 #include "sdk/startup/settings/DebuggerModuleLocator.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/MainThreadContext.h"
@@ -157,6 +161,58 @@ TEST_F(DebuggerGeneralTest, TheFakeAdsToggleExistsOnlyInDebugBuilds) {
         Engine::Object::DestroyImmediate(page);
     }
     Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(std::nullopt);
+}
+
+TEST_F(DebuggerGeneralTest, TheGeneralPageHasItsFourSectionsAndWarnsUntilTheGameIsInteractable) {
+    auto page = [this] {
+        Engine::GameObject* object =
+            Engine::Templates::Instantiate(Content::DebuggerTemplates::kGeneralInfo);
+        world.Step();
+        return object;
+    };
+    auto read = [](Engine::GameObject* object, std::vector<std::string>& sections,
+                   std::vector<std::string>& keys, DebugTextPair*& global) {
+        for (const auto& w : object->GetComponent<GeneralInfoDebugScreen>()->GetAll()) {
+            if (auto* h = dynamic_cast<DebugHideableSection*>(w.Get()))
+                sections.push_back(h->titleText->text);
+            if (auto* t = dynamic_cast<DebugTextPair*>(w.Get())) {
+                keys.push_back(t->_key->text);
+                if (t->_key->text == "Global") global = t;
+                if (t->_key->text == "AppSetId Scope") {
+                    EXPECT_EQ(t->_value->text, "1: APP");
+                }
+            }
+        }
+    };
+    auto privacy = std::make_shared<Zantry::Moxel::Privacy::Testing::StubPrivacyCore>();
+    privacy->SetIds("AB-CD-12", 1, "38400000-8cf0-11bd-b23e-10b96e40000d", false);
+    Zantry::Moxel::Core::ZantryMoxelServices::Add<Zantry::Moxel::Privacy::IPrivacyCore>(privacy);
+    Engine::GameObject* before = page();
+    std::vector<std::string> sections, keys;
+    DebugTextPair* global = nullptr;
+    read(before, sections, keys, global);
+    EXPECT_EQ(sections,
+              (std::vector<std::string>{"ZantryMoxel", "Development", "Device", "Loading Times"}));
+    for (const char* key : {"Version", "AutoSettingsUpdate", "Bundle ID", "AppSetId Scope",
+                            "Device UID", "Operating System", "Privacy"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(global->_value->text, GeneralInfoDebugScreen::GLOBAL_NOT_STOPPED);
+    const Engine::Color warning = global->_value->color;
+    EXPECT_GT(warning.r, 0.8f);
+    EXPECT_LT(warning.g, 0.2f);
+    Engine::Object::DestroyImmediate(before);
+
+    Zantry::Moxel::Internal::Analytics::AnalyticsManager::LoadingTimes().StopGlobalLoadingTimer();
+    Engine::GameObject* after = page();
+    sections.clear();
+    keys.clear();
+    global = nullptr;
+    read(after, sections, keys, global);
+    ASSERT_NE(global, nullptr);
+    EXPECT_NE(global->_value->text, GeneralInfoDebugScreen::GLOBAL_NOT_STOPPED);
+    EXPECT_NE(global->_value->color, warning);
+    Engine::Object::DestroyImmediate(after);
 }
 
 // The button as a tester handles it: the authored template, handlers called as the event
