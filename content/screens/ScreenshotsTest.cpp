@@ -1066,7 +1066,7 @@ TEST_F(Screenshots, TheDebuggerOpensOverTheGameInADevelopmentBuild) {
     KeepCopies();
     EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
     EXPECT_EQ(facts["standalone"], "no");
-    EXPECT_EQ(facts["menuItems"], "2");
+    EXPECT_EQ(facts["menuItems"], "4") << "General, Options and the two test pages";
     EXPECT_EQ(facts["trustedUser"], "1");
     EXPECT_EQ(facts["accessButton"], "1");
     auto shot = Load(File("debugger"));
