@@ -11,35 +11,35 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "sdk/analytics/hub/AnalyticsEventLogger.h"
-#include "sdk/analytics/hub/AnalyticsManager.h"
-#include "sdk/ads/fake/FakeAdsManager.h"
-#include "sdk/debugger/framework/DebuggerCanvas.h"
-#include "sdk/core/services/ZantryMoxelServices.h"
-#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
-#include "sdk/startup/settings/DebuggerModuleLocator.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/MainThreadContext.h"
 #include "engine/testing/TestWorld.h"
+#include "sdk/ads/fake/FakeAdsManager.h"
+#include "sdk/analytics/hub/AnalyticsEventLogger.h"
+#include "sdk/analytics/hub/AnalyticsManager.h"
+#include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/debugger/framework/AccessProcess.h"
 #include "sdk/debugger/framework/Debugger.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/WidgetUtility.h"
 #include "sdk/debugger/pages/AccessButton.h"
 #include "sdk/debugger/pages/AdsDebugManager.h"
 #include "sdk/debugger/pages/DebugPages.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
+#include "sdk/startup/settings/DebuggerModuleLocator.h"
 #include "vendor/performance-overlay/PerformanceOverlay.h"
 
 namespace {
 
 using namespace Zantry::Moxel::Debugger;
+using Engine::PlayerPrefs;
 using Zantry::Moxel::Internal::DebugScreen::AdsDebugManager;
 using Zantry::Moxel::Tools::AccessButton::AccessProcess;
 using Zantry::Moxel::Tools::PerformanceDisplay::PerformanceDisplayManager;
-using Engine::PlayerPrefs;
 
 class DebuggerGeneralTest : public ::testing::Test {
 protected:
@@ -69,10 +69,11 @@ protected:
 };
 
 TEST(GeneralInfoFormat, LoadingTimesAndScopes) {
-    const std::vector<std::pair<int64_t, std::string>> times = {
-        {0, "0 ms"}, {999, "999 ms"}, {1000, "1 s"}, {1234, "1.23 s"}, {1500, "1.5 s"},
-        {61999, "62 s"}};
-    for (const auto& [ms, text] : times) EXPECT_EQ(GeneralInfoDebugScreen::FormatLoadingTime(ms), text);
+    const std::vector<std::pair<int64_t, std::string>> times = {{0, "0 ms"},     {999, "999 ms"},
+                                                                {1000, "1 s"},   {1234, "1.23 s"},
+                                                                {1500, "1.5 s"}, {61999, "62 s"}};
+    for (const auto& [ms, text] : times)
+        EXPECT_EQ(GeneralInfoDebugScreen::FormatLoadingTime(ms), text);
     EXPECT_EQ(GeneralInfoDebugScreen::AppSetIdScope(1), "1: APP");
     EXPECT_EQ(GeneralInfoDebugScreen::AppSetIdScope(2), "2: DEVELOPER");
     EXPECT_EQ(GeneralInfoDebugScreen::AppSetIdScope(0), "0: Not Initialized");
@@ -92,8 +93,9 @@ TEST_F(DebuggerGeneralTest, TheButtonFollowsTheTrustAndAccessSwitchesAndTakesThe
 
     AccessProcess::CheckInstantiateButton();  // a second create does nothing
     world.Step();
-    EXPECT_EQ(Engine::FindObjectsByType<Zantry::Moxel::Tools::AccessButton::AccessButton>(true).size(),
-              1u);
+    EXPECT_EQ(
+        Engine::FindObjectsByType<Zantry::Moxel::Tools::AccessButton::AccessButton>(true).size(),
+        1u);
 
     AccessProcess::SetAccess(false);
     world.Step();
@@ -141,7 +143,8 @@ TEST_F(DebuggerGeneralTest, TheFakeAdsToggleExistsOnlyInDebugBuilds) {
     for (bool debug : {false, true}) {
         SCOPED_TRACE(debug ? "debug" : "release");
         Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(debug);
-        Engine::GameObject* page = Engine::Templates::Instantiate(Content::DebuggerTemplates::kOptions);
+        Engine::GameObject* page =
+            Engine::Templates::Instantiate(Content::DebuggerTemplates::kOptions);
         world.Step();
         auto* screen = page->GetComponent<OptionsDebugScreen>();
         std::vector<std::string> toggles;

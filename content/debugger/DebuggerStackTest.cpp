@@ -95,9 +95,9 @@ TEST_F(DebuggerStackTest, PluggablePagesAreSortedListedByCanDisplayAndAThrowingP
     // The fixed pages come first; the hidden page is built but not listed; "B" before "b"
     // in ordinal order.
     EXPECT_EQ(canvas->Pages().size(), 9u);
-    EXPECT_EQ(MenuTitles(canvas), (std::vector<std::string>{"General", "Options", "Nefta",
-                                                            "AppLovin Events", "TikTok", "B", "b",
-                                                            "Broken"}));
+    EXPECT_EQ(MenuTitles(canvas),
+              (std::vector<std::string>{"General", "Options", "Nefta", "AppLovin Events", "TikTok",
+                                        "B", "b", "Broken"}));
     EXPECT_EQ(env.engineLog->Count("broken page"), 1u);
     Screen* broken = canvas->Pages().back().Get();
     EXPECT_EQ(broken->GetAll().size(), 1u);  // as far as it got

@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,6 @@
 #include "sdk/debugger/framework/DebugWidgets.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerScreens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "sdk/debugger/pages/AccessButton.h"
 #include "sdk/debugger/pages/AdsDebugManager.h"
 #include "sdk/debugger/pages/DebugPages.h"
@@ -235,7 +235,8 @@ GameObject* BuildCanvas() {
     debugger->_canvas = canvas;
     debugger->_homeTemplate = DebuggerTemplates::kHome;
     debugger->_customDebuggerScreen = DebuggerTemplates::kCustomScreen;
-    debugger->_data.screenTemplates = {DebuggerTemplates::kGeneralInfo, DebuggerTemplates::kOptions};
+    debugger->_data.screenTemplates = {DebuggerTemplates::kGeneralInfo,
+                                       DebuggerTemplates::kOptions};
 
     RectTransform* body = Area("Body", root->transform(), {0, 0}, {1, 1}, {0, -160}, {0, -80});
     Fill(body, kBody);
@@ -351,8 +352,8 @@ GameObject* BuildAccessButton() {
 
     Badge<DebugInterstitialAdStateBadge>("InterstitialBadge", root->transform(), {0.01f, 0.955f},
                                          {0.06f, 0.99f});
-    Badge<DebugRewardedVideoAdStateBadge>("RewardedVideoBadge", root->transform(),
-                                          {0.07f, 0.955f}, {0.12f, 0.99f});
+    Badge<DebugRewardedVideoAdStateBadge>("RewardedVideoBadge", root->transform(), {0.07f, 0.955f},
+                                          {0.12f, 0.99f});
     return root->gameObject();
 }
 
@@ -363,7 +364,8 @@ GameObject* BuildPerformanceDisplay() {
     canvas->sortingOrder = 960;
     RectTransform* box = Area("Box", root->transform(), {0.62f, 0.88f}, {0.99f, 0.99f});
     Fill(box, Color(0, 0, 0, 0.75f), false);
-    auto* overlay = box->gameObject()->AddComponent<Vendor::PerformanceOverlay::PerformanceOverlay>();
+    auto* overlay =
+        box->gameObject()->AddComponent<Vendor::PerformanceOverlay::PerformanceOverlay>();
     overlay->text = Text("Text", box->transform(), {0, 0}, {1, 1}, 24, Align::MiddleLeft,
                          Color(0.3f, 1, 0.3f, 1), true);
     return root->gameObject();

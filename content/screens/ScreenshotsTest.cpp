@@ -65,9 +65,9 @@
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerConstants.h"
-#include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/pages/AccessButton.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
@@ -1346,7 +1346,8 @@ protected:
         world.Advance(0.5f);
         auto* canvas = Engine::FindFirstObjectByType<Zantry::Moxel::Debugger::DebuggerCanvas>(true);
         facts["tap.opened"] = canvas && canvas->IsOpened() ? "yes" : "no";
-        if (canvas) Rect(facts, "header", canvas->Header() ? canvas->Header()->gameObject() : nullptr);
+        if (canvas)
+            Rect(facts, "header", canvas->Header() ? canvas->Header()->gameObject() : nullptr);
         capture(facts, "tapped");
         Zantry::Moxel::Debugger::Debugger::TryClose();
         world.Advance(0.5f);
@@ -1394,7 +1395,8 @@ TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADra
     EXPECT_EQ(next["tap.opened"], "yes");
     auto tapped = Load(File("tapped"));
     ASSERT_NE(tapped, nullptr);
-    EXPECT_GT(Share(*tapped, {90, kH - 78, 330, kH - 2}, kDebuggerHeader), 0.5f) << "the header band";
+    EXPECT_GT(Share(*tapped, {90, kH - 78, 330, kH - 2}, kDebuggerHeader), 0.5f)
+        << "the header band";
     EXPECT_EQ(next["drag.opened"], "no") << "a drag opens nothing";
     auto hidden = Load(File("hidden"));
     ASSERT_NE(hidden, nullptr);

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/LoadStages.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LoadStages.h"
 #include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 #include "sdk/debugger/framework/AccessProcess.h"
 #include "sdk/debugger/framework/Debugger.h"

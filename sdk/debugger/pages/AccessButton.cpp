@@ -62,8 +62,8 @@ void AccessButton::ApplyRecording(bool recording) {
 
 Engine::Routine AccessButton::Blink() {
     while (true) {
-        Engine::UI::Image* sign = recordingLogo ? recordingLogo->GetComponent<Engine::UI::Image>()
-                                                : nullptr;
+        Engine::UI::Image* sign =
+            recordingLogo ? recordingLogo->GetComponent<Engine::UI::Image>() : nullptr;
         float alpha = 1;
         if (sign) sign->color.a = alpha;
         while (alpha > 0) {

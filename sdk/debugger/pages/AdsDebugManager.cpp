@@ -33,10 +33,10 @@ void AdsDebugManager::Initialize() {
     State& s = S();
     if (s.initialized) return;
     s.initialized = true;
-    s.interstitial = Engine::PlayerPrefs::GetInt(SHOW_INTERSTITIAL_AD_BADGE_KEY,
-                                                 DEFAULT_ENABLED_VALUE) == 1;
-    s.rewarded = Engine::PlayerPrefs::GetInt(SHOW_REWARDED_VIDEO_AD_BADGE_KEY,
-                                             DEFAULT_ENABLED_VALUE) == 1;
+    s.interstitial =
+        Engine::PlayerPrefs::GetInt(SHOW_INTERSTITIAL_AD_BADGE_KEY, DEFAULT_ENABLED_VALUE) == 1;
+    s.rewarded =
+        Engine::PlayerPrefs::GetInt(SHOW_REWARDED_VIDEO_AD_BADGE_KEY, DEFAULT_ENABLED_VALUE) == 1;
     auto both = [](bool flag) {
         SetInterstitialAdStateBadgeEnabled(flag);
         SetRewardedVideoAdStateBadgeEnabled(flag);

@@ -24,9 +24,9 @@
 
 namespace Zantry::Moxel::Debugger {
 
+using Internal::DebugScreen::AdsDebugManager;
 using Tools::AccessButton::AccessProcess;
 using Tools::PerformanceDisplay::PerformanceDisplayManager;
-using Internal::DebugScreen::AdsDebugManager;
 using FakeAds = Internal::Ads::FakeMediation::FakeAdsManager;
 
 namespace {
@@ -80,8 +80,9 @@ void GeneralInfoDebugScreen::OnEnable() {
     auto privacy = ZantryMoxel::Privacy();
     CopyToClipboard("AAID", privacy ? privacy->GetAdvertisingId(true) : std::string());
     CopyToClipboard("AppSetId", privacy ? privacy->GetVendorId() : std::string());
-    CopyToClipboard("AppSetId Scope",
-                    AppSetIdScope(privacy ? static_cast<int>(privacy->GetAndroidVendorIdScope()) : 0));
+    CopyToClipboard(
+        "AppSetId Scope",
+        AppSetIdScope(privacy ? static_cast<int>(privacy->GetAndroidVendorIdScope()) : 0));
     CopyToClipboard("Zantry User ID", Internal::Analytics::AnalyticsUserIdHelper::GetUserId());
     CopyToClipboard("Device UID", Engine::SystemInfo::deviceUniqueIdentifier());
     CopyToClipboard("Operating System", Engine::SystemInfo::operatingSystem());
@@ -125,18 +126,22 @@ void OptionsDebugScreen::OnEnable() {
     ClearDisplay();
     DebugToggleButton* access = Toggle(
         "Enable Access Button", AccessProcess::HasAccess(),
-        [](bool state) { AccessProcess::SetAccess(state); }, [] { return AccessProcess::HasAccess(); });
+        [](bool state) { AccessProcess::SetAccess(state); },
+        [] { return AccessProcess::HasAccess(); });
     if (access && !access->GetComponent<DebugAccessButton>())
         access->gameObject()->AddComponent<DebugAccessButton>()->toggle = access;
-    Toggle("Enable Performance Display", PerformanceDisplayManager::IsEnabled(),
-           [](bool state) { PerformanceDisplayManager::SetEnabled(state); },
-           [] { return PerformanceDisplayManager::IsEnabled(); });
-    Toggle("Enable Interstitial Ad Badge", AdsDebugManager::IsInterstitialAdStateBadgeEnabled(),
-           [](bool state) { AdsDebugManager::SetInterstitialAdStateBadgeEnabled(state); },
-           [] { return AdsDebugManager::IsInterstitialAdStateBadgeEnabled(); });
-    Toggle("Enable Rewarded Video Ad Badge", AdsDebugManager::IsRewardedVideoAdStateBadgeEnabled(),
-           [](bool state) { AdsDebugManager::SetRewardedVideoAdStateBadgeEnabled(state); },
-           [] { return AdsDebugManager::IsRewardedVideoAdStateBadgeEnabled(); });
+    Toggle(
+        "Enable Performance Display", PerformanceDisplayManager::IsEnabled(),
+        [](bool state) { PerformanceDisplayManager::SetEnabled(state); },
+        [] { return PerformanceDisplayManager::IsEnabled(); });
+    Toggle(
+        "Enable Interstitial Ad Badge", AdsDebugManager::IsInterstitialAdStateBadgeEnabled(),
+        [](bool state) { AdsDebugManager::SetInterstitialAdStateBadgeEnabled(state); },
+        [] { return AdsDebugManager::IsInterstitialAdStateBadgeEnabled(); });
+    Toggle(
+        "Enable Rewarded Video Ad Badge", AdsDebugManager::IsRewardedVideoAdStateBadgeEnabled(),
+        [](bool state) { AdsDebugManager::SetRewardedVideoAdStateBadgeEnabled(state); },
+        [] { return AdsDebugManager::IsRewardedVideoAdStateBadgeEnabled(); });
     const bool debugBuild = Core::Utils::DevelopmentBuild::IsDevelopmentBuild();
     if (!Engine::Application::isEditor() && debugBuild)
         Toggle("Enable Fake Ads", FakeAds::IsEnabled(), &OptionsDebugScreen::SwitchFakeAds,
@@ -177,7 +182,8 @@ void DebugAccessButton::Start() {
 
 void DebugAccessButton::OnDestroy() {
     if (!subscribed_) return;
-    const auto key = Engine::Delegate<void()>::Keyed(static_cast<const Engine::Object*>(this), [] {});
+    const auto key =
+        Engine::Delegate<void()>::Keyed(static_cast<const Engine::Object*>(this), [] {});
     AccessProcess::InstantiateAccessButton().Remove(key);
     AccessProcess::DisposeAccessButton().Remove(key);
 }

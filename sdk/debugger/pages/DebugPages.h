@@ -24,7 +24,8 @@ public:
 // The debugger's own switches and the button that wipes the key-value store.
 class OptionsDebugScreen : public Screen {
 public:
-    static constexpr const char* FAKE_ADS_EDITOR = "The fake ads can not be disabled in the in-editor mode.";
+    static constexpr const char* FAKE_ADS_EDITOR =
+        "The fake ads can not be disabled in the in-editor mode.";
     static constexpr const char* FAKE_ADS_RELEASE =
         "The fake ads can be enabled on development mode only.";
     static constexpr const char* FAKE_ADS_RESTART =
