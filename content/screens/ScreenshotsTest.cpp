@@ -618,6 +618,18 @@ protected:
         facts[key] = s.str();
     }
 
+    // In the child: the debugger's module and look, then the Game scene of a player with a
+    // few games behind them, up to the SDK's init.
+    void LoadTheMenuWithTheDebugger() {
+        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+        Content::DebuggerTemplates::Register();
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+    }
+
     // In the child: the home menu of a player with a few games behind them, then the SDK
     // host's OpenDebugger, the access button's road into the debugger. A development build
     // opens at once; a release build asks the store, which answers with `storeVersion` for an
@@ -637,14 +649,7 @@ protected:
                                      [] { return std::make_shared<MenuPage>("Lanes", 10); });
         DebugCustomUtility::Register("ScorePage",
                                      [] { return std::make_shared<MenuPage>("Scores", 20); });
-        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
-        Content::DebuggerTemplates::Register();
-
-        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
-        Engine::LoadStages::RunBeforeFirstScene();
-        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
-        world.Step(3);
-        FinishSdkInit();
+        LoadTheMenuWithTheDebugger();
         world.Advance(1.5f);
         capture("game");
         auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
@@ -1296,13 +1301,7 @@ protected:
         if (!gl) return;
         Engine::Render::SetBackend(std::move(gl));
         Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
-        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
-        Content::DebuggerTemplates::Register();
-        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
-        Engine::LoadStages::RunBeforeFirstScene();
-        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
-        world.Step(3);
-        FinishSdkInit();
+        LoadTheMenuWithTheDebugger();
         // The host's start-up hands the overlay template over once the privacy core is up,
         // which the held start-up services never report.
         if (auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>())
