@@ -69,6 +69,7 @@
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerConstants.h"
 #include "sdk/debugger/pages/AccessButton.h"
+#include "sdk/debugger/pages/DebugPages.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
@@ -1348,6 +1349,31 @@ protected:
         if (canvas)
             Rect(facts, "header", canvas->Header() ? canvas->Header()->gameObject() : nullptr);
         capture(facts, "tapped");
+        // The general page before the game reported it is interactable.
+        if (canvas) {
+            for (const auto& page : canvas->Pages()) {
+                auto* general =
+                    dynamic_cast<Zantry::Moxel::Debugger::GeneralInfoDebugScreen*>(page.Get());
+                if (!general) continue;
+                Zantry::Moxel::Debugger::Debugger::Show(general);
+                world.Step(2);
+                // The page is taller than the screen: the tester folds the first sections.
+                for (const auto& w : general->GetAll())
+                    if (auto* h =
+                            dynamic_cast<Zantry::Moxel::Debugger::DebugHideableSection*>(w.Get());
+                        h && h->titleText && h->titleText->text != "Loading Times" &&
+                        h->buttonShowHide)
+                        h->buttonShowHide->onClick.Invoke();
+                world.Step(2);
+                for (const auto& w : general->GetAll())
+                    if (auto* t = dynamic_cast<Zantry::Moxel::Debugger::DebugTextPair*>(w.Get());
+                        t && t->_key && t->_key->text == "Global")
+                        Rect(facts, "global", t->gameObject());
+                capture(facts, "general");
+                Zantry::Moxel::Debugger::Debugger::Previous();
+                world.Step();
+            }
+        }
         Zantry::Moxel::Debugger::Debugger::TryClose();
         world.Advance(0.5f);
         // A drag onto the hide zone throws it away and opens nothing.
@@ -1396,6 +1422,14 @@ TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADra
     ASSERT_NE(tapped, nullptr);
     EXPECT_GT(Share(*tapped, {90, kH - 78, 330, kH - 2}, kDebuggerHeader), 0.5f)
         << "the header band";
+    // The badges of both formats in the top left corner, grey while ads are not started.
+    EXPECT_GT(Count(*tapped, {0, kH - 60, 70, kH}, Near({0.5f, 0.5f, 0.5f, 1}, 0.05f)), 200);
+    auto general = Load(File("general"));
+    ASSERT_NE(general, nullptr);
+    Region global{};
+    ASSERT_TRUE(RegionOf(next["global"], global)) << next["global"];
+    EXPECT_GT(Count(*general, global, Near({0.85f, 0.1f, 0.1f, 1}, 0.12f)), 150)
+        << "the Global line in the warning red";
     EXPECT_EQ(next["drag.opened"], "no") << "a drag opens nothing";
     auto hidden = Load(File("hidden"));
     ASSERT_NE(hidden, nullptr);
