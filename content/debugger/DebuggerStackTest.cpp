@@ -92,15 +92,17 @@ TEST_F(DebuggerStackTest, PluggablePagesAreSortedListedByCanDisplayAndAThrowingP
     DebuggerCanvas* canvas = Open();
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(env.engineLog->Count("CustomDebugger 'NeftaPage' found"), 1u);
-    // The hidden page is built but not listed; "B" before "b" in ordinal order.
-    EXPECT_EQ(canvas->Pages().size(), 7u);
+    // The fixed pages come first; the hidden page is built but not listed; "B" before "b"
+    // in ordinal order.
+    EXPECT_EQ(canvas->Pages().size(), 9u);
     EXPECT_EQ(MenuTitles(canvas),
-              (std::vector<std::string>{"Nefta", "AppLovin Events", "TikTok", "B", "b", "Broken"}));
+              (std::vector<std::string>{"General", "Options", "Nefta", "AppLovin Events", "TikTok",
+                                        "B", "b", "Broken"}));
     EXPECT_EQ(env.engineLog->Count("broken page"), 1u);
     Screen* broken = canvas->Pages().back().Get();
     EXPECT_EQ(broken->GetAll().size(), 1u);  // as far as it got
     // The others still work: a tap on "Nefta" shows its page under the header.
-    auto* item = dynamic_cast<DebugMenuItemButton*>(canvas->Stack().front()->GetAll()[0].Get());
+    auto* item = dynamic_cast<DebugMenuItemButton*>(canvas->Stack().front()->GetAll()[2].Get());
     item->_menuButton->onClick.Invoke();
     EXPECT_EQ(canvas->Top()->title, "Nefta");
     EXPECT_EQ(canvas->Header()->_title->text, "Nefta");

@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,10 @@
 #include "sdk/debugger/framework/DebugWidgets.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerScreens.h"
+#include "sdk/debugger/pages/AccessButton.h"
+#include "sdk/debugger/pages/AdsDebugManager.h"
+#include "sdk/debugger/pages/DebugPages.h"
+#include "vendor/performance-overlay/PerformanceOverlay.h"
 
 namespace Content {
 
@@ -230,6 +235,8 @@ GameObject* BuildCanvas() {
     debugger->_canvas = canvas;
     debugger->_homeTemplate = DebuggerTemplates::kHome;
     debugger->_customDebuggerScreen = DebuggerTemplates::kCustomScreen;
+    debugger->_data.screenTemplates = {DebuggerTemplates::kGeneralInfo,
+                                       DebuggerTemplates::kOptions};
 
     RectTransform* body = Area("Body", root->transform(), {0, 0}, {1, 1}, {0, -160}, {0, -80});
     Fill(body, kBody);
@@ -280,6 +287,90 @@ GameObject* BuildHome() {
     return page;
 }
 
+template <class T>
+GameObject* BuildFixedPage(const std::string& name, const std::string& title, Color color,
+                           int order) {
+    GameObject* page = Page<T>(name);
+    auto* screen = page->GetComponent<T>();
+    screen->title = title;
+    screen->image = "debugger/" + name;
+    screen->imageColor = color;
+    screen->orderIndex = order;
+    return page;
+}
+
+template <class T>
+void Badge(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
+    RectTransform* rt = Area(name, parent, min, max);
+    auto* badge = rt->gameObject()->AddComponent<T>();
+    RectTransform* square = Area("Badge", rt->transform(), {0, 0}, {1, 1});
+    Fill(square, kDark, false);
+    badge->badgeObject = square->gameObject();
+    badge->stateObject =
+        Fill(Area("State", square->transform(), {0.15f, 0.15f}, {0.85f, 0.85f}), kMuted, false);
+}
+
+// The floating button on its own canvas above everything: the bubble at the right edge,
+// the hide zone at the bottom and the two ad-state badges in the top left corner.
+GameObject* BuildAccessButton() {
+    using namespace Zantry::Moxel::Tools::AccessButton;
+    using namespace Zantry::Moxel::Internal::DebugScreen;
+    RectTransform* root = RectTransform::Create("DebuggerAccessButton", nullptr);
+    auto* canvas = root->gameObject()->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 950;
+    auto* access = root->gameObject()->AddComponent<AccessButton>();
+
+    RectTransform* zone = Area("HidePanel", root->transform(), {0, 0}, {1, 0}, {0, 300}, {0, 150});
+    auto* panel = zone->gameObject()->AddComponent<HidePanel>();
+    panel->canvasGroup = zone->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    panel->canvasGroup->SetAlpha(0);
+    panel->canvasGroup->blocksRaycasts = false;
+    panel->background = Fill(zone, Color(0, 0, 0, 0), false);
+    RectTransform* cross = Area("Logo", zone->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120},
+                                {0, HidePanel::LogoOffY});
+    Fill(cross, Color(0.9f, 0.2f, 0.2f, 1), false);
+    panel->logo = cross;
+    access->hidePanel = panel;
+
+    RectTransform* area = Area("Area", root->transform(), {0, 0}, {1, 1});
+    RectTransform* bubbleRt =
+        Area("Bubble", area->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {140, 140}, {1000, 200});
+    auto* bubble = bubbleRt->gameObject()->AddComponent<BubbleButton>();
+    bubble->canvasGroup = bubbleRt->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    bubble->parentRT = area;
+    bubble->myRect = bubbleRt;
+    bubble->hideArea = zone;
+    Fill(bubbleRt, kHeader);
+    RectTransform* logo = Area("Logo", bubbleRt->transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
+    Fill(logo, DebuggerTemplates::kAccessLogo, false);
+    access->zantryMoxelLogo = logo->gameObject();
+    RectTransform* rec = Area("Recording", bubbleRt->transform(), {0.25f, 0.25f}, {0.75f, 0.75f});
+    Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false);
+    rec->gameObject()->SetActive(false);
+    access->recordingLogo = rec->gameObject();
+    access->bubbleButton = bubble;
+
+    Badge<DebugInterstitialAdStateBadge>("InterstitialBadge", root->transform(), {0.01f, 0.955f},
+                                         {0.06f, 0.99f});
+    Badge<DebugRewardedVideoAdStateBadge>("RewardedVideoBadge", root->transform(), {0.07f, 0.955f},
+                                          {0.12f, 0.99f});
+    return root->gameObject();
+}
+
+// The performance overlay in the top right corner.
+GameObject* BuildPerformanceDisplay() {
+    RectTransform* root = RectTransform::Create("PerformanceDisplay", nullptr);
+    auto* canvas = root->gameObject()->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 960;
+    RectTransform* box = Area("Box", root->transform(), {0.62f, 0.88f}, {0.99f, 0.99f});
+    Fill(box, Color(0, 0, 0, 0.75f), false);
+    auto* overlay =
+        box->gameObject()->AddComponent<Vendor::PerformanceOverlay::PerformanceOverlay>();
+    overlay->text = Text("Text", box->transform(), {0, 0}, {1, 1}, 24, Align::MiddleLeft,
+                         Color(0.3f, 1, 0.3f, 1), true);
+    return root->gameObject();
+}
+
 }  // namespace
 
 void DebuggerTemplates::Register() {
@@ -288,6 +379,16 @@ void DebuggerTemplates::Register() {
     Templates::Register(kHome, &BuildHome);
     Templates::Register(kCustomScreen,
                         [] { return Page<CustomDebuggerScreen>("CustomDebuggerScreen"); });
+    Templates::Register(kGeneralInfo, [] {
+        return BuildFixedPage<GeneralInfoDebugScreen>("GeneralInfoDebugScreen", "General",
+                                                      Color(0.3f, 0.7f, 1, 1), 0);
+    });
+    Templates::Register(kOptions, [] {
+        return BuildFixedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
+                                                  Color(0.8f, 0.8f, 0.8f, 1), 1);
+    });
+    Templates::Register(kAccessButton, &BuildAccessButton);
+    Templates::Register(kPerformanceDisplay, &BuildPerformanceDisplay);
     Templates::Register("ZantryDebugger/TextPair", &BuildTextPair);
     Templates::Register("ZantryDebugger/ButtonWithInputField", &BuildButtonWithInput);
     Templates::Register("ZantryDebugger/ToggleButton", &BuildToggle);

@@ -66,8 +66,12 @@
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerConstants.h"
+#include "sdk/debugger/pages/AccessButton.h"
+#include "sdk/debugger/pages/DebugPages.h"
+#include "sdk/debugger/pages/PerformanceDisplayManager.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 #include "sdk/startup/apprater/AppRater.h"
@@ -616,6 +620,18 @@ protected:
         facts[key] = s.str();
     }
 
+    // In the child: the debugger's module and look, then the Game scene of a player with a
+    // few games behind them, up to the SDK's init.
+    void LoadTheMenuWithTheDebugger() {
+        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+        Content::DebuggerTemplates::Register();
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+    }
+
     // In the child: the home menu of a player with a few games behind them, then the SDK
     // host's OpenDebugger, the access button's road into the debugger. A development build
     // opens at once; a release build asks the store, which answers with `storeVersion` for an
@@ -635,14 +651,7 @@ protected:
                                      [] { return std::make_shared<MenuPage>("Lanes", 10); });
         DebugCustomUtility::Register("ScorePage",
                                      [] { return std::make_shared<MenuPage>("Scores", 20); });
-        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
-        Content::DebuggerTemplates::Register();
-
-        Engine::PlayerPrefs::SetInt("SavedLevelId", 3);
-        Engine::LoadStages::RunBeforeFirstScene();
-        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
-        world.Step(3);
-        FinishSdkInit();
+        LoadTheMenuWithTheDebugger();
         world.Advance(1.5f);
         capture("game");
         auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
@@ -1101,7 +1110,7 @@ TEST_F(Screenshots, TheDebuggerOpensOverTheGameInADevelopmentBuild) {
     KeepCopies();
     EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
     EXPECT_EQ(facts["standalone"], "no");
-    EXPECT_EQ(facts["menuItems"], "2");
+    EXPECT_EQ(facts["menuItems"], "4") << "General, Options and the two test pages";
     EXPECT_EQ(facts["trustedUser"], "1");
     EXPECT_EQ(facts["accessButton"], "1");
     auto shot = Load(File("debugger"));
@@ -1350,6 +1359,154 @@ TEST_F(Screenshots, TheInventoryOfAFullSetShowsItsCardsStatsAndBowler) {
     const Region hall{kW / 4, kH / 2 - 80, kW * 3 / 4, kH / 2 + 180};
     EXPECT_LT(Share(*shot, hall, Near(kMenuBlue, 0.03f)), 0.5f) << "the bowler shows through";
     EXPECT_GT(DistinctColours(*shot), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// The access button and the performance overlay over the menu, across two starts in one
+// data folder: the first opens the debugger and switches the overlay on, the second shows
+// both at once; then a drag onto the hide zone and a tap on the bubble.
+class AccessButtonShots : public Screenshots {
+protected:
+    void StartGame(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
+        LoadTheMenuWithTheDebugger();
+        // The host's start-up hands the overlay template over once the privacy core is up,
+        // which the held start-up services never report.
+        if (auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>())
+            host->InitPerformanceDisplay();
+        world.Advance(1.5f);
+    }
+    Engine::GameObject* Bubble() {
+        auto* b = Engine::FindFirstObjectByType<Zantry::Moxel::Tools::AccessButton::BubbleButton>();
+        return b ? b->gameObject() : nullptr;
+    }
+
+    void FirstStart(Facts& facts) {
+        StartGame(facts);
+        if (facts.count("skip")) return;
+        facts["before.button"] = Bubble() ? "yes" : "no";
+        auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
+        if (!host) return Fail(facts, "the scene has no SDK host");
+        host->OpenDebugger();
+        world.Step(3);
+        Zantry::Moxel::Debugger::Debugger::TryClose();
+        Zantry::Moxel::Tools::PerformanceDisplay::PerformanceDisplayManager::SetEnabled(true);
+        world.Advance(1.0f);
+        facts["after.button"] = Bubble() ? "yes" : "no";
+        capture(facts, "first-start");
+        Engine::PlayerPrefs::Save();
+    }
+
+    void NextStart(Facts& facts) {
+        StartGame(facts);
+        if (facts.count("skip")) return;
+        facts["trustedUser"] = std::to_string(Engine::PlayerPrefs::GetInt("trustedUser"));
+        world.Advance(1.0f);
+        Engine::GameObject* bubble = Bubble();
+        if (!bubble) return Fail(facts, "no access button at the next start");
+        Rect(facts, "bubble", bubble);
+        capture(facts, "next-start");
+        // A tap opens the debugger.
+        const Engine::Rect at = bubble->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        const Engine::Vector2 centre{at.x + at.width / 2, at.y + at.height / 2};
+        Engine::Input::ScriptedInput::Tap(centre);
+        world.Advance(0.5f);
+        auto* canvas = Engine::FindFirstObjectByType<Zantry::Moxel::Debugger::DebuggerCanvas>(true);
+        facts["tap.opened"] = canvas && canvas->IsOpened() ? "yes" : "no";
+        if (canvas)
+            Rect(facts, "header", canvas->Header() ? canvas->Header()->gameObject() : nullptr);
+        capture(facts, "tapped");
+        // The general page before the game reported it is interactable.
+        if (canvas) {
+            for (const auto& page : canvas->Pages()) {
+                auto* general =
+                    dynamic_cast<Zantry::Moxel::Debugger::GeneralInfoDebugScreen*>(page.Get());
+                if (!general) continue;
+                Zantry::Moxel::Debugger::Debugger::Show(general);
+                world.Step(2);
+                // The page is taller than the screen: the tester folds the first sections.
+                for (const auto& w : general->GetAll())
+                    if (auto* h =
+                            dynamic_cast<Zantry::Moxel::Debugger::DebugHideableSection*>(w.Get());
+                        h && h->titleText && h->titleText->text != "Loading Times" &&
+                        h->buttonShowHide)
+                        h->buttonShowHide->onClick.Invoke();
+                world.Step(2);
+                for (const auto& w : general->GetAll())
+                    if (auto* t = dynamic_cast<Zantry::Moxel::Debugger::DebugTextPair*>(w.Get());
+                        t && t->_key && t->_key->text == "Global")
+                        Rect(facts, "global", t->gameObject());
+                capture(facts, "general");
+                Zantry::Moxel::Debugger::Debugger::Previous();
+                world.Step();
+            }
+        }
+        Zantry::Moxel::Debugger::Debugger::TryClose();
+        world.Advance(0.5f);
+        // A drag onto the hide zone throws it away and opens nothing.
+        Engine::Input::ScriptedInput::Swipe(centre, {kW / 2.0f, 40}, 0.5f);
+        world.Advance(2.0f);
+        facts["drag.opened"] = canvas && canvas->IsOpened() ? "yes" : "no";
+        capture(facts, "hidden");
+        for (const auto& e : log->errors) Fail(facts, "logged error: " + e);
+    }
+
+    void capture(Facts& facts, const std::string& name) { Capture(facts, name); }
+};
+
+const auto kAccessLogo = Near(Content::DebuggerTemplates::kAccessLogo, 0.05f);
+
+TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADragActOnIt) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts first, next;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { FirstStart(f); }, first, why)) << why;
+    if (first.count("skip")) GTEST_SKIP() << first["skip"];
+    ASSERT_TRUE(RunChild([this](Facts& f) { NextStart(f); }, next, why)) << why;
+    KeepCopies();
+    EXPECT_EQ(first.count("fail"), 0u) << first["fail"];
+    EXPECT_EQ(next.count("fail"), 0u) << next["fail"];
+    EXPECT_EQ(first["before.button"], "no") << "a fresh install has no button";
+    EXPECT_EQ(first["after.button"], "yes") << "the first open shows it";
+    EXPECT_EQ(next["trustedUser"], "1");
+
+    const Region rightEdge{kW * 3 / 4, 0, kW, kH};
+    const Region overlay{kW * 62 / 100, kH * 88 / 100, kW * 99 / 100, kH * 99 / 100};
+    auto dark = [](Rgb c) { return c.r < 0.12f && c.g < 0.12f && c.b < 0.12f; };
+    auto green = [](Rgb c) { return c.g > 0.6f && c.r < 0.5f && c.b < 0.5f; };
+    for (const char* name : {"first-start", "next-start"}) {
+        SCOPED_TRACE(name);
+        auto shot = Load(File(name));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_GT(Count(*shot, rightEdge, kAccessLogo), 1500) << "the logo at the right edge";
+        EXPECT_EQ(Count(*shot, {0, 0, kW / 4, kH}, kAccessLogo), 0);
+        EXPECT_GT(Share(*shot, overlay, dark), 0.3f) << "the overlay's panel";
+        EXPECT_GT(Count(*shot, overlay, green), 100) << "its counters";
+    }
+    EXPECT_EQ(next["tap.opened"], "yes");
+    auto tapped = Load(File("tapped"));
+    ASSERT_NE(tapped, nullptr);
+    EXPECT_GT(Share(*tapped, {90, kH - 78, 330, kH - 2}, kDebuggerHeader), 0.5f)
+        << "the header band";
+    // The badges of both formats in the top left corner, grey while ads are not started.
+    EXPECT_GT(Count(*tapped, {0, kH - 60, 70, kH}, Near({0.5f, 0.5f, 0.5f, 1}, 0.05f)), 200);
+    auto general = Load(File("general"));
+    ASSERT_NE(general, nullptr);
+    Region global{};
+    ASSERT_TRUE(RegionOf(next["global"], global)) << next["global"];
+    EXPECT_GT(Count(*general, global, Near({0.85f, 0.1f, 0.1f, 1}, 0.12f)), 150)
+        << "the Global line in the warning red";
+    EXPECT_EQ(next["drag.opened"], "no") << "a drag opens nothing";
+    auto hidden = Load(File("hidden"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(Count(*hidden, kWhole, kAccessLogo), 0) << "no button pixels left";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/SystemInfo.h"
 
 #include <malloc.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +143,21 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     c.folder = folder;
     c.id = id;
     return id;
+}
+
+std::string SystemInfo::operatingSystem() {
+    utsname name{};
+    if (uname(&name) != 0) return "Unknown";
+    return std::string(name.sysname) + " " + name.release + " (" + name.machine + ")";
+}
+
+std::string SystemInfo::deviceModel() {
+    std::ifstream in("/sys/devices/virtual/dmi/id/product_name");
+    std::string model;
+    if (in && std::getline(in, model) && !model.empty()) return model;
+    utsname name{};
+    if (uname(&name) == 0 && name.nodename[0] != 0) return name.nodename;
+    return "Unknown";
 }
 
 }  // namespace Engine

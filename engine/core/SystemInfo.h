@@ -14,6 +14,11 @@ public:
     // written the id made is kept in memory for the process. Safe from any thread.
     static std::string deviceUniqueIdentifier();
 
+    // The system's name, release and machine, as "Linux 6.1.0-18-amd64 (x86_64)".
+    static std::string operatingSystem();
+    // The machine's model as the firmware names it, else its host name, else "Unknown".
+    static std::string deviceModel();
+
     // The battery's charge from 0 to 1, or -1 when the machine has no battery or it cannot
     // be read (the first "Battery" entry of the power-supply folder, its "capacity" file).
     static float batteryLevel();

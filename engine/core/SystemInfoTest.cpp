@@ -89,5 +89,12 @@ TEST(SystemInfoTest, MemoryFiguresAreKnownOnThisMachine) {
     EXPECT_GE(SystemInfo::allocatedHeapBytes(), 0);
 }
 
+TEST(SystemInfoTest, TheSystemAndTheModelAreNamed) {
+    const std::string os = SystemInfo::operatingSystem();
+    EXPECT_EQ(os.rfind("Linux ", 0), 0u) << os;
+    EXPECT_NE(os.find(" ("), std::string::npos) << "with the machine: " << os;
+    EXPECT_FALSE(SystemInfo::deviceModel().empty());
+}
+
 }  // namespace
 }  // namespace Engine

@@ -13,17 +13,20 @@ public:
 
     void TryOpen() override;
     void TryClose() override;
-    void InitializePerformanceDisplay(const Engine::Template&) override {}
-    void AttachAccessButton(const Engine::Template& accessButton) override {
-        accessButtonTemplate_ = accessButton;
-    }
-    void DetachAccessButton() override {}
+    void InitializePerformanceDisplay(const Engine::Template& performanceDisplay) override;
+    void AttachAccessButton(const Engine::Template& accessButton) override;
+    void DetachAccessButton() override;
     void OnZantryOrvelStarting() override {}
 
     const Engine::Template& AccessButtonTemplate() const { return accessButtonTemplate_; }
 
+    // The access button's create and dispose handlers.
+    void CreateAccessButton();
+    void DisposeAccessButton();
+
 private:
     Engine::Template accessButtonTemplate_;
+    bool subscribed_ = false;
 };
 
 // Registers the debugger's load-time hook with the engine. The app calls it once, before

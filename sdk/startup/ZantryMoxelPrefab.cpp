@@ -29,6 +29,8 @@ ZantryMoxelBehaviour* ZantryMoxelPrefab::Create() {
     host->_privacyCanvasPrefab = {Privacy::UI::PrivacyCanvasTemplates::kCanvas};
     host->_appRaterPrefab = {APP_RATER_TEMPLATE};
     object->AddComponent<Internal::Analytics::FirebaseMessagingWrapper>();
+    host->_accessButton = {ACCESS_BUTTON_TEMPLATE};
+    host->_performanceDisplayPrefab = {PERFORMANCE_DISPLAY_TEMPLATE};
     object->SetActive(true);
     return host;
 }

@@ -6,13 +6,15 @@ class ZantryMoxelBehaviour;
 
 // The SDK host's template as this build ships it: a root object "ZantryMoxel" holding the
 // host, whose privacy-canvas template is the privacy module's container and whose app-rater
-// template is one object with the rater and its Android alert, and the Firebase
-// push-messaging component. This build has no access-button or performance-display
-// template, so those stay unset.
+// template is one object with the rater and its Android alert, with the debugger's access
+// button and performance overlay templates, and the Firebase push-messaging component.
 class ZantryMoxelPrefab {
 public:
     static constexpr const char* OBJECT_NAME = "ZantryMoxel";
     static constexpr const char* APP_RATER_TEMPLATE = "ZantryMoxel.AppRater";
+    // Authored with the debugger's look; absent when the debugger is not built in.
+    static constexpr const char* ACCESS_BUTTON_TEMPLATE = "DebuggerAccessButton";
+    static constexpr const char* PERFORMANCE_DISPLAY_TEMPLATE = "PerformanceDisplay";
     // Where a disappointed player's mail goes.
     static constexpr const char* SUPPORT_EMAIL = "support@zantry.io";
 

@@ -7,6 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,40 @@ TEST_F(DebuggerEndToEndTest, OpeningItThroughTheHostSavesTheTrustedUserAndTheAcc
         EXPECT_EQ(prefs.GetInt("trustedUser", 0), 1);
         EXPECT_EQ(prefs.GetInt("accessButton", 0), 1);
     }
+}
+
+// The access button: none on a fresh install, made once the debugger has been opened, and
+// again at the next start in the same data folder. Each making marks the session's analytics
+// events with "is_debugger_user", which the events kept on the device show.
+class DebuggerAccessButtonEndToEndTest : public DebuggerEndToEndTest {
+protected:
+    // Whether an events file this run wrote carries the debugger-user mark.
+    bool NewEventsMarked() {
+        bool marked = false;
+        const fs::path dir = fs::path(data.path()) / "ZantryAnalyticsSDK";
+        if (!fs::exists(dir)) return false;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().string();
+            if (!seen.insert(name).second) continue;
+            std::ifstream in(name);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            marked = marked || text.find("\"is_debugger_user\"") != std::string::npos;
+        }
+        return marked;
+    }
+
+    std::set<std::string> seen;
+};
+
+TEST_F(DebuggerAccessButtonEndToEndTest, TheButtonAppearsAfterTheFirstOpenAndAtTheNextStart) {
+    Run({});
+    EXPECT_FALSE(NewEventsMarked()) << "a fresh install has no button";
+    Run({"--open-debugger"});
+    EXPECT_TRUE(NewEventsMarked()) << "the first open makes it";
+    Run({});
+    EXPECT_TRUE(NewEventsMarked()) << "the next start makes it again";
+    Engine::PrefsStore prefs(data.path());
+    EXPECT_EQ(prefs.GetInt("accessButton", 0), 1);
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) 
     auto s = std::make_shared<ZantrySettings>();
     FieldReader r(j);
     r.Text("Store", s->Store);
+    r.Text("LastUpdateDate", s->LastUpdateDate);
     r.Bool("UseAndroidRemoteConfig", s->UseAndroidRemoteConfig);
     r.Int("zantryOrvelInitTimeoutInMillisecondsWithoutCache",
           s->zantryOrvelInitTimeoutInMillisecondsWithoutCache);

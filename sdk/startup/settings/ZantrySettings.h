@@ -56,6 +56,8 @@ public:
 
     // Store and remote configuration.
     std::string Store;
+    // When the settings asset was last brought up to date, as the tool that wrote it put it.
+    std::string LastUpdateDate;
     bool UseAndroidRemoteConfig = false;
     int32_t zantryOrvelInitTimeoutInMillisecondsWithoutCache = 3000;
     // The configuration service's base address, set by a deployment; empty: no service, the

@@ -62,6 +62,10 @@ TEST_F(ZantrySettingsTest, AbsentMembersKeepTheValuesOfANewAsset) {
     const auto s = ZantrySettings::FromJson("{}");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Store, "");
+    EXPECT_EQ(s->LastUpdateDate, "");
+    EXPECT_EQ(
+        ZantrySettings::FromJson(R"({"LastUpdateDate": "2026-12-01 09:00:00"})")->LastUpdateDate,
+        "2026-12-01 09:00:00");
     EXPECT_FALSE(s->UseRemoteConfig());
     EXPECT_EQ(s->zantryOrvelInitTimeoutInMillisecondsWithoutCache, 3000);
     EXPECT_TRUE(s->AndroidAppRaterEnabled);
