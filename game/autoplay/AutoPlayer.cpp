@@ -103,6 +103,10 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/PinSurvivalEnd/NoThanksButton",
         // The Quav ad card covers everything else while it is up.
         "QuavAdCard/Close",
+        // A side mode's invitation at a menu load: its free game above, else closed.
+        "GameCanvas/SafeArea/OneHundredPinPopup/CloseButton",
+        "GameCanvas/SafeArea/PinSurvivalPopup/CloseButton",
+        "GameCanvas/SafeArea/NotificationInterstitial/CloseButton",
     };
 }
 
