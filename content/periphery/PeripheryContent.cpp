@@ -52,7 +52,9 @@ NotificationInterstitial* BuildInvitation(Transform* root, OneHundredPinManager*
     RectTransform* wrap = Box("NotificationInterstitial", root, {900, 700}, {0, 0}, kPanel);
     Text("Title", Holder("TitleWrap", wrap->transform(), {860, 120}, {0, 240})->transform(),
          "NEW MODE", 72, true);
-    auto* component = wrap->gameObject()->AddComponent<NotificationInterstitial>();
+    // Beside the frame, not on it: a component of a hidden object never starts.
+    auto* component =
+        GameObject::Create("NotificationInterstitial")->AddComponent<NotificationInterstitial>();
     component->interstitialWrap = wrap->gameObject();
     component->background = bg->gameObject();
     component->oneHunderdPinManager = hundredPins;
@@ -149,11 +151,12 @@ DebugController* BuildConsole(Transform* root, Transform* home, LeagueManager* l
             });
     Hidden(panel->gameObject());
 
-    // The hidden trigger: an invisible corner of the home screen, below its other buttons.
+    // The hidden trigger: an invisible spot at the home screen's left edge, where nothing
+    // else takes taps, below its other buttons.
     Button* trigger = ImageButton("DebugTrigger", home, {120, 120}, {0, 0}, {0, 0, 0, 0});
     auto* rect = trigger->GetComponent<RectTransform>();
-    rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
+    rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect->SetPivot({0, 0.5f});
     rect->SetAnchoredPosition({0, 0});
     rect->transform()->SetAsFirstSibling();
     OnClick(trigger, debug, [held] {

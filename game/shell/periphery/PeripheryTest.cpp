@@ -90,8 +90,8 @@ TEST_P(InvitationTest, AMenuLoadOpensTheInvitationOfTheCompletedGamesCount) {
         auto* hundred = SideMode<OneHundredPinManager>("Hundred");
         auto* survival = SideMode<PinSurvivalManager>("Survival");
         auto* tutorial = GameObject::Create("TutoUpgrade")->AddComponent<TutoUpgrade>();
-        auto* notification =
-            GameObject::Create("NotificationInterstitial")->AddComponent<NotificationInterstitial>();
+        auto* notification = GameObject::Create("NotificationInterstitial")
+                                 ->AddComponent<NotificationInterstitial>();
         notification->interstitialWrap = GameObject::Create("Wrap");
         notification->background = GameObject::Create("Background");
         notification->oneHunderdPinManager = hundred;
@@ -116,25 +116,21 @@ TEST_P(InvitationTest, AMenuLoadOpensTheInvitationOfTheCompletedGamesCount) {
         bool levelLine = false;
         for (const auto& l : log->lines)
             levelLine = levelLine || l.rfind("Show interstitial notification at level " +
-                                                  std::to_string(c.completedGames) + " : ",
-                                              0) == 0;
+                                                 std::to_string(c.completedGames) + " : ",
+                                             0) == 0;
         EXPECT_EQ(levelLine, !shown.empty() && c.period >= 0);
     }
 }
 
 // (completed games, period, upgrade tutorial running) -> the invitation shown.
-INSTANTIATE_TEST_SUITE_P(Cases, InvitationTest,
-                         ::testing::Values(InvitationCase{7, 3, false, "100"},
-                                           InvitationCase{7, 3, true, ""},
-                                           InvitationCase{7, -1, true, "100"},
-                                           InvitationCase{7, 0, false, "100"},
-                                           InvitationCase{8, 3, false, ""},
-                                           InvitationCase{8, -1, false, ""},
-                                           InvitationCase{9, 3, false, "survival"},
-                                           InvitationCase{9, -1, true, "survival"},
-                                           InvitationCase{9, 3, true, ""},
-                                           InvitationCase{0, 3, false, ""},
-                                           InvitationCase{6, -1, false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InvitationTest,
+    ::testing::Values(InvitationCase{7, 3, false, "100"}, InvitationCase{7, 3, true, ""},
+                      InvitationCase{7, -1, true, "100"}, InvitationCase{7, 0, false, "100"},
+                      InvitationCase{8, 3, false, ""}, InvitationCase{8, -1, false, ""},
+                      InvitationCase{9, 3, false, "survival"},
+                      InvitationCase{9, -1, true, "survival"}, InvitationCase{9, 3, true, ""},
+                      InvitationCase{0, 3, false, ""}, InvitationCase{6, -1, false, ""}));
 
 TEST_F(PeripheryTest, ShowFalseClosesWhicheverPanelIsOpenAndIsHarmlessWithNone) {
     Infos(9);
@@ -350,8 +346,8 @@ TEST_F(ConsoleTest, OpeningABagWithoutABagManagerHidesTheConsoleAndSaysSo) {
 
 TEST_F(PeripheryTest, TheFpsLabelRoundsHalvesToTheEvenNeighbour) {
     const std::pair<float, const char*> cases[] = {
-        {2.5f, "FPS: 2"}, {3.5f, "FPS: 4"}, {59.49f, "FPS: 59"}, {59.5f, "FPS: 60"},
-        {60.5f, "FPS: 60"}, {0, "FPS: 0"},
+        {2.5f, "FPS: 2"},   {3.5f, "FPS: 4"},   {59.49f, "FPS: 59"},
+        {59.5f, "FPS: 60"}, {60.5f, "FPS: 60"}, {0, "FPS: 0"},
     };
     Fps fps;
     for (const auto& [count, text] : cases) {
@@ -409,8 +405,10 @@ TEST_F(PeripheryTest, ABoothWithThreeHairsAndFourSkinsWritesTenShotsInOrder) {
     booth->hairFemale = part("HairFemale");
     booth->skin = part("Skin");
     booth->shirt = part("Shirt");
-    for (int i = 0; i < 3; ++i) booth->hairTextures.push_back(std::make_shared<Engine::Texture2D>(2, 2));
-    for (int i = 0; i < 4; ++i) booth->skinTextures.push_back(std::make_shared<Engine::Texture2D>(2, 2));
+    for (int i = 0; i < 3; ++i)
+        booth->hairTextures.push_back(std::make_shared<Engine::Texture2D>(2, 2));
+    for (int i = 0; i < 4; ++i)
+        booth->skinTextures.push_back(std::make_shared<Engine::Texture2D>(2, 2));
     world.Step(1);
     EXPECT_EQ(booth->hairFemaleRenderer->material()->mainTexture(), booth->hairTextures[0]);
     EXPECT_EQ(booth->skinRenderer->material()->mainTexture(), booth->skinTextures[0]);
