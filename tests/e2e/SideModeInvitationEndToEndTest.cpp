@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/PrefsStore.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/e2e/AppRun.h"
 
@@ -21,7 +22,13 @@ constexpr std::chrono::seconds kWallLimit{400};
 TEST(SideModeInvitationEndToEndTest, FromSevenGamesTheInvitationShowsAndTheAutoplayGetsPastIt) {
     ASSERT_TRUE(std::filesystem::exists(BOWLING_APP_PATH));
     Engine::Testing::TempDir data, logs;
-    ASSERT_TRUE(SaveCompletedGames(data.path(), 7));
+    {
+        // Past the upgrade tutorial, which would hold the invitation back.
+        Engine::PrefsStore prefs(data.path());
+        prefs.SetInt("SavedLevelId", 7);
+        prefs.SetInt("HasTriggeredUpgradeTutorial", 0);
+        ASSERT_TRUE(prefs.Save());
+    }
     const std::vector<Step> steps = {
         {"the menu shows", "MainMenuUI: Show True"},
         {"the 100-pin invitation opens", "Show interstitial notification: OneHunderdPin"},
@@ -44,6 +51,10 @@ TEST(SideModeInvitationEndToEndTest, FromSevenGamesTheInvitationShowsAndTheAutop
         ASSERT_TRUE(done) << Report(log, steps);
     }
     EXPECT_GE(CountIn(log, "Show interstitial notification at level 7 : "), 1u);
+    // A new player's first invitation offers the free game, which the autoplay plays.
+    EXPECT_GE(
+        CountIn(log, "Autoplay: tap GameCanvas/SafeArea/OneHundredPinPopup/PlayForFreeButton"), 1u);
+    EXPECT_GE(CountIn(log, "100pins: TransitionToGame"), 1u);
     EXPECT_EQ(CountIn(log, "Show interstitial notification: PinSurvival"), 0u);
     EXPECT_EQ(CountIn(log, "DebugConsole: no loot bag"), 0u);
 }
