@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -430,6 +431,27 @@ TEST_F(PeripheryTest, ABoothWithThreeHairsAndFourSkinsWritesTenShotsInOrder) {
             << i;
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/Screenshots/photoBooth_10.png"));
     std::filesystem::current_path(previous);
+}
+
+TEST_F(PeripheryTest, AShotThatCannotBeWrittenIsLoggedAndTheBoothGoesOn) {
+    Engine::RegisterRenderHooks();
+    Engine::Testing::TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    // A file where the folder should be: no shot can be written.
+    { std::ofstream("Screenshots") << "in the way"; }
+    auto* booth = GameObject::Create("Booth")->AddComponent<CharacterPhotoBooth>();
+    booth->skinTextures = {std::make_shared<Engine::Texture2D>(2, 2),
+                           std::make_shared<Engine::Texture2D>(2, 2)};
+    world.Advance(1);
+    Engine::ScreenCapture::WaitForPendingWrites();
+    world.Step(2);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(booth->screenshotCount, 2);
+    int failed = 0;
+    for (const auto& e : log->errors)
+        failed += e.rfind("Screen capture: could not write 'Screenshots/photoBooth_", 0) == 0;
+    EXPECT_EQ(failed, 2);
 }
 
 }  // namespace
