@@ -12,6 +12,7 @@
 #include "content/menu/DuelContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
+#include "content/periphery/PeripheryContent.h"
 #include "content/sidemodes/SideModesContent.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
@@ -130,6 +131,7 @@ void RegisterGameScene() {
     Content::Visuals::RegisterVisualsContent();
     Content::Ball::SetParticipantDecorator(&Content::Visuals::DecorateParticipant);
     Engine::SceneManager::RegisterScene(kGameScene, BuildGameScene);
+    Content::Periphery::RegisterPhotoBoothScene();
 }
 
 void BuildGameScene() {
@@ -250,8 +252,12 @@ void BuildGameScene() {
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     Content::Menu::BuildDuel(root);
     if (match.round) match.round->menuMap = Content::Leagues::BuildMenuBackdrop();
-    Content::SideModes::BuildSideModes(ui, match, root, menu->transform());
+    const Content::SideModes::SideModes sideModes =
+        Content::SideModes::BuildSideModes(ui, match, root, menu->transform());
     Content::Menu::RaiseLootBoxScreens(root, "LoadingWipe");
+    // Last, so the invitation, the console and the offline popup cover every other screen.
+    Content::Periphery::BuildPeriphery(root, menu->transform()->Find("Home"), sideModes.hundredPins,
+                                       sideModes.pinSurvival, match.leagueManager);
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";

@@ -762,6 +762,15 @@ protected:
         world.Step(3);
         FinishSdkInit();
         world.Advance(3);
+        // Nine games bring the pin-survival invitation over the menu: closed as a player would.
+        Engine::GameObject* invitation =
+            Engine::GameObject::Find("GameCanvas/SafeArea/PinSurvivalPopup");
+        if (!invitation || !invitation->activeInHierarchy())
+            return fail("no pin-survival invitation at nine games");
+        Engine::GameObject::Find("GameCanvas/SafeArea/PinSurvivalPopup/CloseButton")
+            ->GetComponent<Engine::UI::Button>()
+            ->onClick.Invoke();
+        world.Advance(0.5f);
         capture("modes-menu");
         auto rect = [&](const char* path, const std::string& key) {
             Engine::GameObject* go = Engine::GameObject::Find(path);

@@ -118,6 +118,10 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         // The tournament tab once unlocked: close the unlock panel, then enter a run.
         "GameCanvas/SafeArea/Menu/TournamentUnlocked/Panel/CloseButton",
         "GameCanvas/SafeArea/Menu/Tournament/ButtonBG/EnterButton",
+        // A side mode's invitation at a menu load: its free game above, else closed.
+        "GameCanvas/SafeArea/OneHundredPinPopup/CloseButton",
+        "GameCanvas/SafeArea/PinSurvivalPopup/CloseButton",
+        "GameCanvas/SafeArea/NotificationInterstitial/CloseButton",
     };
 }
 
