@@ -228,9 +228,10 @@ TEST_F(AutoPlayerDuelSceneTest, ARematchAcrossTheReloadMeetsTheSameRival) {
                                         "pvp_duel_finish 1"}));
 }
 
-// From nine finished games both side modes are on the menu. Led to one by its button, the
-// player takes the free game to its end screen and back to the menu: the free play is
-// stamped and the game's rewards saved.
+// From ten finished games both side modes are on the menu and no invitation covers it (those
+// come at exactly seven and nine). Led to one by its button, the player takes the free game
+// to its end screen and back to the menu: the free play is stamped and the game's rewards
+// saved.
 class SideModeAutoplayTest : public AutoPlayerSceneTest {
 protected:
     std::string Tail() const {
@@ -241,7 +242,7 @@ protected:
     }
     void PlayMode(const char* button, const char* tag, const char* stampKey) {
         Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
-        AutoPlayer* player = Start(9);
+        AutoPlayer* player = Start(10);
         std::vector<std::string> buttons = AutoPlayer::DefaultButtons();
         buttons.insert(buttons.begin(), button);
         player->buttons = buttons;
