@@ -193,15 +193,17 @@ TEST(PendingReplayLogTest, SurvivesBeingKilledMidSave) {
                 PendingReplayLog::Save(folder, rows);
             }
         }
+        // The first kill waits for a first save, so every reload below has a log to read.
+        for (int wait = 0; round == 0 && wait < 5000; ++wait) {
+            if (Engine::File::Exists(PendingReplayLog::PathIn(folder))) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 7));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        if (!Engine::File::Exists(PendingReplayLog::PathIn(folder))) {
-            // Only before the child's first save.
-            EXPECT_EQ(round, 0);
-            continue;
-        }
+        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        ASSERT_TRUE(Engine::File::Exists(PendingReplayLog::PathIn(folder))) << "round " << round;
         const auto rows = PendingReplayLog::Load(folder);
         ASSERT_FALSE(rows.empty()) << "round " << round;
         const int64_t n = rows[0].Bytes;
