@@ -3,8 +3,7 @@
 namespace OstrimCore {
 
 std::shared_ptr<const Idle> Idle::Initial() {
-    static const auto* initial =
-        new std::shared_ptr<const Idle>(std::make_shared<const Idle>(std::nullopt));
+    static const auto* initial = new std::shared_ptr<const Idle>(std::make_shared<const Idle>());
     return *initial;
 }
 
@@ -44,8 +43,7 @@ std::shared_ptr<const Recording> Recording::WithHit(const ReplayRule& rule,
 std::shared_ptr<const Finalizing> Finalizing::Stop(std::shared_ptr<const Recording> recording,
                                                    ReplayStopReason reason, Engine::TimeSpan now,
                                                    Engine::TimeSpan timeout) {
-    return std::make_shared<const Finalizing>(std::move(recording), reason, std::nullopt, now,
-                                              now + timeout);
+    return std::make_shared<const Finalizing>(std::move(recording), reason, now, now + timeout);
 }
 
 std::shared_ptr<const Finalizing> Finalizing::Ineligible(std::shared_ptr<const Recording> recording,

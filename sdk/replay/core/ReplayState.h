@@ -56,7 +56,8 @@ class Finalizing;
 class Idle final : public ReplayState {
 public:
     static constexpr ReplayStateKind StateKind = ReplayStateKind::Idle;
-    explicit Idle(std::optional<std::string> skipReason) : SkipReason(std::move(skipReason)) {}
+    Idle() = default;
+    explicit Idle(std::string skipReason) : SkipReason(std::move(skipReason)) {}
     ReplayStateKind Kind() const override { return StateKind; }
 
     const std::optional<std::string> SkipReason;
@@ -111,8 +112,10 @@ class Finalizing final : public ReplayState {
 public:
     static constexpr ReplayStateKind StateKind = ReplayStateKind::Finalizing;
     Finalizing(std::shared_ptr<const Recording> replay, ReplayStopReason reason,
-               std::optional<std::string> detail, Engine::TimeSpan stoppedAt,
-               Engine::TimeSpan deadline)
+               Engine::TimeSpan stoppedAt, Engine::TimeSpan deadline)
+        : Replay(std::move(replay)), Reason(reason), StoppedAt(stoppedAt), Deadline(deadline) {}
+    Finalizing(std::shared_ptr<const Recording> replay, ReplayStopReason reason, std::string detail,
+               Engine::TimeSpan stoppedAt, Engine::TimeSpan deadline)
         : Replay(std::move(replay)),
           Reason(reason),
           Detail(std::move(detail)),
