@@ -39,6 +39,7 @@
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
+#include "sdk/replay/engine/OstrimEngineHooks.h"
 #include "sdk/startup/logging/LogSettingsHooks.h"
 #include "sdk/startup/privacy/sourcepoint/PrivacyPackage.h"
 #include "sdk/startup/remoteconfig/gate/RemoteConfigGate.h"
@@ -161,6 +162,7 @@ void Compose(const AppOptions& options) {
     RegisterGameShellHooks();
     RegisterPvpDuelHooks();
     BindReplaySources();
+    OstrimEngine::RegisterOstrimEngineHooks();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
 
