@@ -56,6 +56,7 @@ protected:
         world.Step(1);
     }
 
+public:
     static void ResetQel() {
         Tracker::Internal::Reset();
         Tracker::Internal::SetTimerPeriod(std::nullopt);
@@ -66,6 +67,7 @@ protected:
         ZantryAnalyticsEventParameters::DefaultSources() = {};
     }
 
+protected:
     // Runs what other threads handed to the main thread.
     void Pump() { world.Step(1); }
 
