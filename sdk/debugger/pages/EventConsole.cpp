@@ -289,8 +289,13 @@ void EventConsoleListScreen::Rebuild() {
         _eventPool.push_back(row);
     }
     _eventDictionary.clear();
-    for (auto& [id, session] : _sessionDictionary)
-        if (session) Engine::Object::Destroy(session->gameObject());
+    // Destruction waits for the frame's end; the sessions leave the list at once.
+    for (auto& [id, session] : _sessionDictionary) {
+        if (!session) continue;
+        session->gameObject()->SetActive(false);
+        session->transform()->SetParent(nullptr, false);
+        Engine::Object::Destroy(session->gameObject());
+    }
     _sessionDictionary.clear();
     for (const auto& log : logs) Place(log);
 }

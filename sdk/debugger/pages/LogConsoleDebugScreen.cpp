@@ -139,23 +139,35 @@ void LogConsoleDebugScreen::OnEnable() {
 void LogConsoleDebugScreen::OnDisable() {
     if (_subscribed) LogsTracker::OnLogReceived().Remove(Handler::Keyed(this, [](const LogMessage&) {}));
     _subscribed = false;
-    for (auto& item : _issueMessageList)
-        if (item) Engine::Object::Destroy(item->gameObject());
-    _issueMessageList.clear();
-    for (LogType type : {LogType::Exception, LogType::Error, LogType::Warning})
-        Fields(type)->count = 0;
+    DestroyItems();
     Closed().Invoke();
 }
 
 void LogConsoleDebugScreen::AddItem(const LogMessage& message) {
     LogTypeFields* fields = Fields(message.logType);
     if (!fields) return;
-    Engine::GameObject* object =
-        Engine::Templates::Has(issueListItemTemplate)
-            ? Engine::Templates::Instantiate(issueListItemTemplate, issueListItemParent.Get())
-            : nullptr;
-    auto* item = object ? object->GetComponent<DebugLogMessageListItem>() : nullptr;
-    if (!item) return;
+    DebugLogMessageListItem* item = nullptr;
+    // The list follows the tracker's ring, so a long run's list stays bounded too: the
+    // oldest item is reused for the new line.
+    if (_issueMessageList.size() >= LogsTracker::Capacity) {
+        item = _issueMessageList.front().Get();
+        _issueMessageList.pop_front();
+        if (item) {
+            if (LogTypeFields* f = Fields(item->logMessage.logType)) --f->count;
+            if (item->gameObject()->activeSelf()) --_visibleCount;
+            item->gameObject()->SetActive(false);
+            item->transform()->SetAsLastSibling();
+        }
+    }
+    if (!item) {
+        Engine::GameObject* object =
+            Engine::Templates::Has(issueListItemTemplate)
+                ? Engine::Templates::Instantiate(issueListItemTemplate, issueListItemParent.Get())
+                : nullptr;
+        item = object ? object->GetComponent<DebugLogMessageListItem>() : nullptr;
+        if (!item) return;
+        item->gameObject()->SetActive(false);
+    }
     item->Setup(message, fields->color, [this](DebugLogMessageListItem* tapped) {
         if (logMessagePopup) logMessagePopup->Show(tapped->Header(), tapped->logMessage.stacktrace);
     });
@@ -169,7 +181,10 @@ void LogConsoleDebugScreen::AddItem(const LogMessage& message) {
 }
 
 void LogConsoleDebugScreen::UpdateVisibility(DebugLogMessageListItem* item) {
-    item->gameObject()->SetActive(PassesFilter(item->logMessage));
+    const bool was = item->gameObject()->activeSelf();
+    const bool now = PassesFilter(item->logMessage);
+    if (was != now) _visibleCount += now ? 1 : -1;
+    item->gameObject()->SetActive(now);
 }
 
 void LogConsoleDebugScreen::Search(const std::string& text) {
@@ -188,20 +203,22 @@ void LogConsoleDebugScreen::SwitchType(LogType type, bool on) {
 
 void LogConsoleDebugScreen::ClearAll() {
     LogsTracker::Clear();
-    for (auto& item : _issueMessageList)
-        if (item) Engine::Object::Destroy(item->gameObject());
-    _issueMessageList.clear();
-    for (LogType type : {LogType::Exception, LogType::Error, LogType::Warning})
-        Fields(type)->count = 0;
+    DestroyItems();
     WriteTitles();
     WriteResultCount();
 }
 
 int LogConsoleDebugScreen::VisibleCount() const {
-    int count = 0;
-    for (const auto& item : _issueMessageList)
-        if (item && item->gameObject()->activeSelf()) ++count;
-    return count;
+    return _visibleCount;
+}
+
+void LogConsoleDebugScreen::DestroyItems() {
+    for (auto& item : _issueMessageList)
+        if (item) Engine::Object::Destroy(item->gameObject());
+    _issueMessageList.clear();
+    _visibleCount = 0;
+    for (LogType type : {LogType::Exception, LogType::Error, LogType::Warning})
+        Fields(type)->count = 0;
 }
 
 void LogConsoleDebugScreen::WriteTitles() {
@@ -294,7 +311,6 @@ std::string LogsOptionDebugScreen::ModuleLabel(const std::string& moduleName) {
 void LogsOptionDebugScreen::Start() {
     using ::Zantry::Moxel::Internal::LoggerSettingsManager;
     using ::Zantry::Moxel::Internal::ZantryMoxelModule;
-    ClearDisplay();
     enableDebugLogsToggle_ =
         Toggle("Debug logs", _debugLogsEnabled, [this](bool on) { SetDebugLogs(on); });
     Label("Log Module");
@@ -311,6 +327,8 @@ void LogsOptionDebugScreen::Start() {
         _logFilterToggles.push_back(Toggle(ModuleLabel(name), (mask & code) == code,
                                            [code](bool on) { LoggerSettingsManager::SetModule(code, on); }));
     }
+    // The authored hint sits under the debug-logs switch.
+    if (restartLogsView) restartLogsView->transform()->SetSiblingIndex(1);
     SetDebugLogs(_debugLogsEnabled);
 }
 

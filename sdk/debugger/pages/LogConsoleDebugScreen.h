@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,7 +102,7 @@ public:
     void SwitchType(Engine::LogType type, bool on);
     void ClearAll();
     int VisibleCount() const;
-    const std::vector<Engine::Ref<DebugLogMessageListItem>>& Items() const {
+    const std::deque<Engine::Ref<DebugLogMessageListItem>>& Items() const {
         return _issueMessageList;
     }
 
@@ -111,7 +112,9 @@ private:
     void UpdateVisibility(DebugLogMessageListItem* item);
     void WriteTitles();
     void WriteResultCount();
-    std::vector<Engine::Ref<DebugLogMessageListItem>> _issueMessageList;
+    void DestroyItems();
+    int _visibleCount = 0;
+    std::deque<Engine::Ref<DebugLogMessageListItem>> _issueMessageList;
     bool _subscribed = false;
 };
 
