@@ -123,6 +123,7 @@ protected:
 };
 
 TEST_F(DebuggerLogEventTest, TheConsoleListsIssuesOnlyWithTitlesTintsSearchAndDetail) {
+    LogsTracker::Clear();  // what the set-up logged
     Engine::Debug::Log("plain line");
     Engine::Debug::LogAssertion("an assertion");
     Engine::Debug::LogWarning("Network Timeout on retry");

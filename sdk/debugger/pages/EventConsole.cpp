@@ -254,7 +254,7 @@ void EventConsoleListScreen::OnDestroy() {
     if (_subscribed)
         AnalyticsEventLogger::OnAnalyticsEventStateChanged().Remove(
             AnalyticsEventLogger::StateChangedEvent::Handler::Keyed(
-                static_cast<const void*>(this), [](const DebugAnalyticsLog&, bool) {}));
+                static_cast<Engine::Object*>(this), [](const DebugAnalyticsLog&, bool) {}));
     _subscribed = false;
 }
 

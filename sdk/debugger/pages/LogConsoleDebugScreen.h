@@ -121,6 +121,7 @@ private:
 // The console's home menu badge: issues that pass the console's filter.
 class IssuesCounter : public BadgeCounter {
 public:
+    ~IssuesCounter() override { Stop(); }
     void Start() override;
     void Stop() override;
     int Count() const { return _issuesCount; }
