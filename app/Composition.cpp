@@ -6,6 +6,7 @@
 #include "app/ReplaySources.h"
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
+#include "content/debugger/DebuggerLogEventTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -37,6 +38,7 @@
 #include "sdk/core/identity/IdentityHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
 #include "sdk/debugger/DebuggerModule.h"
+#include "sdk/debugger/pages/LogsTracker.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/replay/engine/OstrimEngineHooks.h"
@@ -110,6 +112,8 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Privacy::RegisterPrivacyHooks();
     Zantry::Moxel::Debugger::RegisterDebuggerHooks();
     Content::DebuggerTemplates::Register();
+    Zantry::Moxel::Debugger::LogsTracker::RegisterOnLoad();
+    Content::DebuggerLogEventTemplates::Register();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();

@@ -5,6 +5,7 @@
 #include "vendor/android-plugins/KeychainPlugin.h"
 #include "vendor/android-plugins/MemoryUsagePlugin.h"
 #include "vendor/android-plugins/NetworkMonitor.h"
+#include "vendor/android-plugins/QelEventExportSharePlugin.h"
 #include "vendor/android-plugins/ThermalStatePlugin.h"
 
 namespace Vendor {
@@ -16,6 +17,7 @@ void RegisterAndroidPlugins() {
     AndroidPlugins::MemoryUsagePlugin::Register();
     AndroidPlugins::ThermalStatePlugin::Register();
     AndroidPlugins::AppRaterDialog::Register();
+    AndroidPlugins::QelEventExportSharePlugin::Register();
 }
 
 }  // namespace Vendor

@@ -1,5 +1,6 @@
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -103,7 +104,11 @@ void DebuggerCanvas::Awake() {
     Engine::DontDestroyOnLoad(gameObject());
     if (!_canvas) _canvas = gameObject()->GetComponent<Engine::UI::Canvas>();
     Engine::Transform* body = _bodyRoot.Get();
-    for (const std::string& name : _data.screenTemplates) {
+    std::vector<std::string> templates = _data.screenTemplates;
+    for (const std::string& name : AddedScreenTemplates())
+        if (std::find(templates.begin(), templates.end(), name) == templates.end())
+            templates.push_back(name);
+    for (const std::string& name : templates) {
         GameObject* object = name.empty() || !Engine::Templates::Has(name)
                                  ? nullptr
                                  : Engine::Templates::Instantiate(name, body);
@@ -134,6 +139,16 @@ void DebuggerCanvas::Awake() {
         Push(home);
     }
     Close();
+}
+
+std::vector<std::string>& DebuggerCanvas::AddedScreenTemplates() {
+    static auto* names = new std::vector<std::string>();
+    return *names;
+}
+
+void DebuggerCanvas::AddScreenTemplate(const std::string& name) {
+    auto& names = AddedScreenTemplates();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 }
 
 void DebuggerCanvas::SetBodyShown(bool shown) {

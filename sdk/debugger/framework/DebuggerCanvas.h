@@ -83,6 +83,9 @@ public:
     Engine::Ref<Engine::UI::Canvas> _canvas;
 
     void Awake() override;
+    // Pages that content packages contribute at load, built after the authored ones.
+    static void AddScreenTemplate(const std::string& name);
+    static std::vector<std::string>& AddedScreenTemplates();
 
     void Open();
     void Close();
