@@ -5,6 +5,9 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/sys/File.h"
 #include "engine/sys/Tasks.h"
 
 namespace Vendor::Adjust {
@@ -15,6 +18,8 @@ struct State {
     AdjustStandIn::Script script;
     std::vector<std::string> calls;
     std::optional<AdjustConfig> config;
+    // Appends to the record file run one after the other, in call order.
+    Engine::Task<void> lastWrite;
 };
 
 State& S() {
@@ -22,9 +27,29 @@ State& S() {
     return *state;
 }
 
-void Record(const std::string& call) {
+void Append(const std::string& path, const std::string& line) {
+    try {
+        Engine::File::AppendAllText(path, line);
+    } catch (const std::exception& e) {
+        Engine::Debug::LogWarning(std::string("Adjust stand-in: cannot write its record: ") +
+                                  e.what());
+    }
+}
+
+// Kept in memory and appended to "adjust-standin.txt" in the data folder, so a run of the
+// app can be read afterwards; `fileLine` is what the file gets when it differs.
+void Record(const std::string& call, const std::string& fileLine = {}) {
+    const std::string folder = Engine::Application::persistentDataPath();
+    const std::string line = (fileLine.empty() ? call : fileLine) + "\n";
     std::lock_guard lock(S().gate);
     S().calls.push_back(call);
+    if (folder.empty()) return;
+    const std::string path = folder + "/adjust-standin.txt";
+    if (S().lastWrite.IsValid())
+        S().lastWrite =
+            S().lastWrite.Then([path, line](const Engine::Task<void>&) { Append(path, line); });
+    else
+        S().lastWrite = Engine::Tasks::Run([path, line] { Append(path, line); });
 }
 
 std::string Pairs(const std::vector<std::pair<std::string, std::string>>& pairs) {
@@ -72,7 +97,8 @@ void Adjust::TrackAdRevenue(const AdjustAdRevenue& r) {
 }
 
 void Adjust::SetPushToken(const std::string& token) {
-    Record("SetPushToken(" + token + ")");
+    // The token stays out of the file.
+    Record("SetPushToken(" + token + ")", "SetPushToken(" + std::to_string(token.size()) + " chars)");
 }
 
 void Adjust::GetAdid(std::function<void(const std::string&)> callback) {
@@ -129,7 +155,14 @@ bool AdjustStandIn::RaiseAttribution(const std::optional<AdjustAttribution>& att
 }
 
 void AdjustStandIn::Reset() {
+    Engine::Task<void> last;
+    {
+        std::lock_guard lock(S().gate);
+        last = S().lastWrite;
+    }
+    if (last.IsValid()) last.Wait();
     std::lock_guard lock(S().gate);
+    S().lastWrite = {};
     S().script = Script{};
     S().calls.clear();
     S().config.reset();

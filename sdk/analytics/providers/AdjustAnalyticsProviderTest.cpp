@@ -115,6 +115,15 @@ TEST(AdjustProviderTest, AnAutoStartedComponentKeepsItsOwnSettings) {
     EXPECT_EQ(Events().size(), 1u) << "queued events still go out";
 }
 
+TEST(AdjustProviderTest, ThePushTokenGoesToAdjustAndNotToTheLog) {
+    ProvidersTestScope scope;
+    AdjustWrapper::SetPushToken("push-secret-9");
+    AdjustWrapper::SetPushToken("");
+    EXPECT_EQ(AdjustStandIn::CallsStartingWith("SetPushToken("),
+              (std::vector<std::string>{"SetPushToken(push-secret-9)"}));
+    EXPECT_EQ(scope.ads.analytics.log().Count("push-secret-9"), 0u);
+}
+
 TEST(AdjustProviderTest, EventsQueueBeforeStartRevenueIsDroppedAndNullsAreLeftOut) {
     ProvidersTestScope scope;
     AdjustAnalyticsProvider provider("app-token", Sources());
