@@ -342,10 +342,13 @@ AdjustAnalyticsProvider::AdjustAnalyticsProvider(std::string appToken, AdjustSou
                AdjustWrapper::TrackEvent(name, context);
        });
     const auto common = AdsCommonEvents::Instance();
-    on(common->OnConversion, [](const ConversionEventInfo& conversion) {
-        AdjustWrapper::TrackEvent(conversion.AdjustEventToken, nullptr);
-    });
-    on(common->OnImpression, [](const ImpressionAnalyticsInfo& impression) {
+    subscriptions_.On(
+        common->OnConversion,
+        [](const ConversionEventInfo& conversion) {
+            AdjustWrapper::TrackEvent(conversion.AdjustEventToken, nullptr);
+        },
+        common);
+    subscriptions_.On(common->OnImpression, [](const ImpressionAnalyticsInfo& impression) {
         const auto info = impression.GetAdRevenueInfo();
         if (!info || info->Source.empty()) return;
         A::AdjustAdRevenue revenue(info->Source);
@@ -354,7 +357,7 @@ AdjustAnalyticsProvider::AdjustAnalyticsProvider(std::string appToken, AdjustSou
         revenue.adRevenuePlacement = info->Placement;
         revenue.adRevenueUnit = info->Unit;
         OnMain([revenue] { AdjustWrapper::TrackAdRevenue(revenue); });
-    });
+    }, common);
 }
 
 void AdjustAnalyticsProvider::Register(AdjustSources sources) {

@@ -231,13 +231,13 @@ std::unique_ptr<IAppLovinEventsEventHandler> AdHandler() {
         const auto rv = RewardedEvents::Instance();
         const auto banner = BannerEvents::Instance();
         h.On(rv->OnButtonShown,
-             [](const RewardButtonShownEventAnalyticsInfo&) { Track("rewarded_ad_opportunity"); });
-        h.On(fs->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { Track("ad_view"); });
-        h.On(rv->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { Track("ad_view"); });
-        h.On(banner->OnShowSuccess, [](const AdEventAnalyticsInfo&) { Track("ad_view"); });
-        h.On(fs->OnClicked, [](const AdClickEventAnalyticsInfo&) { Track("ad_clicked"); });
-        h.On(rv->OnClicked, [](const AdClickEventAnalyticsInfo&) { Track("ad_clicked"); });
-        h.On(banner->OnClicked, [](const AdEventAnalyticsInfo&) { Track("ad_clicked"); });
+             [](const RewardButtonShownEventAnalyticsInfo&) { Track("rewarded_ad_opportunity"); }, rv);
+        h.On(fs->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { Track("ad_view"); }, fs);
+        h.On(rv->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { Track("ad_view"); }, rv);
+        h.On(banner->OnShowSuccess, [](const AdEventAnalyticsInfo&) { Track("ad_view"); }, banner);
+        h.On(fs->OnClicked, [](const AdClickEventAnalyticsInfo&) { Track("ad_clicked"); }, fs);
+        h.On(rv->OnClicked, [](const AdClickEventAnalyticsInfo&) { Track("ad_clicked"); }, rv);
+        h.On(banner->OnClicked, [](const AdEventAnalyticsInfo&) { Track("ad_clicked"); }, banner);
     });
 }
 
@@ -447,9 +447,7 @@ AppLovinEventsAnalyticsProvider::AppLovinEventsAnalyticsProvider(AppLovinEventsS
     Log().InfoTag(TAG, "Constructor called. Feature flag enabled: True");
 }
 
-AppLovinEventsAnalyticsProvider::~AppLovinEventsAnalyticsProvider() {
-    UnregisterHandlers();
-}
+AppLovinEventsAnalyticsProvider::~AppLovinEventsAnalyticsProvider() = default;
 
 void AppLovinEventsAnalyticsProvider::Register(AppLovinEventsSources sources) {
     Engine::RegisterType<AppLovinEventsSettings>();

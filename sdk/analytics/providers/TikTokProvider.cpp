@@ -268,7 +268,8 @@ TikTokAnalyticsProvider::TikTokAnalyticsProvider(std::string tiktokAppId, std::s
     using W = TikTokWrapper;
     using N = TikTokEventNames;
     _eventHandlers.push_back(Handler([](SubscriptionHandler& h) {
-        h.On(AdsCommonEvents::Instance()->OnImpression, [](const ImpressionAnalyticsInfo& i) {
+        const auto common = AdsCommonEvents::Instance();
+        h.On(common->OnImpression, [](const ImpressionAnalyticsInfo& i) {
             if (!i.Revenue) return;
             auto payload = TikTokAdRevenuePayloadBuilder::Build(i);
             if (!payload) return;
@@ -278,18 +279,18 @@ TikTokAnalyticsProvider::TikTokAnalyticsProvider(std::string tiktokAppId, std::s
                 send();
             else
                 Engine::MainThreadContext::Post(std::move(send));
-        });
+        }, common);
     }));
     _eventHandlers.push_back(Handler([](SubscriptionHandler& h) {
         const auto fs = InterstitialEvents::Instance();
         const auto rv = RewardedEvents::Instance();
         const auto banner = BannerEvents::Instance();
-        h.On(fs->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); });
-        h.On(rv->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); });
-        h.On(banner->OnShowSuccess, [](const AdEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); });
-        h.On(fs->OnClicked, [](const AdClickEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); });
-        h.On(rv->OnClicked, [](const AdClickEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); });
-        h.On(banner->OnClicked, [](const AdEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); });
+        h.On(fs->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); }, fs);
+        h.On(rv->OnShowSuccess, [](const AdShownEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); }, rv);
+        h.On(banner->OnShowSuccess, [](const AdEventAnalyticsInfo&) { W::TrackEvent(N::AdImpression, {}); }, banner);
+        h.On(fs->OnClicked, [](const AdClickEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); }, fs);
+        h.On(rv->OnClicked, [](const AdClickEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); }, rv);
+        h.On(banner->OnClicked, [](const AdEventAnalyticsInfo&) { W::TrackEvent(N::AdClick, {}); }, banner);
     }));
     _eventHandlers.push_back(Handler([](SubscriptionHandler& h) {
         h.On(M::OnLevelCompleteEvent(), [](int32_t level) {
@@ -329,9 +330,7 @@ TikTokAnalyticsProvider::TikTokAnalyticsProvider(std::string tiktokAppId, std::s
     }));
 }
 
-TikTokAnalyticsProvider::~TikTokAnalyticsProvider() {
-    UnregisterHandlers();
-}
+TikTokAnalyticsProvider::~TikTokAnalyticsProvider() = default;
 
 void TikTokAnalyticsProvider::Register(TikTokSources sources) {
     Engine::RegisterType<TikTokConfiguration>();
