@@ -163,6 +163,12 @@ A::AdjustEnvironment AdjustEnvironmentHelper::Environment(bool releaseBuild) {
     return A::AdjustEnvironment::Sandbox;
 }
 
+void AdjustEnvironmentHelper::Toggle() {
+    const bool production = Environment(false) == A::AdjustEnvironment::Production;
+    Engine::PlayerPrefs::SetString(OverrideKey, production ? "Sandbox" : "Production");
+    Engine::PlayerPrefs::Save();
+}
+
 std::function<void(AdjustWrapper::AdidCallback)>& AdjustWrapper::AdidFetcher() {
     if (!W().fetcher) W().fetcher = DefaultFetcher;
     return W().fetcher;

@@ -53,6 +53,8 @@ struct AdjustSources {
 struct AdjustEnvironmentHelper {
     static constexpr const char* OverrideKey = "ZantryMoxel_Adjust_Debug_Environment";
     static Vendor::Adjust::AdjustEnvironment Environment(bool releaseBuild);
+    // Stores the other environment by name and saves the store at once.
+    static void Toggle();
 };
 
 // The process-wide link to the Adjust SDK. Main thread; SDK callbacks are posted to it.

@@ -115,6 +115,24 @@ TEST(AdjustProviderTest, AnAutoStartedComponentKeepsItsOwnSettings) {
     EXPECT_EQ(Events().size(), 1u) << "queued events still go out";
 }
 
+TEST(AdjustProviderTest, ReleaseIsAlwaysProductionAndDebugReadsTheOverride) {
+    ProvidersTestScope scope;
+    using Env = Vendor::Adjust::AdjustEnvironment;
+    const char* key = AdjustEnvironmentHelper::OverrideKey;
+    for (const auto& [stored, debug] : std::vector<std::pair<std::string, Env>>{
+             {"", Env::Sandbox}, {"Production", Env::Production}, {"1", Env::Production},
+             {"0", Env::Sandbox}, {"7", Env::Sandbox}, {"nonsense", Env::Sandbox}}) {
+        Engine::PlayerPrefs::SetString(key, stored);
+        EXPECT_EQ(AdjustEnvironmentHelper::Environment(false), debug) << stored;
+        EXPECT_EQ(AdjustEnvironmentHelper::Environment(true), Env::Production) << stored;
+    }
+    AdjustEnvironmentHelper::Toggle();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), "Production");
+    AdjustEnvironmentHelper::Toggle();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key), "Sandbox");
+    Engine::PlayerPrefs::DeleteKey(key);
+}
+
 TEST(AdjustProviderTest, ThePushTokenGoesToAdjustAndNotToTheLog) {
     ProvidersTestScope scope;
     AdjustWrapper::SetPushToken("push-secret-9");
