@@ -63,9 +63,13 @@ TEST_F(AdjustEndToEndTest, AMatchStartsAdjustSendsTheMilestoneAndSavesTheDeviceI
                 "--data-dir", data.path(), "--content", content.path()},
                logs.path() + "/run.log");
     ASSERT_TRUE(run.started());
+    // The game-finished report follows the match's last step; the stand-in writes its
+    // record file off the main thread.
+    const fs::path record = fs::path(data.path()) / "adjust-standin.txt";
     run.WaitFor(
-        [](const std::string& log) {
-            return Follow(log, LeagueMatch()).reached == LeagueMatch().size();
+        [&record](const std::string& log) {
+            return Follow(log, LeagueMatch()).reached == LeagueMatch().size() &&
+                   ReadText(record).find("_games_played") != std::string::npos;
         },
         std::chrono::seconds(600));
     EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0);
@@ -73,7 +77,7 @@ TEST_F(AdjustEndToEndTest, AMatchStartsAdjustSendsTheMilestoneAndSavesTheDeviceI
     ASSERT_EQ(Follow(log, LeagueMatch()).reached, LeagueMatch().size())
         << Report(log, LeagueMatch());
 
-    const std::string adjust = ReadText(fs::path(data.path()) / "adjust-standin.txt");
+    const std::string adjust = ReadText(record);
     EXPECT_NE(adjust.find("InitSdk(e2e-adjust-token,"), std::string::npos) << adjust;
     EXPECT_NE(adjust.find("Sharing(google_dma.eea="), std::string::npos) << adjust;
     EXPECT_EQ(CountIn(adjust, "TrackEvent(2_games_played;"), 1u) << adjust;
