@@ -8,11 +8,21 @@
 #include "sdk/analytics/attribution/CampaignAttribution.h"
 #include "sdk/analytics/hub/ConversionEventsManager.h"
 #include "sdk/analytics/hub/ZantryFunnelsManager.h"
+#include "sdk/ads/ZantryAds.h"
+#include "sdk/ads/mediation/MediationBuildSelection.h"
+#include "sdk/analytics/hub/AnalyticsBindings.h"
+#include "sdk/analytics/hub/AnalyticsSessionManager.h"
+#include "sdk/analytics/providers/AdjustAnalyticsProvider.h"
+#include "sdk/analytics/providers/AppLovinEventsProvider.h"
 #include "sdk/analytics/providers/FirebaseAnalyticsProvider.h"
 #include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/providers/GameAnalyticsProvider.h"
+#include "sdk/analytics/providers/TikTokProvider.h"
+#include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
+#include "sdk/startup/ZantryMoxelCore.h"
+#include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 
 namespace App {
@@ -61,6 +71,16 @@ void BindAnalyticsParts() {
         return Analytics::ConversionEventsManager::Instance().GetRewardedVideoConversionEvent(
             closed.AdWatchedCount);
     };
+
+    host.refreshAdjustId = [](bool hasAdsConsent, bool adjustEnforcement,
+                              std::function<void(const std::optional<std::string>&)> callback) {
+        Analytics::AdjustWrapper::RefreshAdjustIdAsync(hasAdsConsent, adjustEnforcement,
+                                                       std::move(callback));
+    };
+    Analytics::AnalyticsBindings::Get().isMaxMediationIncluded = [] {
+        return Zantry::Moxel::Internal::Ads::MediationBuildSelection::IsIncluded(
+            Zantry::Moxel::Internal::Ads::MediationType::MaxAds);
+    };
 }
 
 void RegisterAnalyticsProviders() {
@@ -83,6 +103,47 @@ void RegisterAnalyticsProviders() {
     Analytics::FirebaseMessagingBindings::Get().readMessagingConfig = [] {
         return Record<Analytics::FirebaseMessagingConfig>();
     };
+
+    const bool development = Zantry::Moxel::Core::Utils::DevelopmentBuild::IsDevelopmentBuild();
+    Analytics::AdjustSources adjust;
+    adjust.sdkVersion = [] { return ZantryMoxel::Version(); };
+    adjust.playerCohortName = ga.playerCohortName;
+    adjust.silenceOutsideSdkLogs = ga.silenceOutsideSdkLogs;
+    adjust.debugLogsEnabled = [development] { return development; };
+    adjust.startRoutine = [](Engine::Routine routine) {
+        return Zantry::Moxel::ZantryMoxelCore::StartCoroutine(std::move(routine));
+    };
+    adjust.levelUpEventToken = []() -> std::optional<std::string> {
+        const auto almedia = Record<Zantry::Moxel::Almedia::AlmediaConfiguration>();
+        if (!almedia) return std::nullopt;
+        return almedia->androidLevelUpEventToken;
+    };
+    adjust.releaseBuild = !development;
+    Analytics::AdjustAnalyticsProvider::Register(adjust);
+    Analytics::FirebaseMessagingBindings::Get().setPushToken = [](const std::string& token) {
+        Analytics::AdjustWrapper::SetPushToken(token);
+    };
+
+    const auto included = [](Zantry::Moxel::Internal::Ads::MediationType m) {
+        return [m] { return Zantry::Moxel::Internal::Ads::MediationBuildSelection::IsIncluded(m); };
+    };
+    Analytics::AppLovinEventsSources appLovin;
+    appLovin.readSettings = [] { return Record<Analytics::AppLovinEventsSettings>(); };
+    appLovin.isSelectedMediationMax = [] {
+        return Zantry::Moxel::Internal::Ads::ZantryAds::GetSelectedMediationType() ==
+               Zantry::Moxel::Internal::Ads::MediationType::MaxAds;
+    };
+    appLovin.sessionId = [] {
+        return Analytics::AnalyticsSessionManager::Instance().GetSessionInfo().id();
+    };
+    Analytics::AppLovinEventsAnalyticsProvider::Register(appLovin);
+
+    Analytics::TikTokSources tiktok;
+    tiktok.readConfiguration = [] { return Record<Analytics::TikTokConfiguration>(); };
+    tiktok.isDevelopmentBuild = [development] { return development; };
+    tiktok.includesMax = included(Zantry::Moxel::Internal::Ads::MediationType::MaxAds);
+    tiktok.includesAdMob = included(Zantry::Moxel::Internal::Ads::MediationType::AdMob);
+    Analytics::TikTokAnalyticsProvider::Register(tiktok);
 }
 
 }  // namespace App

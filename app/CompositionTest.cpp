@@ -32,8 +32,6 @@ namespace {
 // Slots no issue has filled yet: (struct, slot, the issue tag that fills it). Take a line
 // out when your branch fills its slot.
 const std::vector<std::vector<std::string>> kPending = {
-    {"ZantryMoxelBindings", "refreshAdjustId", "analytics-providers-b"},
-    {"FirebaseMessagingBindings", "setPushToken", "analytics-providers-b"},
 };
 
 // The number of members of an aggregate: the most initializers it can be braced with.

@@ -563,6 +563,35 @@ float MaxSdk::GetScreenDensity() {
     return S().script.screenDensity;
 }
 
+void MaxSdk::TrackEvent(const std::string& name) {
+    Record("TrackEvent(" + name + ")");
+}
+
+void MaxSdk::TrackEvent(const std::string& name,
+                        const std::map<std::string, std::string>& parameters) {
+    std::string pairs;
+    for (const auto& [k, v] : parameters) pairs += (pairs.empty() ? "" : ",") + k + "=" + v;
+    Record("TrackEvent(" + name + "(" + pairs + "))");
+}
+
+void MaxSdkStandIn::SetInitialized(bool initialized, bool raise) {
+    S().initialized = initialized;
+    if (!raise) return;
+    SdkConfiguration configuration;
+    configuration.IsSuccessfullyInitialized = initialized;
+    configuration.CountryCode = S().script.countryCode;
+    MaxSdkCallbacks::OnSdkInitializedEvent().Invoke(configuration);
+}
+
+std::vector<std::string> MaxSdkStandIn::TrackedEvents() {
+    static const std::string prefix = "TrackEvent(";
+    std::vector<std::string> events;
+    for (const auto& call : S().calls)
+        if (call.rfind(prefix, 0) == 0)
+            events.push_back(call.substr(prefix.size(), call.size() - prefix.size() - 1));
+    return events;
+}
+
 MaxSdkStandIn::Script& MaxSdkStandIn::script() {
     return S().script;
 }

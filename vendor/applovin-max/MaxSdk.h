@@ -134,6 +134,11 @@ public:
     // Density-independent height of an adaptive banner for the width (-1: the screen's).
     static float GetAdaptiveBannerHeight(float width);
     static float GetScreenDensity();
+
+    // Event tracking of the SDK's analytics.
+    static void TrackEvent(const std::string& name);
+    static void TrackEvent(const std::string& name,
+                           const std::map<std::string, std::string>& parameters);
 };
 
 // What tests script and read. Main thread.
@@ -180,6 +185,10 @@ public:
     // Closes the card on screen as its close button does.
     static void CloseCard();
     static bool IsBannerVisible(const std::string& adUnitId);
+    // Whether the SDK says it is initialised; with `raise`, the SDK-initialised event follows.
+    static void SetInitialized(bool initialized, bool raise);
+    // The tracked events so far: "name" or "name(k=v,k=v)", oldest first.
+    static std::vector<std::string> TrackedEvents();
     // Calls, script, ready ads, pending events, the card and every subscriber emptied.
     static void Reset();
 };

@@ -11,10 +11,16 @@
 #include "engine/sys/MainThreadContext.h"
 #include "sdk/analytics/ads/testing/AdsTestScope.h"
 #include "sdk/analytics/hub/AnalyticsGdprConsent.h"
+#include "sdk/analytics/providers/AdjustAnalyticsProvider.h"
+#include "sdk/analytics/providers/AppLovinEventsProvider.h"
 #include "sdk/analytics/providers/FirebaseAdsQualityTracker.h"
 #include "sdk/analytics/providers/FirebaseAnalyticsWrapper.h"
 #include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/providers/GameAnalyticsWrapper.h"
+#include "sdk/analytics/providers/TikTokProvider.h"
+#include "vendor/adjust/Adjust.h"
+#include "vendor/applovin-max/MaxSdk.h"
+#include "vendor/tiktok/TikTok.h"
 #include "sdk/startup/crash/firebase/FirebaseInitializer.h"
 #include "vendor/firebase/FirebaseStandIn.h"
 #include "vendor/gameanalytics/GameAnalytics.h"
@@ -79,6 +85,12 @@ private:
         FirebaseAnalyticsWrapper::Internal::Reset();
         FirebaseAdsQualityTracker::Internal::Reset();
         FirebaseMessagingBindings::Reset();
+        AdjustWrapper::Internal::Reset();
+        Vendor::Adjust::AdjustStandIn::Reset();
+        AppLovinEventsWrapper::Internal::Reset();
+        Vendor::AppLovinMax::MaxSdkStandIn::Reset();
+        TikTokWrapper::Internal::Reset();
+        Vendor::TikTok::TikTokStandIn::Reset();
     }
 };
 
