@@ -34,6 +34,18 @@ double Now() {
     return Engine::Time::realtimeSinceStartupAsDouble();
 }
 
+// The targets of `buttons` on a full-screen ad. The ad lies over the lane, so a swipe would
+// only land on the ad: while one of them can be pressed it comes before a waiting ball.
+std::vector<std::string> AdTargets(const std::vector<std::string>& buttons) {
+    static const char* const roots[] = {"FakeMediationBehaviour/", "AppLovinMaxStandIn/",
+                                        "QuavAdCard/"};
+    std::vector<std::string> out;
+    for (const std::string& b : buttons)
+        for (const char* root : roots)
+            if (b.rfind(root, 0) == 0) out.push_back(b);
+    return out;
+}
+
 // A menu tutorial holds the tab bar to one tab, and the bar refuses every other: that tab
 // comes first, and once it has been shown the way back to the home tab and its play button.
 // The tournament tab is the other road into a match: the player stays on it while a run can
@@ -233,7 +245,7 @@ void AutoPlayer::Update() {
 
     Intent want = Intent::None;
     Engine::UI::Button* button = nullptr;
-    if (BallWaiting()) {
+    if (BallWaiting() && !ScreenButtons::FindPressable(AdTargets(buttons))) {
         want = Intent::Throw;
     } else {
         const bool recent = lastPressed_ && now - lastPressedAt_ < samePressInterval;

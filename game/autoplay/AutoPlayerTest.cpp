@@ -327,6 +327,25 @@ TEST_F(AutoPlayerTest, AWaitingBallComesBeforeButtonsAndAFingerIsNeverLeftDown) 
     EXPECT_TRUE(clicks.empty());
 }
 
+// A full-screen ad over the lane: the swipe would land on the ad, so its close goes first.
+TEST_F(AutoPlayerTest, AnAdsCloseComesBeforeAWaitingBall) {
+    RectTransform* ad = Panel("QuavAdCard");
+    ad->gameObject()->AddComponent<Engine::UI::Image>();
+    Button* close = MakeButton("Close", ad->transform(), {990, 1830});
+    InputManager* reader = Reader();
+    ListeningBall* ball = Ball(reader);
+    AutoPlayer* player = Player({"QuavAdCard/Close"});
+    world.Step(2);
+    ball->SetInteractable(true);
+    close->onClick.AddListener([ad] { ad->gameObject()->SetActive(false); });
+    ASSERT_TRUE(world.StepUntil([&] { return !clicks.empty(); }, 60 * 4));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+    EXPECT_EQ(player->swipes(), 0);
+    // The ad gone, the ball is thrown.
+    ASSERT_TRUE(world.StepUntil([&] { return !ball->throws.empty(); }, 60 * 6));
+    EXPECT_EQ(player->taps(), 1);
+}
+
 TEST_F(AutoPlayerTest, StaysInstalledOnceAcrossSceneLoads) {
     int builds = 0;
     Engine::SceneManager::RegisterScene("Scene", [&builds] { ++builds; });

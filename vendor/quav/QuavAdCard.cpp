@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +94,27 @@ QuavAdCard* QuavAdCard::Present(const Content& content, Clicked onClicked, Close
         events->AddComponent<Engine::UI::EventSystem>();
     }
     CurrentCard() = card;
+    card->TakeScreen();
     return card;
+}
+
+void QuavAdCard::TakeScreen() {
+    prevTimeScale_ = Engine::Time::timeScale();
+    Engine::Time::SetTimeScale(0);
+    Engine::Player::SetFocus(false);
+    holdsScreen_ = true;
+}
+
+void QuavAdCard::GiveScreenBack() {
+    if (!holdsScreen_) return;
+    holdsScreen_ = false;
+    Engine::Time::SetTimeScale(prevTimeScale_);
+    Engine::Player::SetFocus(true);
+}
+
+void QuavAdCard::OnDestroy() {
+    // A card torn down without a close (the world going) must not leave the game frozen.
+    GiveScreenBack();
 }
 
 QuavAdCard* QuavAdCard::Current() {
@@ -121,6 +142,7 @@ void QuavAdCard::Close() {
     closed_ = true;
     if (CurrentCard().Get() == this) CurrentCard().Reset();
     Closed onClosed = std::move(onClosed_);
+    GiveScreenBack();
     Engine::Object::Destroy(gameObject());
     if (onClosed) onClosed(rewardEarned_);
 }

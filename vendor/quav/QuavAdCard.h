@@ -10,9 +10,10 @@
 
 namespace Vendor::Quav {
 
-// A full-screen ad of the plug-in stand-in, drawn with the engine's UI above the game. A
-// rewarded card counts down in real time; closing it before the end earns nothing. Main
-// thread only.
+// A full-screen ad of the plug-in stand-in, drawn with the engine's UI above the game. Like
+// the ad activity it stands for, it takes the screen: the game loses the focus and stands
+// still until the card goes. A rewarded card counts down in real time; closing it before
+// the end earns nothing. Main thread only.
 class QuavAdCard : public Engine::Component {
 public:
     static constexpr const char* kObjectName = "QuavAdCard";
@@ -43,14 +44,20 @@ public:
     Engine::Ref<Engine::UI::Button> closeButton;
 
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    void TakeScreen();
+    void GiveScreenBack();
+
     Clicked onClicked_;
     Closed onClosed_;
     float remaining_ = 0;
     bool rewarded_ = false;
     bool rewardEarned_ = false;
     bool closed_ = false;
+    bool holdsScreen_ = false;
+    float prevTimeScale_ = 1;
 };
 
 }  // namespace Vendor::Quav

@@ -13,6 +13,8 @@
 #include "engine/android/AndroidJavaClass.h"
 #include "engine/android/AndroidJavaProxy.h"
 #include "engine/android/AndroidTestScope.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/testing/LoopbackServer.h"
 #include "vendor/quav/QuavAdCard.h"
 #include "vendor/quav/QuavPluginSettings.h"
@@ -214,9 +216,13 @@ TEST_F(QuavEnginePluginTest, ARewardedShowDrawsACardThatRewardsOnlyAfterItsCount
         plugin.CallStatic("loadRewardedAd");
         ASSERT_TRUE(sink->WaitFor(before + 1));
         ASSERT_TRUE(plugin.CallStatic<bool>("isRewardedAdReady"));
+        const float timeScale = Engine::Time::timeScale();
         plugin.CallStatic("showRewardedAd");
         QuavAdCard* card = QuavAdCard::Current();
         ASSERT_NE(card, nullptr);
+        // The ad takes the screen: the game stands still and has no focus under it.
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        EXPECT_FALSE(Engine::Application::isFocused());
         EXPECT_FALSE(plugin.CallStatic<bool>("isRewardedAdReady")) << "a shown ad is used up";
         ASSERT_TRUE(sink->WaitFor(before + 3));
         card->Click();
@@ -224,6 +230,8 @@ TEST_F(QuavEnginePluginTest, ARewardedShowDrawsACardThatRewardsOnlyAfterItsCount
         EXPECT_EQ(card->countdownLabel->text, waitForReward ? "Reward earned" : "Reward in 1 s");
         card->Close();
         EXPECT_EQ(QuavAdCard::Current(), nullptr);
+        EXPECT_EQ(Engine::Time::timeScale(), timeScale);
+        EXPECT_TRUE(Engine::Application::isFocused());
         ASSERT_TRUE(sink->WaitFor(before + 5));
         const auto events = sink->Events();
         std::vector<std::string> names;

@@ -38,13 +38,14 @@ std::string ConfigHttpExchange::TrimLower(std::string_view value) {
     request.decompress = true;
     request.cancellation = token;
     ::Engine::Task<Response> headers = client.SendAsync(std::move(request));
-    headers.OnCompleted(
-        [ttfb = ttfb_, started = started_] {
-            int none = -1;
-            ttfb->compare_exchange_strong(none, MillisecondsSince(started));
-        },
-        ::Engine::ContinueOn::Inline);
+    headers.OnCompleted([ttfb = ttfb_, started = started_] { RecordFirstByte(*ttfb, started); },
+                        ::Engine::ContinueOn::Inline);
     return headers;
+}
+
+void ConfigHttpExchange::RecordFirstByte(std::atomic<int>& ttfb, Clock::time_point started) {
+    int none = -1;
+    ttfb.compare_exchange_strong(none, MillisecondsSince(started));
 }
 
 ::Engine::Task<std::string> ConfigHttpExchange::ReadWholeBody(Response response,
@@ -60,6 +61,9 @@ std::string ConfigHttpExchange::TrimLower(std::string_view value) {
 }
 
 void ConfigHttpExchange::OnHeaders(const Response& response) {
+    // The task is seen complete before its continuations run (and they may run on the pool),
+    // so the awaiting attempt can get here first: the time is taken now if still unset.
+    RecordFirstByte(*ttfb_, started_);
     if (response.succeeded())
         headersStatus_ = ConfigHttpHeadersStatus::Received;
     else if (response.error == ErrorKind::Cancelled || response.error == ErrorKind::Timeout)

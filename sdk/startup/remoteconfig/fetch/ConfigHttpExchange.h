@@ -23,8 +23,9 @@ public:
     ::Engine::Task<::Engine::Http::Response> SendHeadersFirst(::Engine::Http::Client& client,
                                                               ::Engine::Http::Request request,
                                                               ::Engine::CancellationToken token);
-    // Records how the headers ended; throws the failure's exception kind when they did not
-    // arrive (time-outs and cancellations as task-cancelled, the rest as request failures).
+    // Records how the headers ended, and their time when still unmeasured; throws the
+    // failure's exception kind when they did not arrive (time-outs and cancellations as
+    // task-cancelled, the rest as request failures).
     void OnHeaders(const ::Engine::Http::Response& response);
     // Milliseconds to the headers, or -1 while they have not arrived.
     int TimeToFirstByteMs() const { return ttfb_->load(); }
@@ -43,6 +44,10 @@ public:
     static std::string TrimLower(std::string_view value);
 
 private:
+    // The first measurement wins: the headers task's continuation or the attempt itself.
+    static void RecordFirstByte(std::atomic<int>& ttfb,
+                                std::chrono::steady_clock::time_point started);
+
     std::chrono::steady_clock::time_point started_;
     std::shared_ptr<std::atomic<int>> ttfb_ = std::make_shared<std::atomic<int>>(-1);
     ConfigHttpHeadersStatus headersStatus_ = ConfigHttpHeadersStatus::NotStarted;
