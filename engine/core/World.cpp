@@ -25,6 +25,7 @@ struct WorldState {
     int buildDepth = 0;
     int activeSceneId = 1;
     bool objectsDirty = false;
+    uint64_t componentsGeneration = 0;
 };
 WorldState& W() {
     static WorldState w;
@@ -74,6 +75,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     c->cloner_ = cloner;
     c->name = name;
     components_.push_back(std::move(component));
+    ++W().componentsGeneration;
     World::OnComponentAdded(c);
 }
 
@@ -196,6 +198,11 @@ bool World::InBuildScope() {
 
 void World::Register(std::unique_ptr<GameObject> go) {
     W().objects.push_back(std::move(go));
+    ++W().componentsGeneration;
+}
+
+uint64_t World::componentsGeneration() {
+    return W().componentsGeneration;
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -318,11 +325,7 @@ void World::DestroyImmediate(Object* object) {
                 if (c->awoken_ && c->IsBehaviour()) Guarded(c, [c] { c->OnDestroy(); });
             }
         }
-        if (go->transform_->parent()) {
-            auto& siblings = go->transform_->parent()->children_;
-            std::erase(siblings, go->transform_);
-            go->transform_->parent_ = nullptr;
-        }
+        go->transform_->DropParent();
         for (GameObject* g : subtree) {
             for (const auto& c : g->components_) {
                 c->MarkDestroyed();
@@ -353,6 +356,7 @@ void World::DestroyImmediate(Object* object) {
                 if (it->get() == c) {
                     w.graveyard.push_back(std::move(*it));
                     comps.erase(it);
+                    ++w.componentsGeneration;
                     break;
                 }
         }
@@ -394,6 +398,7 @@ void World::ProcessDestroys() {
         for (auto& go : objs)
             if (!go->IsAlive()) w.graveyard.push_back(std::move(go));
         std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
+        ++w.componentsGeneration;
     }
     std::erase(w.behaviours, nullptr);
     w.graveyard.clear();
@@ -430,6 +435,7 @@ void World::ProcessDestroysNoTimers() {
     for (auto& go : objs)
         if (go && !go->IsAlive()) w.graveyard.push_back(std::move(go));
     std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
+    ++w.componentsGeneration;
     std::erase(w.behaviours, nullptr);
     w.objectsDirty = false;
     w.graveyard.clear();

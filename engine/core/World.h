@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,25 +20,15 @@ public:
 
     template <class T>
     static T* FindFirstObjectByType(bool includeInactive = false) {
-        for (const auto& go : objects()) {
-            if (go->destroying_ || !go->IsAlive()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components_)
-                if (!c->destroying_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
+        for (const auto& [go, t] : CandidatesOf<T>())
+            if (Found(go, t, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindObjectsByType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (const auto& go : objects()) {
-            if (go->destroying_ || !go->IsAlive()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components_)
-                if (!c->destroying_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const auto& [go, t] : CandidatesOf<T>())
+            if (Found(go, t, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -81,8 +72,34 @@ public:
     static void DeactivateComponent(Component* c);  // OnDisable if OnEnable ran
     static void PropagateActive(GameObject* go);
 
+    // Bumped whenever a component or object is added or removed (not on activation).
+    static uint64_t componentsGeneration();
+
 private:
     static void ProcessDestroysNoTimers();
+
+    // Every component castable to T, in object creation then component order, whatever its
+    // state; rebuilt only when the set of components changed, so a per-frame search costs
+    // the matches rather than a cast of every component of the world.
+    template <class T>
+    static const std::vector<std::pair<GameObject*, T*>>& CandidatesOf() {
+        static auto* index = new std::pair<uint64_t, std::vector<std::pair<GameObject*, T*>>>(
+            ~uint64_t{0}, {});
+        if (index->first != componentsGeneration()) {
+            index->second.clear();
+            for (const auto& go : objects())
+                for (const auto& c : go->components_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) index->second.emplace_back(go.get(), t);
+            index->first = componentsGeneration();
+        }
+        return index->second;
+    }
+    template <class T>
+    static bool Found(const GameObject* go, const T* t, bool includeInactive) {
+        if (go->destroying_ || !go->IsAlive()) return false;
+        if (!includeInactive && !go->activeInHierarchy()) return false;
+        return !static_cast<const Component*>(t)->destroying_;
+    }
 };
 
 }  // namespace Engine
