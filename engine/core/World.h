@@ -20,15 +20,15 @@ public:
 
     template <class T>
     static T* FindFirstObjectByType(bool includeInactive = false) {
-        for (const auto& [go, t] : CandidatesOf<T>())
-            if (Found(go, t, includeInactive)) return t;
+        for (const auto& [c, t] : CandidatesOf<T>())
+            if (Found(c, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindObjectsByType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (const auto& [go, t] : CandidatesOf<T>())
-            if (Found(go, t, includeInactive)) out.push_back(t);
+        for (const auto& [c, t] : CandidatesOf<T>())
+            if (Found(c, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -82,23 +82,23 @@ private:
     // state; rebuilt only when the set of components changed, so a per-frame search costs
     // the matches rather than a cast of every component of the world.
     template <class T>
-    static const std::vector<std::pair<GameObject*, T*>>& CandidatesOf() {
-        static auto* index = new std::pair<uint64_t, std::vector<std::pair<GameObject*, T*>>>(
+    static const std::vector<std::pair<const Component*, T*>>& CandidatesOf() {
+        static auto* index = new std::pair<uint64_t, std::vector<std::pair<const Component*, T*>>>(
             ~uint64_t{0}, {});
         if (index->first != componentsGeneration()) {
             index->second.clear();
             for (const auto& go : objects())
                 for (const auto& c : go->components_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) index->second.emplace_back(go.get(), t);
+                    if (auto* t = dynamic_cast<T*>(c.get())) index->second.emplace_back(c.get(), t);
             index->first = componentsGeneration();
         }
         return index->second;
     }
-    template <class T>
-    static bool Found(const GameObject* go, const T* t, bool includeInactive) {
+    static bool Found(const Component* c, bool includeInactive) {
+        const GameObject* go = c->gameObject_;
         if (go->destroying_ || !go->IsAlive()) return false;
         if (!includeInactive && !go->activeInHierarchy()) return false;
-        return !static_cast<const Component*>(t)->destroying_;
+        return !c->destroying_;
     }
 };
 
