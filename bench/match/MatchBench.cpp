@@ -54,9 +54,12 @@ int main(int argc, char** argv) {
 
     // The game's log would drown the figures: it goes to /dev/null for the run.
     std::fflush(stdout);
+    std::fflush(stderr);
     const int savedOut = ::dup(STDOUT_FILENO);
+    const int savedErr = ::dup(STDERR_FILENO);
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
     ::close(null);
 
     Engine::Application::logMessageReceived().Add(
@@ -108,8 +111,11 @@ int main(int argc, char** argv) {
     Engine::EngineShutdown::Run();
 
     std::fflush(stdout);
+    std::fflush(stderr);
     ::dup2(savedOut, STDOUT_FILENO);
+    ::dup2(savedErr, STDERR_FILENO);
     ::close(savedOut);
+    ::close(savedErr);
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     std::filesystem::remove_all(dataDir);

@@ -25,7 +25,7 @@ struct WorldState {
     int buildDepth = 0;
     int activeSceneId = 1;
     bool objectsDirty = false;
-    uint64_t componentsGeneration = 0;
+    std::vector<World::TypeIndexBase*> indices;
 };
 WorldState& W() {
     static WorldState w;
@@ -75,7 +75,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     c->cloner_ = cloner;
     c->name = name;
     components_.push_back(std::move(component));
-    ++W().componentsGeneration;
+    World::NotifyAdded(c);
     World::OnComponentAdded(c);
 }
 
@@ -197,12 +197,25 @@ bool World::InBuildScope() {
 }
 
 void World::Register(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
     W().objects.push_back(std::move(go));
-    ++W().componentsGeneration;
+    for (const auto& c : raw->components_)
+        for (TypeIndexBase* index : W().indices) index->Added(c.get(), true);
 }
 
-uint64_t World::componentsGeneration() {
-    return W().componentsGeneration;
+void World::RegisterIndex(TypeIndexBase* index) {
+    W().indices.push_back(index);
+}
+
+void World::NotifyAdded(Component* c) {
+    const auto& objs = W().objects;
+    const bool newest = !objs.empty() && objs.back().get() == c->gameObject_;
+    for (TypeIndexBase* index : W().indices) index->Added(c, newest);
+}
+
+void World::NotifyRemoved(const GameObject* go) {
+    for (const auto& c : go->components_)
+        for (TypeIndexBase* index : W().indices) index->Removed(c.get());
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -356,7 +369,7 @@ void World::DestroyImmediate(Object* object) {
                 if (it->get() == c) {
                     w.graveyard.push_back(std::move(*it));
                     comps.erase(it);
-                    ++w.componentsGeneration;
+                    for (TypeIndexBase* index : w.indices) index->Removed(c);
                     break;
                 }
         }
@@ -396,9 +409,11 @@ void World::ProcessDestroys() {
         w.objectsDirty = false;
         auto& objs = w.objects;
         for (auto& go : objs)
-            if (!go->IsAlive()) w.graveyard.push_back(std::move(go));
+            if (!go->IsAlive()) {
+                NotifyRemoved(go.get());
+                w.graveyard.push_back(std::move(go));
+            }
         std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
-        ++w.componentsGeneration;
     }
     std::erase(w.behaviours, nullptr);
     w.graveyard.clear();
@@ -433,9 +448,11 @@ void World::ProcessDestroysNoTimers() {
     WorldState& w = W();
     auto& objs = w.objects;
     for (auto& go : objs)
-        if (go && !go->IsAlive()) w.graveyard.push_back(std::move(go));
+        if (go && !go->IsAlive()) {
+            NotifyRemoved(go.get());
+            w.graveyard.push_back(std::move(go));
+        }
     std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
-    ++w.componentsGeneration;
     std::erase(w.behaviours, nullptr);
     w.objectsDirty = false;
     w.graveyard.clear();

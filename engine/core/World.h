@@ -71,28 +71,61 @@ public:
     static void ActivateComponent(Component* c);    // Awake (once) and OnEnable if due
     static void DeactivateComponent(Component* c);  // OnDisable if OnEnable ran
     static void PropagateActive(GameObject* go);
-
-    // Bumped whenever a component or object is added or removed (not on activation).
-    static uint64_t componentsGeneration();
+    // The type indices behind the searches by type.
+    struct TypeIndexBase {
+        virtual ~TypeIndexBase() = default;
+        virtual void Added(Component* c, bool onNewestObject) = 0;
+        virtual void Removed(const Component* c) = 0;
+    };
+    static void RegisterIndex(TypeIndexBase* index);
+    static void NotifyAdded(Component* c);
+    static void NotifyRemoved(const GameObject* go);
 
 private:
     static void ProcessDestroysNoTimers();
 
     // Every component castable to T, in object creation then component order, whatever its
-    // state; rebuilt only when the set of components changed, so a per-frame search costs
-    // the matches rather than a cast of every component of the world.
+    // state. Kept up to date as components come and go (a component added to an object
+    // that is not the newest makes the list be built again at its next use), so a search
+    // costs the matches rather than a cast of every component of the world.
+    template <class T>
+    struct TypeIndex final : TypeIndexBase {
+        std::vector<std::pair<const Component*, T*>> items;
+        bool stale = true;
+        void Added(Component* c, bool onNewestObject) override {
+            if (stale) return;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (onNewestObject)
+                    items.emplace_back(c, t);
+                else
+                    stale = true;
+            }
+        }
+        void Removed(const Component* c) override {
+            if (stale) return;
+            for (auto it = items.begin(); it != items.end(); ++it)
+                if (it->first == c) {
+                    items.erase(it);
+                    return;
+                }
+        }
+    };
+
     template <class T>
     static const std::vector<std::pair<const Component*, T*>>& CandidatesOf() {
-        static auto* index = new std::pair<uint64_t, std::vector<std::pair<const Component*, T*>>>(
-            ~uint64_t{0}, {});
-        if (index->first != componentsGeneration()) {
-            index->second.clear();
+        static TypeIndex<T>* index = [] {
+            auto* created = new TypeIndex<T>();  // lives for the process, as the world does
+            RegisterIndex(created);
+            return created;
+        }();
+        if (index->stale) {
+            index->items.clear();
             for (const auto& go : objects())
                 for (const auto& c : go->components_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) index->second.emplace_back(c.get(), t);
-            index->first = componentsGeneration();
+                    if (auto* t = dynamic_cast<T*>(c.get())) index->items.emplace_back(c.get(), t);
+            index->stale = false;
         }
-        return index->second;
+        return index->items;
     }
     static bool Found(const Component* c, bool includeInactive) {
         const GameObject* go = c->gameObject_;
