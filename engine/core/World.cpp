@@ -43,6 +43,17 @@ void Guarded(Component* c, F&& f) {
     }
 }
 
+// A behaviour is listed once; the newest are the likeliest to go, so the search runs from
+// the end.
+void ForgetBehaviour(WorldState& w, const Component* c) {
+    if (!c->IsBehaviour()) return;  // never listed
+    for (auto it = w.behaviours.rbegin(); it != w.behaviours.rend(); ++it)
+        if (*it == c) {
+            *it = nullptr;
+            return;
+        }
+}
+
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (Transform* child : go->transform()->children()) CollectSubtree(child->gameObject(), out);
@@ -342,8 +353,7 @@ void World::DestroyImmediate(Object* object) {
         for (GameObject* g : subtree) {
             for (const auto& c : g->components_) {
                 c->MarkDestroyed();
-                std::replace(w.behaviours.begin(), w.behaviours.end(), c.get(),
-                             static_cast<Component*>(nullptr));
+                ForgetBehaviour(w, c.get());
             }
             g->MarkDestroyed();
         }
@@ -362,7 +372,7 @@ void World::DestroyImmediate(Object* object) {
         CoroutineScheduler::StopAll(c);
         if (c->awoken_) Guarded(c, [c] { c->OnDestroy(); });
         c->MarkDestroyed();
-        std::replace(w.behaviours.begin(), w.behaviours.end(), c, static_cast<Component*>(nullptr));
+        ForgetBehaviour(w, c);
         if (go) {
             auto& comps = go->components_;
             for (auto it = comps.begin(); it != comps.end(); ++it)
