@@ -16,6 +16,7 @@
 #include "engine/input/InputHooks.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Render.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/sys/SysHooks.h"
@@ -92,8 +93,13 @@ void Compose(const AppOptions& options) {
     if (options.reachability)
         Engine::Application::SetInternetReachabilityOverride(
             static_cast<Engine::NetworkReachability>(*options.reachability));
-    Engine::Render::SetUiProvider(
-        []() -> const Engine::UI::UiDrawList& { return Engine::UI::Canvas::CurrentDrawList(); });
+    // A headless backend that keeps no pixels never looks at the UI: the list is left unbuilt
+    // there (the layout still runs every frame) and built when asked for.
+    Engine::Render::SetUiProvider([]() -> const Engine::UI::UiDrawList& {
+        static const auto* nothing = new Engine::UI::UiDrawList();
+        return Engine::Render::backend().drawsFrames() ? Engine::UI::Canvas::CurrentDrawList()
+                                                       : *nothing;
+    });
 
     // The Android runtime and the publisher's plug-ins stand in for the device's.
     Engine::Android::RegisterAndroidRuntime();

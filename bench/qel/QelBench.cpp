@@ -92,9 +92,15 @@ struct Pipeline {
     Engine::Testing::LoopbackServer gateway{true};
 };
 
-Pipeline& P() {
-    static Pipeline pipeline;
+// Made at first use and torn down by main before static destruction begins, so the tracker's
+// timer and the SDK facades it writes through are still there when it stops.
+Pipeline*& PipelinePtr() {
+    static Pipeline* pipeline = nullptr;
     return pipeline;
+}
+Pipeline& P() {
+    if (!PipelinePtr()) PipelinePtr() = new Pipeline();
+    return *PipelinePtr();
 }
 
 void Record(int i, const AnalyticsDictionary& context) {
@@ -152,3 +158,13 @@ void BM_Sustained10kPerSecond(benchmark::State& state) {
 BENCHMARK(BM_Sustained10kPerSecond)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete PipelinePtr();
+    PipelinePtr() = nullptr;
+    return 0;
+}

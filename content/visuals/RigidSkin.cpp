@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Render.h"
+#include "engine/render/RenderBackend.h"
 
 namespace Content::Visuals {
 
@@ -16,7 +18,10 @@ void RigidSkin::Awake() {
     Rebuild(true);
 }
 
+// The mesh only follows the bones: with no backend drawing it the build is skipped, and the
+// next frame that is drawn builds it from the bones as they are then.
 void RigidSkin::LateUpdate() {
+    if (!Engine::Render::backend().drawsFrames()) return;
     Rebuild(false);
 }
 

@@ -16,7 +16,39 @@ Transform::Transform(const Transform& other)
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    worldDirty_ = true;
     for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::DropParent() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->worldDirty_ = true;
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+}
+
+// The same expressions as computing each value up the chain, so cached and fresh values are
+// bit for bit equal.
+void Transform::UpdateWorld() const {
+    if (!worldDirty_) return;
+    if (parent_) {
+        parent_->UpdateWorld();
+        worldPosition_ = parent_->worldPosition_ +
+                         parent_->worldRotation_ * Vector3::Scale(parent_->worldScale_, localPosition_);
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        worldScale_ = Vector3::Scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldDirty_ = false;
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -33,13 +65,16 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    UpdateWorld();
+    return worldPosition_;
 }
 Quaternion Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    UpdateWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(Vector3 p) {

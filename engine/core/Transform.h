@@ -13,6 +13,8 @@ class Transform : public Component {
 public:
     Transform() = default;
     Transform(const Transform& other);
+    // Detaches from the parent without touching world values (the object is being destroyed).
+    void DropParent();
     bool IsBehaviour() const override { return false; }
 
     Vector3 localPosition() const { return localPosition_; }
@@ -78,6 +80,13 @@ private:
     friend class GameObject;
     friend class World;
     void MarkChanged();
+    // World values are cached and recomputed from the parent's on first use after a change
+    // here or above; a dirty transform has only dirty descendants.
+    void UpdateWorld() const;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_;
+    mutable bool worldDirty_ = true;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

@@ -25,6 +25,7 @@ struct WorldState {
     int buildDepth = 0;
     int activeSceneId = 1;
     bool objectsDirty = false;
+    std::vector<World::TypeIndexBase*> indices;
 };
 WorldState& W() {
     static WorldState w;
@@ -40,6 +41,17 @@ void Guarded(Component* c, F&& f) {
     } catch (...) {
         Debug::LogError("Unknown exception in a component callback", c);
     }
+}
+
+// A behaviour is listed once; the newest are the likeliest to go, so the search runs from
+// the end.
+void ForgetBehaviour(WorldState& w, const Component* c) {
+    if (!c->IsBehaviour()) return;  // never listed
+    for (auto it = w.behaviours.rbegin(); it != w.behaviours.rend(); ++it)
+        if (*it == c) {
+            *it = nullptr;
+            return;
+        }
 }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -74,6 +86,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::Cloner 
     c->cloner_ = cloner;
     c->name = name;
     components_.push_back(std::move(component));
+    World::NotifyAdded(c);
     World::OnComponentAdded(c);
 }
 
@@ -195,7 +208,25 @@ bool World::InBuildScope() {
 }
 
 void World::Register(std::unique_ptr<GameObject> go) {
+    GameObject* raw = go.get();
     W().objects.push_back(std::move(go));
+    for (const auto& c : raw->components_)
+        for (TypeIndexBase* index : W().indices) index->Added(c.get(), true);
+}
+
+void World::RegisterIndex(TypeIndexBase* index) {
+    W().indices.push_back(index);
+}
+
+void World::NotifyAdded(Component* c) {
+    const auto& objs = W().objects;
+    const bool newest = !objs.empty() && objs.back().get() == c->gameObject_;
+    for (TypeIndexBase* index : W().indices) index->Added(c, newest);
+}
+
+void World::NotifyRemoved(const GameObject* go) {
+    for (const auto& c : go->components_)
+        for (TypeIndexBase* index : W().indices) index->Removed(c.get());
 }
 
 void World::OnComponentAdded(Component* c) {
@@ -318,16 +349,11 @@ void World::DestroyImmediate(Object* object) {
                 if (c->awoken_ && c->IsBehaviour()) Guarded(c, [c] { c->OnDestroy(); });
             }
         }
-        if (go->transform_->parent()) {
-            auto& siblings = go->transform_->parent()->children_;
-            std::erase(siblings, go->transform_);
-            go->transform_->parent_ = nullptr;
-        }
+        go->transform_->DropParent();
         for (GameObject* g : subtree) {
             for (const auto& c : g->components_) {
                 c->MarkDestroyed();
-                std::replace(w.behaviours.begin(), w.behaviours.end(), c.get(),
-                             static_cast<Component*>(nullptr));
+                ForgetBehaviour(w, c.get());
             }
             g->MarkDestroyed();
         }
@@ -346,13 +372,14 @@ void World::DestroyImmediate(Object* object) {
         CoroutineScheduler::StopAll(c);
         if (c->awoken_) Guarded(c, [c] { c->OnDestroy(); });
         c->MarkDestroyed();
-        std::replace(w.behaviours.begin(), w.behaviours.end(), c, static_cast<Component*>(nullptr));
+        ForgetBehaviour(w, c);
         if (go) {
             auto& comps = go->components_;
             for (auto it = comps.begin(); it != comps.end(); ++it)
                 if (it->get() == c) {
                     w.graveyard.push_back(std::move(*it));
                     comps.erase(it);
+                    for (TypeIndexBase* index : w.indices) index->Removed(c);
                     break;
                 }
         }
@@ -392,7 +419,10 @@ void World::ProcessDestroys() {
         w.objectsDirty = false;
         auto& objs = w.objects;
         for (auto& go : objs)
-            if (!go->IsAlive()) w.graveyard.push_back(std::move(go));
+            if (!go->IsAlive()) {
+                NotifyRemoved(go.get());
+                w.graveyard.push_back(std::move(go));
+            }
         std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
     }
     std::erase(w.behaviours, nullptr);
@@ -428,7 +458,10 @@ void World::ProcessDestroysNoTimers() {
     WorldState& w = W();
     auto& objs = w.objects;
     for (auto& go : objs)
-        if (go && !go->IsAlive()) w.graveyard.push_back(std::move(go));
+        if (go && !go->IsAlive()) {
+            NotifyRemoved(go.get());
+            w.graveyard.push_back(std::move(go));
+        }
     std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
     std::erase(w.behaviours, nullptr);
     w.objectsDirty = false;

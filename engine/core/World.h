@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,25 +20,15 @@ public:
 
     template <class T>
     static T* FindFirstObjectByType(bool includeInactive = false) {
-        for (const auto& go : objects()) {
-            if (go->destroying_ || !go->IsAlive()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components_)
-                if (!c->destroying_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
+        for (const auto& [c, t] : CandidatesOf<T>())
+            if (Found(c, includeInactive)) return t;
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindObjectsByType(bool includeInactive = false) {
         std::vector<T*> out;
-        for (const auto& go : objects()) {
-            if (go->destroying_ || !go->IsAlive()) continue;
-            if (!includeInactive && !go->activeInHierarchy()) continue;
-            for (const auto& c : go->components_)
-                if (!c->destroying_)
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const auto& [c, t] : CandidatesOf<T>())
+            if (Found(c, includeInactive)) out.push_back(t);
         return out;
     }
 
@@ -80,9 +71,68 @@ public:
     static void ActivateComponent(Component* c);    // Awake (once) and OnEnable if due
     static void DeactivateComponent(Component* c);  // OnDisable if OnEnable ran
     static void PropagateActive(GameObject* go);
+    // The type indices behind the searches by type.
+    struct TypeIndexBase {
+        virtual ~TypeIndexBase() = default;
+        virtual void Added(Component* c, bool onNewestObject) = 0;
+        virtual void Removed(const Component* c) = 0;
+    };
+    static void RegisterIndex(TypeIndexBase* index);
+    static void NotifyAdded(Component* c);
+    static void NotifyRemoved(const GameObject* go);
 
 private:
     static void ProcessDestroysNoTimers();
+
+    // Every component castable to T, in object creation then component order, whatever its
+    // state. Kept up to date as components come and go (a component added to an object
+    // that is not the newest makes the list be built again at its next use), so a search
+    // costs the matches rather than a cast of every component of the world.
+    template <class T>
+    struct TypeIndex final : TypeIndexBase {
+        std::vector<std::pair<const Component*, T*>> items;
+        bool stale = true;
+        void Added(Component* c, bool onNewestObject) override {
+            if (stale) return;
+            if (auto* t = dynamic_cast<T*>(c)) {
+                if (onNewestObject)
+                    items.emplace_back(c, t);
+                else
+                    stale = true;
+            }
+        }
+        void Removed(const Component* c) override {
+            if (stale) return;
+            for (auto it = items.begin(); it != items.end(); ++it)
+                if (it->first == c) {
+                    items.erase(it);
+                    return;
+                }
+        }
+    };
+
+    template <class T>
+    static const std::vector<std::pair<const Component*, T*>>& CandidatesOf() {
+        static TypeIndex<T>* index = [] {
+            auto* created = new TypeIndex<T>();  // lives for the process, as the world does
+            RegisterIndex(created);
+            return created;
+        }();
+        if (index->stale) {
+            index->items.clear();
+            for (const auto& go : objects())
+                for (const auto& c : go->components_)
+                    if (auto* t = dynamic_cast<T*>(c.get())) index->items.emplace_back(c.get(), t);
+            index->stale = false;
+        }
+        return index->items;
+    }
+    static bool Found(const Component* c, bool includeInactive) {
+        const GameObject* go = c->gameObject_;
+        if (go->destroying_ || !go->IsAlive()) return false;
+        if (!includeInactive && !go->activeInHierarchy()) return false;
+        return !c->destroying_;
+    }
 };
 
 }  // namespace Engine

@@ -15,6 +15,7 @@ public:
     ~NullRenderBackend() override;
 
     const char* name() const override { return "null"; }
+    bool drawsFrames() const override { return offscreenCapture_; }
     void Draw(const SceneFrame& frame, const UI::UiDrawList* ui) override;
     std::shared_ptr<Texture2D> ReadScreen(TextureFormat format) override;
 

@@ -20,6 +20,9 @@ public:
     virtual const char* name() const = 0;
     virtual bool isWindowed() const { return false; }
     virtual bool hasGpu() const { return false; }
+    // Whether what Draw is given is ever looked at; when not, visual-only work (the UI draw
+    // list, skinned meshes) is left until someone asks for it.
+    virtual bool drawsFrames() const { return true; }
 
     // Draws the 3D views, then the UI on top (ui may be null).
     virtual void Draw(const SceneFrame& frame, const UI::UiDrawList* ui) = 0;

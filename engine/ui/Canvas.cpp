@@ -19,6 +19,7 @@ namespace {
 struct DrawListState {
     UiDrawList list;
     int builtFrame = -1;
+    int laidOutFrame = -1;
 };
 DrawListState& D() {
     static DrawListState d;
@@ -94,8 +95,13 @@ void Canvas::UpdateLayout() {
 }
 
 const UiDrawList& Canvas::RebuildDrawList() {
-    auto& d = D();
     UpdateLayout();
+    D().laidOutFrame = Time::frameCount();
+    return BuildDrawList();
+}
+
+const UiDrawList& Canvas::BuildDrawList() {
+    auto& d = D();
     d.list.clear();
     std::unordered_map<const Graphic*, const Selectable*> tints;
     for (Selectable* s : World::FindObjectsByType<Selectable>())
@@ -112,12 +118,23 @@ const UiDrawList& Canvas::RebuildDrawList() {
 }
 
 const UiDrawList& Canvas::CurrentDrawList() {
-    if (D().builtFrame != Time::frameCount()) return RebuildDrawList();
-    return D().list;
+    auto& d = D();
+    if (d.builtFrame == Time::frameCount()) return d.list;
+    // Laid out already this frame (the end-of-frame pass), nothing invalidated since.
+    if (d.laidOutFrame == Time::frameCount()) return BuildDrawList();
+    return RebuildDrawList();
+}
+
+void Canvas::LayOutFrame() {
+    auto& d = D();
+    if (d.builtFrame == Time::frameCount() || d.laidOutFrame == Time::frameCount()) return;
+    UpdateLayout();
+    d.laidOutFrame = Time::frameCount();
 }
 
 void Canvas::InvalidateDrawList() {
     D().builtFrame = -1;
+    D().laidOutFrame = -1;
 }
 
 }  // namespace Engine::UI

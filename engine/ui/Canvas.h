@@ -36,8 +36,11 @@ public:
 
     // The draw list of this frame: every active root canvas, lowest sorting order first,
     // each in hierarchy order (parents before children, siblings in order). Built at the
-    // first call in a frame and by the UI hooks after LateUpdate.
+    // first call in a frame (the renderer's, when it draws), on the layout of the UI hooks'
+    // pass after LateUpdate.
     static const UiDrawList& CurrentDrawList();
+    // The UI hooks' pass after LateUpdate: this frame's layout, once, without the list.
+    static void LayOutFrame();
     // Rebuilds the list now (tests, or after a change made after the frame's build).
     static const UiDrawList& RebuildDrawList();
     // Makes the next CurrentDrawList call rebuild (the UI hooks call it after Update).
@@ -45,6 +48,9 @@ public:
     // Layout of every active root canvas: canvas size, anchors, layout groups and
     // content-size fitters. Run by the UI hooks and before each pointer dispatch.
     static void UpdateLayout();
+
+private:
+    static const UiDrawList& BuildDrawList();
 };
 
 }  // namespace Engine::UI

@@ -18,7 +18,7 @@ void RegisterUiHooks() {
     PlayerLoop::AddSystem(LoopPhase::Update, "Engine.UI.DrawListMark",
                           [] { UI::Canvas::InvalidateDrawList(); });
     PlayerLoop::AddSystem(LoopPhase::PostLateUpdate, "Engine.UI.Canvas",
-                          [] { UI::Canvas::CurrentDrawList(); });
+                          [] { UI::Canvas::LayOutFrame(); });
 }
 
 }  // namespace Engine

@@ -233,6 +233,26 @@ TEST_F(AutoPlayerTest, PrefersTheEarlierTargetAndMatchesOnlyWholeNames) {
     EXPECT_FALSE(ScreenButtons::Matches("Skip", "SkipButton"));
 }
 
+// Matching an object's path in place agrees with matching the built path string.
+TEST_F(AutoPlayerTest, MatchingAnObjectAgreesWithMatchingItsPath) {
+    auto* root = Engine::GameObject::Create("GameCanvas");
+    auto* mid = Engine::GameObject::Create("Sa/fe");  // a name with a slash in it
+    mid->transform()->SetParent(root->transform());
+    auto* empty = Engine::GameObject::Create("");
+    empty->transform()->SetParent(mid->transform());
+    auto* leaf = Engine::GameObject::Create("SkipButton");
+    leaf->transform()->SetParent(empty->transform());
+    const std::vector<std::string> targets = {
+        "SkipButton", "kipButton", "/SkipButton", "//SkipButton", "fe//SkipButton",
+        "Sa/fe//SkipButton", "GameCanvas/Sa/fe//SkipButton", "X/GameCanvas/Sa/fe//SkipButton",
+        "anvas/Sa/fe//SkipButton", "", "SkipButto", "fe", "Sa/fe/"};
+    for (const auto* object : {root, mid, empty, leaf})
+        for (const std::string& target : targets)
+            EXPECT_EQ(ScreenButtons::Matches(object, target),
+                      ScreenButtons::Matches(ScreenButtons::PathOf(object), target))
+                << ScreenButtons::PathOf(object) << " / " << target;
+}
+
 // The swipes reach the game's touch reader as vertical swipes, and the curved ones bend as
 // far as the ball needs to take them for curves.
 TEST_F(AutoPlayerTest, ThrowsWhenTheBallWaitsWithSwipesTheReaderTakesForVertical) {

@@ -40,6 +40,24 @@ bool IsPartOf(const GameObject* hit, const GameObject* object) {
 
 }  // namespace
 
+// Matches(PathOf(object), target) without building the path: the path's characters are
+// read backwards, up the hierarchy, against the target's.
+bool ScreenButtons::Matches(const GameObject* object, const std::string& target) {
+    if (target.empty()) return false;
+    size_t left = target.size();
+    for (const Transform* t = object->transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject()->name;
+        for (size_t n = name.size(); n > 0; --n) {
+            if (left == 0) return name[n - 1] == '/';  // the path goes on before the target
+            if (name[n - 1] != target[--left]) return false;
+        }
+        if (!t->parent()) return left == 0;
+        if (left == 0) return true;  // a '/' comes next in the path
+        if (target[--left] != '/') return false;
+    }
+    return false;
+}
+
 std::string ScreenButtons::PathOf(const GameObject* object) {
     if (!object) return {};
     std::string path = object->name;
@@ -76,13 +94,11 @@ Button* ScreenButtons::FindPressable(const std::vector<std::string>& targets, co
     const std::vector<Button*> buttons = Engine::FindObjectsByType<Button>();
     if (buttons.empty()) return nullptr;
     Engine::UI::Canvas::UpdateLayout();
-    std::vector<std::string> paths;
-    paths.reserve(buttons.size());
-    for (const Button* b : buttons) paths.push_back(PathOf(b->gameObject()));
     for (const std::string& target : targets)
-        for (size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] != skip && Matches(paths[i], target) && IsPressable(*buttons[i]))
-                return buttons[i];
+        for (Button* button : buttons)
+            if (button != skip && Matches(button->gameObject(), target) &&
+                IsPressable(*button))
+                return button;
     return nullptr;
 }
 

@@ -25,6 +25,8 @@ public:
     static std::string PathOf(const Engine::GameObject* object);
     // True when `path` is `target` or ends with '/' followed by `target`.
     static bool Matches(const std::string& path, const std::string& target);
+    // The same for the object's path, without building it.
+    static bool Matches(const Engine::GameObject* object, const std::string& target);
 
     static bool IsPressable(const Engine::UI::Button& button);
     // Where a finger presses it: the centre of its rectangle, in screen pixels.

@@ -1,5 +1,12 @@
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
 
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/params.h>
+
+#include <memory>
+#include <optional>
+
 #include "engine/sys/Base64.h"
 #include "engine/sys/Crypto.h"
 #include "sdk/analytics/qel/QelJsonWriter.h"
@@ -13,6 +20,62 @@ void Add(QelJsonWriter& writer, const char* key, const std::optional<std::string
     if (!value) return;
     writer.Key(key);
     writer.String(*value);
+}
+
+// An HMAC-SHA256 context already keyed, one per thread: each signature copies it instead of
+// hashing the key again.
+class KeyedHmac {
+public:
+    ~KeyedHmac() { Release(); }
+    std::optional<::Engine::Crypto::Bytes> Sign(std::string_view key, std::string_view data) {
+        if (!keyed_ || key != key_) Rekey(key);
+        if (!keyed_) return std::nullopt;
+        EVP_MAC_CTX* ctx = EVP_MAC_CTX_dup(keyed_);
+        if (!ctx) return std::nullopt;
+        ::Engine::Crypto::Bytes out(EVP_MAX_MD_SIZE);
+        size_t size = 0;
+        const bool ok =
+            EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size()) ==
+                1 &&
+            EVP_MAC_final(ctx, out.data(), &size, out.size()) == 1;
+        EVP_MAC_CTX_free(ctx);
+        if (!ok) return std::nullopt;
+        out.resize(size);
+        return out;
+    }
+
+private:
+    void Release() {
+        EVP_MAC_CTX_free(keyed_);
+        EVP_MAC_free(mac_);
+        keyed_ = nullptr;
+        mac_ = nullptr;
+    }
+    void Rekey(std::string_view key) {
+        Release();
+        key_ = std::string(key);
+        if (key_.empty()) return;  // the one-shot path handles an empty key
+        mac_ = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+        if (!mac_) return;
+        keyed_ = EVP_MAC_CTX_new(mac_);
+        char digest[] = "SHA256";
+        const OSSL_PARAM params[] = {
+            OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_END};
+        if (!keyed_ ||
+            EVP_MAC_init(keyed_, reinterpret_cast<const unsigned char*>(key_.data()), key_.size(),
+                         params) != 1)
+            Release();
+    }
+    std::string key_;
+    EVP_MAC* mac_ = nullptr;
+    EVP_MAC_CTX* keyed_ = nullptr;
+};
+
+::Engine::Crypto::Bytes HmacSha256(std::string_view key, std::string_view data) {
+    thread_local KeyedHmac hmac;
+    if (auto mac = hmac.Sign(key, data)) return std::move(*mac);
+    return ::Engine::Crypto::HmacSha256(::Engine::Crypto::AsBytes(key),
+                                        ::Engine::Crypto::AsBytes(data));
 }
 }  // namespace
 
@@ -34,8 +97,7 @@ std::string EventTrackingIdGenerator::SignedObject(const Inputs& inputs) {
 
 std::string EventTrackingIdGenerator::GetTrackingId(const Inputs& inputs, std::string_view key) {
     const std::string encoded = ::Engine::Base64::Encode(SignedObject(inputs));
-    const auto mac = ::Engine::Crypto::HmacSha256(::Engine::Crypto::AsBytes(key),
-                                                  ::Engine::Crypto::AsBytes(encoded));
+    const auto mac = HmacSha256(key, encoded);
     return ::Engine::Base64::Encode(mac);
 }
 

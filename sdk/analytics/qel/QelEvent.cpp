@@ -5,6 +5,7 @@
 #include "engine/storage/Guid.h"
 #include "engine/storage/JsonUtility.h"
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
+#include "sdk/analytics/qel/QelCompactJson.h"
 #include "sdk/analytics/qel/QelEventBasicParameters.h"
 #include "sdk/analytics/qel/QelEventNames.h"
 #include "sdk/analytics/qel/QelJsonWriter.h"
@@ -19,7 +20,17 @@ QelEvent::Value TextValue(std::optional<std::string> text) {
     return std::move(*text);
 }
 
-// Keys keep their order: the data's keys are listed in the order the event gave them.
+// Keys keep their order: the data's keys are listed in the order the event gave them. Text
+// already in that form (the SDK writes its own data so) is taken as it is.
+std::string CompactJson(const std::string& text);
+void AppendCompactJson(QelJsonWriter& writer, const std::string& text) {
+    if (IsCompactDumpedJson(text)) {
+        writer.Raw(text);
+        return;
+    }
+    writer.Raw(CompactJson(text));
+}
+
 std::string CompactJson(const std::string& text) {
     return ::Engine::JsonUtility::ParseOrThrow<nlohmann::ordered_json>(text).dump(
         -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -129,11 +140,11 @@ std::string QelEvent::ToJson() const {
     }
     if (jsonData_) {
         writer.Key("data");
-        writer.Raw(CompactJson(*jsonData_));
+        AppendCompactJson(writer, *jsonData_);
     }
     if (contextData_) {
         writer.Key("context");
-        writer.Raw(CompactJson(*contextData_));
+        AppendCompactJson(writer, *contextData_);
     }
     writer.EndObject();
     return writer.Take();

@@ -59,6 +59,18 @@ void QelJsonWriter::AppendEscaped(std::string& out, std::string_view value) {
     out.push_back('"');
     size_t i = 0;
     while (i < value.size()) {
+        // A run of bytes that need no escaping is copied at once.
+        size_t plain = i;
+        while (plain < value.size()) {
+            const auto p = static_cast<unsigned char>(value[plain]);
+            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
+            ++plain;
+        }
+        if (plain > i) {
+            out.append(value.data() + i, plain - i);
+            i = plain;
+            if (i == value.size()) break;
+        }
         const char c = value[i];
         const auto u = static_cast<unsigned char>(c);
         if (u >= 0x80) {

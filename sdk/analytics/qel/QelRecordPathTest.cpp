@@ -1,0 +1,123 @@
+// The record path's shortcuts give the bytes the plain forms give: the escaping that copies
+// runs of plain bytes, and the tracking id signed with a per-thread keyed HMAC context.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/sys/Base64.h"
+#include "engine/sys/Crypto.h"
+#include <nlohmann/json.hpp>
+
+#include "sdk/analytics/qel/EventTrackingIdGenerator.h"
+#include "sdk/analytics/qel/QelCompactJson.h"
+#include "sdk/analytics/qel/QelJsonWriter.h"
+
+namespace Zantry::Moxel::Internal::Analytics {
+namespace {
+
+TEST(QelJsonWriterEscape, RunsAndSpecialBytes) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"", "\"\""},
+        {"plain text 123", "\"plain text 123\""},
+        {"\"", "\"\\\"\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"\\end", "\"\\\\end\""},
+        {"start\"", "\"start\\\"\""},
+        {"tab\there\nnew\rret\bb\ff", "\"tab\\there\\nnew\\rret\\bb\\ff\""},
+        {std::string("nul\0x", 5), "\"nul\\u0000x\""},
+        {"\x01\x1f", "\"\\u0001\\u001f\""},
+        {"caf\xC3\xA9 ok", "\"caf\xC3\xA9 ok\""},
+        {"\xE2\x82\xAC\xF0\x9F\x8E\xB3", "\"\xE2\x82\xAC\xF0\x9F\x8E\xB3\""},
+        {"bad \xC3 byte", "\"bad \xEF\xBF\xBD byte\""},
+        {"\x7f/", "\"\x7f/\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        QelJsonWriter::AppendEscaped(out, c.in);
+        EXPECT_EQ(out, c.out) << c.in;
+    }
+}
+
+std::string OneShot(const EventTrackingIdGenerator::Inputs& in, const std::string& key) {
+    const auto mac = ::Engine::Crypto::HmacSha256(
+        ::Engine::Crypto::AsBytes(key),
+        ::Engine::Crypto::AsBytes(::Engine::Base64::Encode(EventTrackingIdGenerator::SignedObject(in))));
+    return ::Engine::Base64::Encode(mac);
+}
+
+// Keys change between calls (the context is keyed again), the empty key signs, and another
+// thread keeps its own context.
+TEST(EventTrackingIdKeyedContext, SignsAsTheOneShotHmac) {
+    EventTrackingIdGenerator::Inputs in;
+    in.id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    in.name = "game_start";
+    in.createdAt = "2024-05-01T12:00:00.000Z";
+    const std::vector<std::string> keys = {"key-one", "key-one", "", "a much longer key " +
+                                           std::string(100, 'k'), "key-one"};
+    for (const std::string& key : keys) {
+        EXPECT_EQ(EventTrackingIdGenerator::GetTrackingId(in, key), OneShot(in, key)) << key;
+        *in.name += "x";
+    }
+    std::string other;
+    std::thread t([&] { other = EventTrackingIdGenerator::GetTrackingId(in, "thread key"); });
+    t.join();
+    EXPECT_EQ(other, OneShot(in, "thread key"));
+    EXPECT_EQ(EventTrackingIdGenerator::GetTrackingId(in, "key-one"), OneShot(in, "key-one"));
+}
+
+// Text taken as it is must be what parsing and dumping it gives; the rest goes the long way.
+TEST(QelCompactJson, TakesOnlyTextInItsDumpedForm) {
+    struct Case {
+        std::string text;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {R"({"level":"12","game_count":40,"best_score":183.5,"ok":true,"none":null})", true},
+        {R"({"a":[1,-2,0,18446744073709551615,{"b":[]},{}],"c":-9223372036854775808})", true},
+        {R"({"f":0.1,"g":1.0,"h":1e+100,"i":-0.0,"j":3.4028234663852886e+38})", true},
+        {"{\"s\":\"caf\xC3\xA9 \\\"q\\\" \\\\ \\n\\t\\u0001\\u001f \x7f /\"}", true},
+        {R"("just a string")", true},
+        {"[]", true},
+        {R"({ "a":1})", false},
+        {R"({"a": 1})", false},
+        {"{\"a\":1}\n", false},
+        {R"({"a":1,"a":2})", false},
+        {R"({"a":01})", false},
+        {R"({"a":-0})", false},
+        {R"({"a":1.50})", false},
+        {R"({"a":1E5})", false},
+        {R"({"a":.5})", false},
+        {R"({"a":18446744073709551616})", false},
+        {R"({"a":"\/"})", false},
+        {R"({"a":"\u0041"})", false},
+        {R"({"a":"\u000a"})", false},
+        {R"({"a":"\u001F"})", false},
+        {R"({"a":"\ud83c\udfb3"})", false},
+        {"{\"a\":\"\xC3\"}", false},
+        {"{\"a\":\"\xED\xA0\x80\"}", false},
+        {"{\"a\":\"\xE0\x80\xAF\"}", false},
+        {"{\"a\":\"tab\there\"}", false},
+        {R"({"a":1)", false},
+        {R"({"a":1}})", false},
+        {R"({"a":tru})", false},
+        {"", false},
+        {std::string(70, '[') + std::string(70, ']'), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsCompactDumpedJson(c.text), c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_EQ(nlohmann::ordered_json::parse(c.text).dump(
+                          -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                      c.text);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zantry::Moxel::Internal::Analytics
