@@ -21,6 +21,7 @@
 #include "engine/sys/File.h"
 #include "sdk/analytics/hub/AnalyticsEventLogger.h"
 #include "sdk/analytics/hub/testing/AnalyticsTestScope.h"
+#include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
 #include "sdk/debugger/framework/Debugger.h"
@@ -31,6 +32,7 @@
 #include "sdk/debugger/pages/LogConsoleDebugScreen.h"
 #include "sdk/debugger/pages/QelEventExport.h"
 #include "sdk/startup/logging/LoggerSettingsManager.h"
+#include "sdk/startup/privacy/testing/StubPrivacyCore.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ protected:
         Zantry::Moxel::Internal::Utils::EngineThreadExecutor::Initialize();
         diagnostics = scope.env.AddDiagnostics({});
         diagnostics->StartListeningForApplicationLogs();
+        // The general page reads the privacy core; without one it would log an issue of its own.
+        Zantry::Moxel::Core::ZantryMoxelServices::Add<Zantry::Moxel::Privacy::IPrivacyCore>(
+            std::make_shared<Zantry::Moxel::Privacy::Testing::StubPrivacyCore>());
         LogsTracker::Initialize();
     }
     ~DebuggerLogEventTest() override {
