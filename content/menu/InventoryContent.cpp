@@ -359,7 +359,8 @@ void BuildInventory(InventoryUI* screen, Transform* menu) {
         return Engine::Instantiate(Engine::Template{kInventoryEmptyCard}, row);
     };
 
-    // The equipment panel of the first layout: kept, never shown by this build's flow.
+    // The equipment panel of the first layout: kept, never shown by this build's flow (the
+    // InventoryDisplay state shows the tabs below).
     RectTransform* display = Stretched("Display", r);
     screen->inventoryDisplay = Hidden(display->gameObject());
     {

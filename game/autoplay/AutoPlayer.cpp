@@ -145,6 +145,15 @@ std::vector<AutoPlayer::MenuVisit> AutoPlayer::TabVisits() {
           "Power/Slot1"}},
         // The free coins.
         {1, {"FreeCoins"}},
+        // The gear not worn, gloves first (the slot a new player has empty): a locked item
+        // in view is unlocked by videos, an owned one is worn.
+        {4,
+         {"Menu/Inventory/Focus/Card/UnlockArea/BuyRVButton",
+          "Menu/Inventory/Focus/Card/EquipArea/EquipButton",
+          "GearAll/Items/InventoryRow(Clone)/InventoryGlovesCard(Clone)",
+          "GearAll/Items/InventoryRow(Clone)/InventoryShirtCard(Clone)",
+          "GearAll/Items/InventoryRow(Clone)/InventoryShoesCard(Clone)",
+          "Menu/Inventory/Tabs/GearTabButton"}},
     };
 }
 

@@ -54,7 +54,7 @@ public:
         int tab = -1;
         std::vector<std::string> buttons;
     };
-    // The tabs a visit can be asked for (skill tree, shop) with their buttons.
+    // The tabs a visit can be asked for (skill tree, shop, inventory) with their buttons.
     static std::vector<MenuVisit> TabVisits();
     // The saved key that asks for visits: tab indexes, comma-separated ("3,1"). Without it
     // the menu is left through its play button at once, as always.

@@ -1,10 +1,11 @@
 // The menu's tabs on a player's road: after a league match the autoplay looks at the skill
-// tree and the shop before it plays again, and what it did there is saved.
+// tree, the shop or the inventory before it plays again, and what it did there is saved.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,46 +18,85 @@ namespace {
 
 constexpr long long kFrameCap = 60 * 60 * 10;
 constexpr std::chrono::seconds kWallLimit{600};
+constexpr const char* kBasicTee = "04b59a86-a951-4883-8491-a62f751bc826";  // the starting shirt
+
+// A league match from a saved state asking for `visits`, then `after` in the log; the log
+// of the menu after the match.
+std::string VisitAfterAMatch(const std::string& dataDir, const std::string& logDir,
+                             const std::string& visits,
+                             const std::function<void(Engine::PrefsStore&)>& state,
+                             const std::vector<Step>& after) {
+    {
+        Engine::PrefsStore prefs(dataDir);
+        prefs.SetInt("SavedLevelId", 1);
+        // The upgrade tutorial would hold the bar to the inventory and refuse the others.
+        prefs.SetInt("HasTriggeredUpgradeTutorial", 0);
+        prefs.SetString("Autoplay_MenuVisits", visits);
+        state(prefs);
+        EXPECT_TRUE(prefs.Save());
+    }
+    std::vector<Step> steps = LeagueMatch();
+    steps.insert(steps.end(), after.begin(), after.end());
+    steps.push_back({"autoplay presses play", "Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton "});
+
+    AppRun run(BOWLING_APP_PATH, AutoplayArguments(dataDir, kFrameCap, 31), logDir + "/game.log");
+    EXPECT_TRUE(run.started());
+    const bool done = run.WaitFor(
+        [&steps](const std::string& l) { return Follow(l, steps).reached == steps.size(); },
+        kWallLimit);
+    EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0);
+    const std::string log = run.Log();
+    EXPECT_TRUE(done) << Report(log, steps);
+    if (!done) return {};
+    return log.substr(Follow(log, LeagueMatch()).end);
+}
 
 TEST(MenuTabsEndToEndTest, AfterAMatchTheSkillTreeAndTheShopAreUsed) {
     ASSERT_TRUE(std::filesystem::exists(BOWLING_APP_PATH));
     Engine::Testing::TempDir data, logs;
-    {
-        Engine::PrefsStore prefs(data.path());
-        prefs.SetInt("SavedLevelId", 1);
-        // The upgrade tutorial would hold the bar to the inventory and refuse the others.
-        prefs.SetInt("HasTriggeredUpgradeTutorial", 0);
-        prefs.SetString("Autoplay_MenuVisits", "3,1");
-        ASSERT_TRUE(prefs.Save());
-    }
-    std::vector<Step> steps = LeagueMatch();
-    for (const Step& s : std::vector<Step>{
-             {"the skill tree opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab3 "},
-             {"done with it", "Autoplay: done with tab 3"},
-             {"the shop opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab1 "},
-             {"done with it", "Autoplay: done with tab 1"},
-             {"autoplay presses play", "Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton "},
-         })
-        steps.push_back(s);
-
-    std::string log;
-    {
-        AppRun run(BOWLING_APP_PATH, AutoplayArguments(data.path(), kFrameCap, 31),
-                   logs.path() + "/game.log");
-        ASSERT_TRUE(run.started());
-        const bool done = run.WaitFor(
-            [&steps](const std::string& l) { return Follow(l, steps).reached == steps.size(); },
-            kWallLimit);
-        EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0);
-        log = run.Log();
-        ASSERT_TRUE(done) << Report(log, steps);
-    }
-    const std::string menu = log.substr(Follow(log, LeagueMatch()).end);
+    const std::string menu = VisitAfterAMatch(
+        data.path(), logs.path(), "3,1", [](Engine::PrefsStore&) {},
+        {{"the skill tree opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab3 "},
+         {"done with it", "Autoplay: done with tab 3"},
+         {"the shop opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab1 "},
+         {"done with it", "Autoplay: done with tab 1"}});
+    ASSERT_FALSE(menu.empty());
     EXPECT_GE(CountIn(menu, "Autoplay: tap GameCanvas/SafeArea/Menu/SkillTree/"), 1u) << menu;
     EXPECT_GE(CountIn(menu, "/FreeCoins "), 1u);
 
     Engine::PrefsStore prefs(data.path());
     EXPECT_EQ(prefs.GetInt("SkillLevelPower", 0), 1) << "Power learnt";
+    EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 2);
+}
+
+// Gloves won in a bag are not worn until the player puts them on; a new player wears none.
+TEST(MenuTabsEndToEndTest, AfterAMatchGlovesWonInABagAreWornFromTheInventory) {
+    ASSERT_TRUE(std::filesystem::exists(BOWLING_APP_PATH));
+    const std::string gloves = "596d5464-73a4-4b14-a0e6-21a5b4881407";  // Titan Gloves
+    Engine::Testing::TempDir data, logs;
+    const std::string menu = VisitAfterAMatch(
+        data.path(), logs.path(), "4",
+        [&gloves](Engine::PrefsStore& prefs) {
+            prefs.SetInt("Item" + gloves, 1);
+            prefs.SetString(gloves, "{\"id\":\"" + gloves +
+                                        "\",\"level\":1,\"stat\":3,\"rarity\":2,\"statValue\":8.0}");
+        },
+        {{"the inventory opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab4 "},
+         {"on its equipment tabs", "Update inventory UI state: InventoryDisplay"},
+         {"the gear tab", "Autoplay: tap GameCanvas/SafeArea/Menu/Inventory/Tabs/GearTabButton "},
+         {"the gloves' card", "/GearAll/Items/InventoryRow(Clone)/InventoryGlovesCard(Clone) "},
+         {"its focus card", "Update inventory UI state: InventoryFocus"},
+         {"put on",
+          "Autoplay: tap GameCanvas/SafeArea/Menu/Inventory/Focus/Card/EquipArea/EquipButton "},
+         {"back on the tabs", "Update inventory UI state: InventoryDisplay"},
+         {"done with it", "Autoplay: done with tab 4"}});
+    ASSERT_FALSE(menu.empty());
+
+    Engine::PrefsStore prefs(data.path());
+    const std::string worn = prefs.GetString("inventoryState", "");
+    EXPECT_NE(worn.find("\"equippedGlovesId\":\"" + gloves + "\""), std::string::npos) << worn;
+    EXPECT_NE(worn.find(kBasicTee), std::string::npos) << "the shirt stays on";
+    EXPECT_EQ(prefs.GetInt("Item" + gloves, 0), 1) << "still owned once";
     EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 2);
 }
 
