@@ -125,7 +125,6 @@ public:
     }
 
     RemoteConfigTestEnvironment env;
-    ::Engine::Testing::LoopbackServer direct;
     RefreshCalls refresh;
     std::mutex mutex;
     ::Engine::Testing::LoopbackServer::Reply directReply =
@@ -133,6 +132,8 @@ public:
     std::vector<std::string> statusMessages;
     std::vector<EventContextProperties> statusData;
     std::atomic<int> continued{0};
+    // Last, so it stops (and its handler, which reads the members above, ends) before they go.
+    ::Engine::Testing::LoopbackServer direct;
 };
 
 }  // namespace Zantry::Moxel::Internal::ZantryOrvel::Testing

@@ -165,8 +165,9 @@ protected:
     }
 
     Testing::RemoteConfigTestEnvironment env;
-    LoopbackServer server;
     std::shared_ptr<::Engine::Http::Client> client = std::make_shared<::Engine::Http::Client>();
+    // Last, so it stops (and its handler, which reads the members above, ends) before they go.
+    LoopbackServer server;
 };
 
 TEST_F(HurlicAnswerTest, AnswersGiveACodeAResultAndAReport) {

@@ -130,7 +130,6 @@ protected:
     size_t LogCount(const std::string& part) const { return env.sdk.engineLog->Count(part); }
 
     Testing::RemoteConfigTestEnvironment env;
-    LoopbackServer server;
     std::mutex mutex;
     std::function<Reply(const LoopbackServer::Seen&)> handler = [](const LoopbackServer::Seen&) {
         return Reply::Text("", 500);
@@ -138,6 +137,8 @@ protected:
     std::unique_ptr<Reports> reports;
     std::atomic<int> continued{0};
     std::atomic<int> coinsSeenByContinuation{-2};
+    // Last, so it stops (and its handler, which reads the members above, ends) before they go.
+    LoopbackServer server;
 };
 
 TEST_F(GateTest, AFirstStartAppliesTheAnswerBeforeStartUpGoesOnAndCachesIt) {
@@ -178,15 +179,21 @@ TEST_F(GateTest, ASecondStartIsAnsweredFromTheCacheOn304) {
     Launch(Settings());
     ASSERT_TRUE(WaitForContinuation());
 
+    // Written on the server's thread; the socket that orders it is invisible to the sanitizer.
+    std::mutex tagMutex;
     std::string sentTag;
-    Answer([&sentTag](const LoopbackServer::Seen& seen) {
+    Answer([&sentTag, &tagMutex](const LoopbackServer::Seen& seen) {
+        std::lock_guard<std::mutex> lock(tagMutex);
         sentTag = seen.Header("If-None-Match").value_or("");
         return Reply::Text("", 304);
     });
     Launch(Settings());
     EXPECT_EQ(LiveCoins(), 50);  // the cache is live from load time
     ASSERT_TRUE(WaitForContinuation());
-    EXPECT_EQ(sentTag, "\"e1\"");
+    {
+        std::lock_guard<std::mutex> lock(tagMutex);
+        EXPECT_EQ(sentTag, "\"e1\"");
+    }
     EXPECT_EQ(coinsSeenByContinuation.load(), 50);
     EXPECT_EQ(PD::SavedEtag(), "\"e1\"");
     auto applier = ZantryOrvelManager::Applier();

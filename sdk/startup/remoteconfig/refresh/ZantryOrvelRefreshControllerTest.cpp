@@ -148,7 +148,6 @@ public:
     size_t LogCount(const std::string& part) const { return env.sdk.engineLog->Count(part); }
 
     Testing::RemoteConfigTestEnvironment env;
-    LoopbackServer server;
     std::mutex mutex;
     std::function<Reply(const LoopbackServer::Seen&)> handler = [](const LoopbackServer::Seen&) {
         return Reply::Text("", 500);
@@ -156,6 +155,8 @@ public:
     std::atomic<int64_t> now{700'000'000 * kSecond};
     std::atomic<bool> throwOnCapture{false};
     std::shared_ptr<Telemetry> telemetry;
+    // Last, so it stops (and its handler, which reads the members above, ends) before they go.
+    LoopbackServer server;
 };
 
 TEST_F(RefreshTest, BeforeInitIsAnErrorWithoutEvent) {
