@@ -18,7 +18,7 @@ struct AndroidPackage {
     std::string Mopubkey;
     std::vector<std::string> Repositories;
 
-    // The part of the spec after its last ':', without "@aar".
+    // The coordinate's text after its last ':', without "@aar".
     std::string Version() const;
 };
 
