@@ -107,7 +107,8 @@ LogTypeFields TypeFields(const std::string& name, Transform* parent, float x0, f
                          Color color) {
     LogTypeFields fields;
     RectTransform* rt = Box(name, parent, {x0, 0.93f}, {x1, 0.99f});
-    Paint(rt, kPanel);
+    // The switch's panel takes the tap.
+    Paint(rt, kPanel, true);
     fields.toggle = rt->gameObject()->AddComponent<Engine::UI::Toggle>();
     fields.color = color;
     Paint(Box("Swatch", rt->transform(), {0.03f, 0.2f}, {0.15f, 0.8f}), color);
