@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/DebugComponents.h"
 #include "sdk/debugger/framework/DebugWidgets.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerScreens.h"
@@ -240,6 +241,8 @@ GameObject* BuildCanvas() {
 
     RectTransform* body = Area("Body", root->transform(), {0, 0}, {1, 1}, {0, -160}, {0, -80});
     Fill(body, kBody);
+    // The rows stay above a bottom bar; the header keeps the top.
+    body->gameObject()->AddComponent<SafeAreaRectTransform>()->ignoreNotch = true;
     debugger->_bodyRoot = body->transform();
     RectTransform* hidden = Area("Hidden", root->transform(), {0, 0}, {1, 1});
     hidden->gameObject()->SetActive(false);
@@ -278,6 +281,51 @@ GameObject* BuildCanvas() {
                                       {0.94f, 0.18f}, kButton, &popup->confirmText);
     popupRt->gameObject()->SetActive(false);
     debugger->_popupScreen = popup;
+    return root->gameObject();
+}
+
+GameObject* BuildTabButton() {
+    RectTransform* rt = Row("TabButton", 80, Color::clear());
+    auto* tab = rt->gameObject()->AddComponent<TabButton>();
+    auto* image = Fill(rt, kRow);
+    tab->Button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    tab->Button->targetGraphic = image;
+    tab->ImageRenderer =
+        Fill(Area("Icon", rt->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), kText, false);
+    tab->TextRenderer =
+        Text("Title", rt->transform(), {0.22f, 0}, {1, 1}, 30, Align::MiddleLeft, kText, true);
+    return rt->gameObject();
+}
+
+// Over the game on a canvas of its own: the instruction with its button, and the ids.
+GameObject* BuildInstructionPopup() {
+    RectTransform* root = RectTransform::Create("ZantryDebuggerInstructionPopup", nullptr);
+    auto* canvas = root->gameObject()->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 920;
+    auto* instruction = root->gameObject()->AddComponent<ZantryDebuggerInstructionPopup>();
+    RectTransform* safe = Area("SafeArea", root->transform(), {0, 0}, {1, 1});
+    safe->gameObject()->AddComponent<SafeAreaRectTransform>();
+    RectTransform* panel = Area("Panel", safe->transform(), {0.08f, 0.3f}, {0.92f, 0.7f});
+    Fill(panel, kPopup);
+    auto* popup = panel->gameObject()->AddComponent<DebugPopup>();
+    popup->_text = Text("Message", panel->transform(), {0, 0.5f}, {1, 0.96f}, 30,
+                        Align::MiddleCenter, kDark);
+    popup->_button = MakeButton("Close", panel->transform(), {0.3f, 0.04f}, {0.7f, 0.16f}, kButton,
+                                &popup->_buttonText, "Close");
+    instruction->_debugPopup = popup;
+    RectTransform* ids = Area("Ids", panel->transform(), {0.04f, 0.2f}, {0.96f, 0.48f});
+    instruction->_idParent = ids->gameObject();
+    instruction->_deviceId =
+        Text("DeviceId", ids->transform(), {0, 0.5f}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
+    instruction->_copyButton = MakeButton("Copy", ids->transform(), {0.8f, 0.55f}, {1, 0.95f},
+                                          kButton, nullptr, "Copy");
+    RectTransform* second = Area("SecondPair", ids->transform(), {0, 0}, {1, 0.5f});
+    instruction->_secondPair = second->gameObject();
+    instruction->_secondPairText =
+        Text("Text", second->transform(), {0, 0}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
+    instruction->_secondPairbutton = MakeButton("Copy", second->transform(), {0.8f, 0.05f},
+                                                {1, 0.45f}, kButton, nullptr, "Copy");
+    root->gameObject()->SetActive(false);
     return root->gameObject();
 }
 
@@ -387,6 +435,8 @@ void DebuggerTemplates::Register() {
         return BuildFixedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
                                                   Color(0.8f, 0.8f, 0.8f, 1), 1);
     });
+    Templates::Register(kTabButton, &BuildTabButton);
+    Templates::Register(kInstructionPopup, &BuildInstructionPopup);
     Templates::Register(kAccessButton, &BuildAccessButton);
     Templates::Register(kPerformanceDisplay, &BuildPerformanceDisplay);
     Templates::Register("ZantryDebugger/TextPair", &BuildTextPair);
