@@ -312,7 +312,8 @@ TEST_F(DebuggerComponentsTest, TheSpinnerTurnsBySpeedAndFrameTimeAndTheSafeAreaF
     }
 }
 
-TEST_F(DebuggerComponentsTest, TheInstructionPopupListsTheIdsByConsentCopiesThemAndClosesWithItsButton) {
+TEST_F(DebuggerComponentsTest,
+       TheInstructionPopupListsTheIdsByConsentCopiesThemAndClosesWithItsButton) {
     auto privacy = std::make_shared<Zantry::Moxel::Privacy::Testing::StubPrivacyCore>();
     privacy->SetIds("vendor-7", 1, "ad-id-9", true);
     Zantry::Moxel::Core::ZantryMoxelServices::Add<Zantry::Moxel::Privacy::IPrivacyCore>(privacy);

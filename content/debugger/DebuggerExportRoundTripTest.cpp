@@ -35,10 +35,10 @@ using namespace std::chrono_literals;
 using namespace Zantry::Moxel::Debugger;
 using Json = nlohmann::json;
 using Engine::Testing::LoopbackServer;
+using Zantry::Moxel::EventContextProperties;
 using Zantry::Moxel::Internal::Analytics::AnalyticsDictionary;
 using Zantry::Moxel::Internal::Analytics::AnalyticsEventLogger;
 using Zantry::Moxel::Internal::Analytics::AnalyticsManager;
-using Zantry::Moxel::EventContextProperties;
 using Zantry::Moxel::Internal::Analytics::Tracker;
 using State = Zantry::Moxel::Internal::Analytics::DebugAnalyticsStateEnum;
 namespace Qel = Zantry::Moxel::Internal::Analytics;
@@ -81,13 +81,15 @@ protected:
         const std::string prefix = "Saved JSON to:\n";
         const std::string message = Canvas()->_popupScreen->message->text;
         EXPECT_EQ(message.rfind(prefix, 0), 0u) << message;
-        const std::string path = message.substr(prefix.size(), message.find("\n\n") - prefix.size());
+        const std::string path =
+            message.substr(prefix.size(), message.find("\n\n") - prefix.size());
         paths.push_back(path);
         return Json::parse(Engine::File::ReadAllText(path));
     }
     static std::vector<std::string> Names(const Json& doc) {
         std::vector<std::string> names;
-        for (const auto& e : doc["events"]) names.push_back(e["headers"]["_debugger"]["event_name"]);
+        for (const auto& e : doc["events"])
+            names.push_back(e["headers"]["_debugger"]["event_name"]);
         return names;
     }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/debugger/DebuggerTemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -37,59 +38,7 @@ using Engine::UI::Image;
 using Engine::UI::Label;
 using Engine::UI::RectTransform;
 using namespace Zantry::Moxel::Debugger;
-using Align = Engine::UI::Label::Alignment;
-
-const Color kHeader(0.10f, 0.16f, 0.36f, 1);
-const Color kBody(0.12f, 0.12f, 0.14f, 1);
-const Color kRow(0.20f, 0.21f, 0.25f, 1);
-const Color kButton(0.25f, 0.45f, 0.85f, 1);
-const Color kText(0.94f, 0.94f, 0.96f, 1);
-const Color kMuted(0.65f, 0.67f, 0.72f, 1);
-const Color kPopup(0.96f, 0.96f, 0.97f, 1);
-const Color kDark(0.1f, 0.1f, 0.12f, 1);
-
-RectTransform* Area(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                    Vector2 sizeDelta = {0, 0}, Vector2 position = {0, 0}) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(min, max);
-    rt->SetSizeDelta(sizeDelta);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-Image* Fill(RectTransform* rt, Color color, bool raycast = true) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-Label* Text(const std::string& name, Transform* parent, Vector2 min, Vector2 max, float size,
-            Align align, Color color = kText, bool bold = false) {
-    RectTransform* rt = Area(name, parent, min, max, {-24, 0});
-    auto* label = rt->gameObject()->AddComponent<Label>();
-    label->fontSize = size;
-    label->alignment = align;
-    label->color = color;
-    label->bold = bold;
-    label->raycastTarget = false;
-    return label;
-}
-
-Engine::UI::Button* MakeButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                               Color color, Engine::Ref<Label>* text,
-                               const std::string& caption = "", Vector2 size = {0, 0},
-                               Vector2 position = {0, 0}) {
-    RectTransform* rt = Area(name, parent, min, max, size, position);
-    auto* image = Fill(rt, color);
-    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
-    button->targetGraphic = image;
-    Label* label = Text("Text", rt->transform(), {0, 0}, {1, 1}, 34, Align::MiddleCenter,
-                        Color::white(), true);
-    label->text = caption;
-    if (text) *text = label;
-    return button;
-}
+using namespace DebuggerParts;
 
 // A widget row of the given height in a page's vertical list.
 RectTransform* Row(const std::string& name, float height, Color background = kRow) {
@@ -104,13 +53,7 @@ RectTransform* Row(const std::string& name, float height, Color background = kRo
 template <class T>
 GameObject* Page(const std::string& name) {
     RectTransform* rt = Area(name, nullptr, {0, 0}, {1, 1});
-    auto* group = rt->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding = {20, 20, 20, 20};
-    group->childControlWidth = true;
-    group->childForceExpandWidth = true;
-    group->childControlHeight = true;
-    group->childForceExpandHeight = false;
+    VerticalList(rt, 10)->padding = {20, 20, 20, 20};
     rt->gameObject()->AddComponent<T>();
     return rt->gameObject();
 }
@@ -308,8 +251,8 @@ GameObject* BuildInstructionPopup() {
     RectTransform* panel = Area("Panel", safe->transform(), {0.08f, 0.3f}, {0.92f, 0.7f});
     Fill(panel, kPopup);
     auto* popup = panel->gameObject()->AddComponent<DebugPopup>();
-    popup->_text = Text("Message", panel->transform(), {0, 0.5f}, {1, 0.96f}, 30,
-                        Align::MiddleCenter, kDark);
+    popup->_text =
+        Text("Message", panel->transform(), {0, 0.5f}, {1, 0.96f}, 30, Align::MiddleCenter, kDark);
     popup->_button = MakeButton("Close", panel->transform(), {0.3f, 0.04f}, {0.7f, 0.16f}, kButton,
                                 &popup->_buttonText, "Close");
     instruction->_debugPopup = popup;
@@ -317,8 +260,8 @@ GameObject* BuildInstructionPopup() {
     instruction->_idParent = ids->gameObject();
     instruction->_deviceId =
         Text("DeviceId", ids->transform(), {0, 0.5f}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
-    instruction->_copyButton = MakeButton("Copy", ids->transform(), {0.8f, 0.55f}, {1, 0.95f},
-                                          kButton, nullptr, "Copy");
+    instruction->_copyButton =
+        MakeButton("Copy", ids->transform(), {0.8f, 0.55f}, {1, 0.95f}, kButton, nullptr, "Copy");
     RectTransform* second = Area("SecondPair", ids->transform(), {0, 0}, {1, 0.5f});
     instruction->_secondPair = second->gameObject();
     instruction->_secondPairText =

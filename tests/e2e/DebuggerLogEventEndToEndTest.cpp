@@ -81,9 +81,8 @@ TEST(DebuggerLogEventEndToEndTest, ATesterSwitchesWarningsOffAndExportsTheRecord
 
     // The stand-in plug-in saved the export to its Downloads folder and shared that copy.
     std::vector<fs::path> files;
-    for (const fs::path& dir :
-         {fs::path(data.path()) / "Downloads" / "ZantryMoxel",
-          fs::path(data.path()) / "ZantryMoxel" / "exports"}) {
+    for (const fs::path& dir : {fs::path(data.path()) / "Downloads" / "ZantryMoxel",
+                                fs::path(data.path()) / "ZantryMoxel" / "exports"}) {
         std::error_code ec;
         for (const auto& e : fs::directory_iterator(dir, ec)) files.push_back(e.path());
     }
@@ -101,8 +100,8 @@ TEST(DebuggerLogEventEndToEndTest, ATesterSwitchesWarningsOffAndExportsTheRecord
     EXPECT_NE(log.find("ZantryMoxelQelEventExportShare: share content://"), std::string::npos);
     EXPECT_NE(log.find(name + " (application/json)"), std::string::npos);
 
-    const auto doc = nlohmann::json::parse(Engine::File::ReadAllText(files[0].string()), nullptr,
-                                           false);
+    const auto doc =
+        nlohmann::json::parse(Engine::File::ReadAllText(files[0].string()), nullptr, false);
     ASSERT_TRUE(doc.is_object()) << name;
     EXPECT_EQ(doc["export_mode"], "all");
     EXPECT_FALSE(doc.contains("included_event_types"));
