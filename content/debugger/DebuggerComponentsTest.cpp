@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/debugger/DebuggerTemplates.h"
+#include "content/debugger/DebuggerTestSupport.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -34,6 +35,8 @@
 namespace {
 
 using namespace Zantry::Moxel::Debugger;
+using Content::DebuggerTesting::ForgetDebugger;
+using Content::DebuggerTesting::PageOf;
 using Engine::Input::InputFeed;
 using Engine::Input::Key;
 using Engine::UI::RectTransform;
@@ -67,7 +70,7 @@ private:
 class DebuggerComponentsTest : public ::testing::Test {
 protected:
     DebuggerComponentsTest() {
-        Reset();
+        ForgetDebugger();
         Engine::Screen::SetSize(1080, 1920);
         Engine::Screen::SetSafeArea(Engine::Rect(0, 0, 1080, 1920));
         Engine::RegisterInputHooks();
@@ -80,24 +83,12 @@ protected:
         TabPage::Calls().clear();
     }
     ~DebuggerComponentsTest() override {
-        Reset();
-        DebuggerCanvas::AddedScreenTemplates().clear();
+        ForgetDebugger(true);
         Engine::Input::InputSystem::Reset();
-    }
-    static void Reset() {
-        Debugger::Internal::Reset();
-        WidgetUtility::Internal::Reset();
-        DebugCustomUtility::Internal::Reset();
     }
     DebuggerCanvas* Open() {
         Debugger::TryOpen();
         return Debugger::GetOrCreateDebugger();
-    }
-    template <class S>
-    S* PageOf(DebuggerCanvas* canvas) {
-        for (const auto& page : canvas->Pages())
-            if (auto* s = dynamic_cast<S*>(page.Get())) return s;
-        return nullptr;
     }
     void TapOn(const Engine::Component* target) {
         const Engine::Rect at = target->GetComponent<RectTransform>()->ScreenRect();

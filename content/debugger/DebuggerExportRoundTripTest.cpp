@@ -11,6 +11,7 @@
 
 #include "content/debugger/DebuggerLogEventTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
+#include "content/debugger/DebuggerTestSupport.h"
 #include "engine/android/JavaRuntime.h"
 #include "engine/core/Application.h"
 #include "engine/sys/File.h"
@@ -64,14 +65,9 @@ protected:
         Qel::ZantryAnalyticsConfig::GetDeployment().gatewayUrlPattern =
             server.Url("/push-analytics-v2");
     }
-    ~DebuggerExportRoundTripTest() override {
-        Reset();
-        DebuggerCanvas::AddedScreenTemplates().clear();
-    }
-    static void Reset() {
-        Debugger::Internal::Reset();
-        WidgetUtility::Internal::Reset();
-        DebugCustomUtility::Internal::Reset();
+    ~DebuggerExportRoundTripTest() override { Reset(true); }
+    static void Reset(bool pages = false) {
+        Content::DebuggerTesting::ForgetDebugger(pages);
         EventConsoleFiltersScreen::ResetFilters();
     }
     // Opening is tracked as an event of its own, so the test opens once.
@@ -124,11 +120,7 @@ TEST_F(DebuggerExportRoundTripTest, TrackedEventsUploadedToTheGatewayExportInEac
     for (const auto& r : records) sent += r.StateEnum == State::Sent;
     EXPECT_EQ(sent, 3) << "the gateway's answer marks the uploaded events sent";
 
-    auto* events = dynamic_cast<EventConsoleListScreen*>([&]() -> Screen* {
-        for (const auto& page : Canvas()->Pages())
-            if (dynamic_cast<EventConsoleListScreen*>(page.Get())) return page.Get();
-        return nullptr;
-    }());
+    auto* events = Content::DebuggerTesting::PageOf<EventConsoleListScreen>(Canvas());
     ASSERT_NE(events, nullptr);
     Debugger::Show(events);
     world.Step();

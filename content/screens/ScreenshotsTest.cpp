@@ -1561,7 +1561,8 @@ protected:
         // The console: an error and a warning that match the search, and lines that do not.
         LogsTracker::Receive("Lane server timeout after 5 s", "at Lane.Connect()",
                              Engine::LogType::Error);
-        LogsTracker::Receive("Slow frame: timeout of the shadow pass", "", Engine::LogType::Warning);
+        LogsTracker::Receive("Slow frame: timeout of the shadow pass", "",
+                             Engine::LogType::Warning);
         LogsTracker::Receive("Ball texture missing", "", Engine::LogType::Warning);
         LogsTracker::Receive("A plain line", "", Engine::LogType::Log);
         auto* console = PageOf<LogConsoleDebugScreen>(canvas);
@@ -1577,7 +1578,8 @@ protected:
         Engine::Input::ScriptedInput::Tap({at.x + at.width / 2, at.y + at.height / 2});
         world.StepUntil([] { return Engine::Input::ScriptedInput::IsIdle(); }, 60);
         world.Step();
-        if (!console->searchInputField->isFocused()) return fail("the tap did not focus the search");
+        if (!console->searchInputField->isFocused())
+            return fail("the tap did not focus the search");
         Engine::Input::InputFeed::Text("TIMEOUT");
         world.Step(2);
         Engine::Input::InputFeed::KeyDown(Engine::Input::Key::Enter);
@@ -1625,7 +1627,8 @@ protected:
             facts["event.rows"] = std::to_string(events->Rows(sessions[0]).size());
         }
         if (EventConsoleItem* sent = events->Row("shot-1")) {
-            facts["event.sent.mark"] = sent->sentStatus && sent->sentStatus->activeSelf() ? "yes" : "no";
+            facts["event.sent.mark"] =
+                sent->sentStatus && sent->sentStatus->activeSelf() ? "yes" : "no";
             if (sent->sentStatus) Rect(facts, "event.sent", sent->sentStatus.Get());
             Rect(facts, "event.sentRow", sent->gameObject());
             facts["event.sent.name"] = sent->eventNameText ? sent->eventNameText->text : "";
