@@ -13,6 +13,7 @@
 
 #include "content/debugger/DebuggerLogEventTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
+#include "content/debugger/DebuggerTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Debug.h"
@@ -65,9 +66,7 @@ protected:
         DebuggerCanvas::AddedScreenTemplates().clear();
     }
     static void Reset() {
-        Debugger::Internal::Reset();
-        WidgetUtility::Internal::Reset();
-        DebugCustomUtility::Internal::Reset();
+        Content::DebuggerTesting::ForgetDebugger();
         LogsTracker::Internal::Reset();
         DebugLogTypes::Internal::Forget();
         LogConsoleDebugScreen::SetSearch("");
@@ -79,9 +78,7 @@ protected:
     }
     template <class S>
     S* Page() {
-        for (const auto& page : Open()->Pages())
-            if (auto* s = dynamic_cast<S*>(page.Get())) return s;
-        return nullptr;
+        return Content::DebuggerTesting::PageOf<S>(Open());
     }
     LogConsoleDebugScreen* ShowConsole() {
         auto* console = Page<LogConsoleDebugScreen>();
@@ -113,7 +110,8 @@ protected:
         log.EventName = name;
         log.SessionId = session;
         log.StateEnum = state;
-        log.Timestamp = Engine::DateTime(2024, 3, 14, 10, 0, second, 0, Engine::DateTimeKind::Local);
+        log.Timestamp =
+            Engine::DateTime(2024, 3, 14, 10, 0, second, 0, Engine::DateTimeKind::Local);
         return log;
     }
     static std::vector<std::string> RowIds(EventConsoleListScreen* events,
@@ -297,10 +295,12 @@ TEST_F(DebuggerLogEventTest, EightThreadsLoggingWhileTheConsoleIsShownLeaveTheLa
     EXPECT_EQ(static_cast<size_t>(console->VisibleCount()), LogsTracker::Capacity);
 }
 
-TEST_F(DebuggerLogEventTest, TheEventConsoleListsOnlyTheSdkRecordsNewestFirstAndUpdatesRowsInPlace) {
+TEST_F(DebuggerLogEventTest,
+       TheEventConsoleListsOnlyTheSdkRecordsNewestFirstAndUpdatesRowsInPlace) {
     EventConsoleListScreen* events = ShowEvents();
     ASSERT_NE(events, nullptr);
-    for (auto* button : {events->_flushButton.Get(), events->_filterButton.Get(), events->_exportButton.Get()})
+    for (auto* button :
+         {events->_flushButton.Get(), events->_filterButton.Get(), events->_exportButton.Get()})
         EXPECT_FALSE(button->interactable());
 
     Record("Firebase", "level_start", "fb-1");
@@ -393,7 +393,8 @@ TEST_F(DebuggerLogEventTest, TheInformationPageListsFieldsCutsLongValuesAndColou
     EXPECT_NE(adLines[1]->_key->text.find("#FF0000"), std::string::npos);
     EXPECT_NE(adLines[2]->_key->text.find("#FF0000"), std::string::npos);
     for (const auto& button : info->GetAll())
-        if (auto* b = dynamic_cast<DebugButtonWithInputField*>(button.Get()); b && b->_buttonText->text == "Copy JSON")
+        if (auto* b = dynamic_cast<DebugButtonWithInputField*>(button.Get());
+            b && b->_buttonText->text == "Copy JSON")
             b->Click();
     EXPECT_EQ(nlohmann::json::parse(Engine::Clipboard::GetText())["note"], longValue);
 
@@ -423,7 +424,7 @@ TEST_F(DebuggerLogEventTest, ExportScreensWriteTheChosenEventsOrSayWhyNot) {
     EventConsoleFiltersScreen::SetVisible("ad_shown", false);
     menu->typeScreen->OnScreenShow();
     ASSERT_EQ(menu->typeScreen->Toggles().size(), 3u);
-    EXPECT_FALSE(menu->typeScreen->Toggles()[0]->Value());  // ad_shown, sorted first
+    EXPECT_FALSE(menu->typeScreen->Toggles()[0]->Value());    // ad_shown, sorted first
     menu->typeScreen->Toggles()[1]->_toggle->SetIsOn(false);  // game_end
     menu->typeScreen->Export();
     EXPECT_EQ(Popup().title->text, "QEL export");

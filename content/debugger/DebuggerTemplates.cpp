@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/debugger/DebuggerTemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
+#include "sdk/debugger/framework/DebugComponents.h"
 #include "sdk/debugger/framework/DebugWidgets.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/DebuggerScreens.h"
@@ -36,59 +38,7 @@ using Engine::UI::Image;
 using Engine::UI::Label;
 using Engine::UI::RectTransform;
 using namespace Zantry::Moxel::Debugger;
-using Align = Engine::UI::Label::Alignment;
-
-const Color kHeader(0.10f, 0.16f, 0.36f, 1);
-const Color kBody(0.12f, 0.12f, 0.14f, 1);
-const Color kRow(0.20f, 0.21f, 0.25f, 1);
-const Color kButton(0.25f, 0.45f, 0.85f, 1);
-const Color kText(0.94f, 0.94f, 0.96f, 1);
-const Color kMuted(0.65f, 0.67f, 0.72f, 1);
-const Color kPopup(0.96f, 0.96f, 0.97f, 1);
-const Color kDark(0.1f, 0.1f, 0.12f, 1);
-
-RectTransform* Area(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                    Vector2 sizeDelta = {0, 0}, Vector2 position = {0, 0}) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(min, max);
-    rt->SetSizeDelta(sizeDelta);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-Image* Fill(RectTransform* rt, Color color, bool raycast = true) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = raycast;
-    return image;
-}
-
-Label* Text(const std::string& name, Transform* parent, Vector2 min, Vector2 max, float size,
-            Align align, Color color = kText, bool bold = false) {
-    RectTransform* rt = Area(name, parent, min, max, {-24, 0});
-    auto* label = rt->gameObject()->AddComponent<Label>();
-    label->fontSize = size;
-    label->alignment = align;
-    label->color = color;
-    label->bold = bold;
-    label->raycastTarget = false;
-    return label;
-}
-
-Engine::UI::Button* MakeButton(const std::string& name, Transform* parent, Vector2 min, Vector2 max,
-                               Color color, Engine::Ref<Label>* text,
-                               const std::string& caption = "", Vector2 size = {0, 0},
-                               Vector2 position = {0, 0}) {
-    RectTransform* rt = Area(name, parent, min, max, size, position);
-    auto* image = Fill(rt, color);
-    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
-    button->targetGraphic = image;
-    Label* label = Text("Text", rt->transform(), {0, 0}, {1, 1}, 34, Align::MiddleCenter,
-                        Color::white(), true);
-    label->text = caption;
-    if (text) *text = label;
-    return button;
-}
+using namespace DebuggerParts;
 
 // A widget row of the given height in a page's vertical list.
 RectTransform* Row(const std::string& name, float height, Color background = kRow) {
@@ -103,13 +53,7 @@ RectTransform* Row(const std::string& name, float height, Color background = kRo
 template <class T>
 GameObject* Page(const std::string& name) {
     RectTransform* rt = Area(name, nullptr, {0, 0}, {1, 1});
-    auto* group = rt->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding = {20, 20, 20, 20};
-    group->childControlWidth = true;
-    group->childForceExpandWidth = true;
-    group->childControlHeight = true;
-    group->childForceExpandHeight = false;
+    VerticalList(rt, 10)->padding = {20, 20, 20, 20};
     rt->gameObject()->AddComponent<T>();
     return rt->gameObject();
 }
@@ -240,6 +184,8 @@ GameObject* BuildCanvas() {
 
     RectTransform* body = Area("Body", root->transform(), {0, 0}, {1, 1}, {0, -160}, {0, -80});
     Fill(body, kBody);
+    // The rows stay above a bottom bar; the header keeps the top.
+    body->gameObject()->AddComponent<SafeAreaRectTransform>()->ignoreNotch = true;
     debugger->_bodyRoot = body->transform();
     RectTransform* hidden = Area("Hidden", root->transform(), {0, 0}, {1, 1});
     hidden->gameObject()->SetActive(false);
@@ -278,6 +224,51 @@ GameObject* BuildCanvas() {
                                       {0.94f, 0.18f}, kButton, &popup->confirmText);
     popupRt->gameObject()->SetActive(false);
     debugger->_popupScreen = popup;
+    return root->gameObject();
+}
+
+GameObject* BuildTabButton() {
+    RectTransform* rt = Row("TabButton", 80, Color::clear());
+    auto* tab = rt->gameObject()->AddComponent<TabButton>();
+    auto* image = Fill(rt, kRow);
+    tab->Button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    tab->Button->targetGraphic = image;
+    tab->ImageRenderer =
+        Fill(Area("Icon", rt->transform(), {0.04f, 0.2f}, {0.2f, 0.8f}), kText, false);
+    tab->TextRenderer =
+        Text("Title", rt->transform(), {0.22f, 0}, {1, 1}, 30, Align::MiddleLeft, kText, true);
+    return rt->gameObject();
+}
+
+// Over the game on a canvas of its own: the instruction with its button, and the ids.
+GameObject* BuildInstructionPopup() {
+    RectTransform* root = RectTransform::Create("ZantryDebuggerInstructionPopup", nullptr);
+    auto* canvas = root->gameObject()->AddComponent<Engine::UI::Canvas>();
+    canvas->sortingOrder = 920;
+    auto* instruction = root->gameObject()->AddComponent<ZantryDebuggerInstructionPopup>();
+    RectTransform* safe = Area("SafeArea", root->transform(), {0, 0}, {1, 1});
+    safe->gameObject()->AddComponent<SafeAreaRectTransform>();
+    RectTransform* panel = Area("Panel", safe->transform(), {0.08f, 0.3f}, {0.92f, 0.7f});
+    Fill(panel, kPopup);
+    auto* popup = panel->gameObject()->AddComponent<DebugPopup>();
+    popup->_text =
+        Text("Message", panel->transform(), {0, 0.5f}, {1, 0.96f}, 30, Align::MiddleCenter, kDark);
+    popup->_button = MakeButton("Close", panel->transform(), {0.3f, 0.04f}, {0.7f, 0.16f}, kButton,
+                                &popup->_buttonText, "Close");
+    instruction->_debugPopup = popup;
+    RectTransform* ids = Area("Ids", panel->transform(), {0.04f, 0.2f}, {0.96f, 0.48f});
+    instruction->_idParent = ids->gameObject();
+    instruction->_deviceId =
+        Text("DeviceId", ids->transform(), {0, 0.5f}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
+    instruction->_copyButton =
+        MakeButton("Copy", ids->transform(), {0.8f, 0.55f}, {1, 0.95f}, kButton, nullptr, "Copy");
+    RectTransform* second = Area("SecondPair", ids->transform(), {0, 0}, {1, 0.5f});
+    instruction->_secondPair = second->gameObject();
+    instruction->_secondPairText =
+        Text("Text", second->transform(), {0, 0}, {0.78f, 1}, 24, Align::MiddleLeft, kDark);
+    instruction->_secondPairbutton = MakeButton("Copy", second->transform(), {0.8f, 0.05f},
+                                                {1, 0.45f}, kButton, nullptr, "Copy");
+    root->gameObject()->SetActive(false);
     return root->gameObject();
 }
 
@@ -387,6 +378,8 @@ void DebuggerTemplates::Register() {
         return BuildFixedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
                                                   Color(0.8f, 0.8f, 0.8f, 1), 1);
     });
+    Templates::Register(kTabButton, &BuildTabButton);
+    Templates::Register(kInstructionPopup, &BuildInstructionPopup);
     Templates::Register(kAccessButton, &BuildAccessButton);
     Templates::Register(kPerformanceDisplay, &BuildPerformanceDisplay);
     Templates::Register("ZantryDebugger/TextPair", &BuildTextPair);

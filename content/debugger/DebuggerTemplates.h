@@ -13,6 +13,9 @@ public:
     static constexpr const char* kCustomScreen = "ZantryDebugger/CustomDebuggerScreen";
     static constexpr const char* kGeneralInfo = "ZantryDebugger/GeneralInfoScreen";
     static constexpr const char* kOptions = "ZantryDebugger/OptionsScreen";
+    // A tab of a tabbed page, and the popup listing the device's ids for a tester.
+    static constexpr const char* kTabButton = "ZantryDebugger/TabButton";
+    static constexpr const char* kInstructionPopup = "ZantryDebugger/InstructionPopup";
     // Named by the SDK host's designer values.
     static constexpr const char* kAccessButton = "DebuggerAccessButton";
     static constexpr const char* kPerformanceDisplay = "PerformanceDisplay";

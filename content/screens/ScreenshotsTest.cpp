@@ -1519,3 +1519,196 @@ TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADra
 }
 
 }  // namespace
+
+#include "content/debugger/DebuggerLogEventTemplates.h"
+#include "engine/input/InputFeed.h"
+#include "engine/ui/InputField.h"
+#include "sdk/analytics/hub/AnalyticsEventLogger.h"
+#include "sdk/debugger/pages/EventConsole.h"
+#include "sdk/debugger/pages/LogConsoleDebugScreen.h"
+#include "sdk/debugger/pages/LogsTracker.h"
+
+namespace {
+
+// The debugger's log console and event console over the menu, in one development run: two
+// issue lines found by a search, then a session of the SDK's events, one marked sent.
+class ConsoleShots : public Screenshots {
+protected:
+    template <class S>
+    static S* PageOf(Zantry::Moxel::Debugger::DebuggerCanvas* canvas) {
+        for (const auto& page : canvas->Pages())
+            if (auto* s = dynamic_cast<S*>(page.Get())) return s;
+        return nullptr;
+    }
+
+    void ShowBothConsoles(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        using Zantry::Moxel::Internal::Analytics::AnalyticsEventLogger;
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
+        LogsTracker::Internal::Reset();
+        LogConsoleDebugScreen::SetSearch("");
+        Content::DebuggerLogEventTemplates::Register();
+        LoadTheMenuWithTheDebugger();
+        world.Advance(1.0f);
+        Debugger::TryOpen();
+        DebuggerCanvas* canvas = Debugger::GetOrCreateDebugger();
+        if (!canvas || !canvas->IsOpened()) return fail("the debugger did not open");
+
+        // The console: an error and a warning that match the search, and lines that do not.
+        LogsTracker::Receive("Lane server timeout after 5 s", "at Lane.Connect()",
+                             Engine::LogType::Error);
+        LogsTracker::Receive("Slow frame: timeout of the shadow pass", "",
+                             Engine::LogType::Warning);
+        LogsTracker::Receive("Ball texture missing", "", Engine::LogType::Warning);
+        LogsTracker::Receive("A plain line", "", Engine::LogType::Log);
+        auto* console = PageOf<LogConsoleDebugScreen>(canvas);
+        if (!console) return fail("no log console page");
+        Debugger::Show(console);
+        world.Step(2);
+        // The tester taps the search field and types, as the window's keys arrive.
+        auto* search = console->searchInputField
+                           ? console->searchInputField->GetComponent<Engine::UI::RectTransform>()
+                           : nullptr;
+        if (!search) return fail("the console has no search field");
+        const Engine::Rect at = search->ScreenRect();
+        Engine::Input::ScriptedInput::Tap({at.x + at.width / 2, at.y + at.height / 2});
+        world.StepUntil([] { return Engine::Input::ScriptedInput::IsIdle(); }, 60);
+        world.Step();
+        if (!console->searchInputField->isFocused())
+            return fail("the tap did not focus the search");
+        Engine::Input::InputFeed::Text("TIMEOUT");
+        world.Step(2);
+        Engine::Input::InputFeed::KeyDown(Engine::Input::Key::Enter);
+        world.Step();
+        Engine::Input::InputFeed::KeyUp(Engine::Input::Key::Enter);
+        world.Step(3);
+        facts["log.search"] = console->searchInputField->text();
+        Capture(facts, "log-console");
+        facts["log.title"] = canvas->Header() && canvas->Header()->_title
+                                 ? canvas->Header()->_title->text
+                                 : "";
+        facts["log.count"] = console->searchCountText ? console->searchCountText->text : "";
+        facts["log.items"] = std::to_string(console->Items().size());
+        for (const auto& item : console->Items())
+            if (item && item->_headerText && item->gameObject()->activeInHierarchy()) {
+                const std::string& header = item->_headerText->text;
+                const char* key = header.find("Lane server") != std::string::npos ? "log.error"
+                                  : header.find("Slow frame") != std::string::npos
+                                      ? "log.warning"
+                                      : "log.other";
+                Rect(facts, key, item->gameObject());
+                facts[std::string(key) + ".header"] = header;
+            }
+        Debugger::Previous();
+        world.Step();
+
+        // The event console: the SDK's records of this session, the first one uploaded.
+        auto& logger = AnalyticsEventLogger::GetInstance();
+        logger.SetAnalyticsEventRecording(true);
+        logger.LogEventSentTo3RdParty("ZantryAnalytics", "game_start", "shot-1", {});
+        logger.LogEventSentTo3RdParty("ZantryAnalytics", "game_finish", "shot-2", {});
+        logger.LogEventSentTo3RdParty("Firebase", "level_start", "other-1", {});
+        logger.LogEventsSentSuccessfully({R"({"name":"game_start","id":"shot-1"})"});
+        auto* events = PageOf<EventConsoleListScreen>(canvas);
+        if (!events) return fail("no event console page");
+        Debugger::Show(events);
+        world.Step(3);
+        Capture(facts, "event-console");
+        const auto sessions = events->Sessions();
+        facts["event.sessions"] = std::to_string(sessions.size());
+        if (!sessions.empty()) {
+            facts["event.title"] = sessions[0]->title ? sessions[0]->title->text : "";
+            facts["event.sessionId"] = sessions[0]->_sessionId;
+            Rect(facts, "event.session", sessions[0]->gameObject());
+            facts["event.rows"] = std::to_string(events->Rows(sessions[0]).size());
+        }
+        if (EventConsoleItem* sent = events->Row("shot-1")) {
+            facts["event.sent.mark"] =
+                sent->sentStatus && sent->sentStatus->activeSelf() ? "yes" : "no";
+            if (sent->sentStatus) Rect(facts, "event.sent", sent->sentStatus.Get());
+            Rect(facts, "event.sentRow", sent->gameObject());
+            facts["event.sent.name"] = sent->eventNameText ? sent->eventNameText->text : "";
+        }
+        if (EventConsoleItem* sending = events->Row("shot-2")) {
+            facts["event.sending.mark"] =
+                sending->sentStatus && sending->sentStatus->activeSelf() ? "yes" : "no";
+            Rect(facts, "event.sendingRow", sending->gameObject());
+        }
+        for (const auto& e : log->errors)
+            if (e.find("Lane server timeout") == std::string::npos) fail("logged error: " + e);
+    }
+};
+
+// The console's type tints and the event row's sent mark, as the templates paint them.
+const auto kIssueError = Near({0.85f, 0.15f, 0.15f, 1}, 0.03f);
+const auto kIssueWarning = Near({0.95f, 0.75f, 0.10f, 1}, 0.03f);
+const auto kSentMark = Near({0.15f, 0.70f, 0.30f, 1}, 0.03f);
+const auto kSendingMark = Near({0.95f, 0.60f, 0.10f, 1}, 0.03f);
+
+TEST_F(ConsoleShots, TheLogConsoleShowsTheFoundIssuesInTheirColoursAndTheEventConsoleTheSentMark) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { ShowBothConsoles(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+
+    {
+        SCOPED_TRACE("the log console");
+        EXPECT_EQ(facts["log.title"], "Log Console");
+        EXPECT_EQ(facts["log.search"], "TIMEOUT") << "typed into the search field";
+        EXPECT_EQ(facts["log.count"], "[2 results]");
+        EXPECT_EQ(facts.count("log.other"), 0u) << facts["log.other.header"];
+        auto shot = Load(File("log-console"));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.1f, 8);
+        Region error{}, warning{};
+        ASSERT_TRUE(RegionOf(facts["log.error"], error)) << facts["log.error"];
+        ASSERT_TRUE(RegionOf(facts["log.warning"], warning)) << facts["log.warning"];
+        EXPECT_EQ(facts["log.error.header"].rfind("[", 0), 0u) << facts["log.error.header"];
+        EXPECT_GT(Share(*shot, error, kIssueError), 0.5f) << "the error line in red";
+        EXPECT_LT(Share(*shot, error, kIssueWarning), 0.02f);
+        EXPECT_GT(Share(*shot, warning, kIssueWarning), 0.5f) << "the warning line in yellow";
+        EXPECT_LT(Share(*shot, warning, kIssueError), 0.02f);
+        // The lines' dark text on their tints.
+        auto darkText = [](Rgb c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
+        EXPECT_GT(Count(*shot, error, darkText), 50);
+        EXPECT_GT(Count(*shot, warning, darkText), 50);
+        EXPECT_GT(error.y0, warning.y0) << "the error, logged first, above";
+    }
+    {
+        SCOPED_TRACE("the event console");
+        EXPECT_EQ(facts["event.sessions"], "1");
+        EXPECT_EQ(facts["event.title"], "Session 1: " + facts["event.sessionId"]);
+        EXPECT_EQ(facts["event.rows"], "2") << "the SDK's records only";
+        EXPECT_EQ(facts["event.sent.mark"], "yes");
+        EXPECT_EQ(facts["event.sending.mark"], "no");
+        auto shot = Load(File("event-console"));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.1f, 8);
+        Region session{}, sentRow{}, sendingRow{}, mark{};
+        ASSERT_TRUE(RegionOf(facts["event.session"], session)) << facts["event.session"];
+        ASSERT_TRUE(RegionOf(facts["event.sentRow"], sentRow)) << facts["event.sentRow"];
+        ASSERT_TRUE(RegionOf(facts["event.sendingRow"], sendingRow)) << facts["event.sendingRow"];
+        ASSERT_TRUE(RegionOf(facts["event.sent"], mark)) << facts["event.sent"];
+        // The session's head band with its title, above its rows.
+        const Region head{session.x0, session.y1 - 60, session.x1, session.y1};
+        EXPECT_GT(Share(*shot, head, kDebuggerHeader), 0.4f) << "the session's head";
+        EXPECT_GT(Count(*shot, head, TextWhite), 80) << "its title";
+        EXPECT_GT(Share(*shot, mark, kSentMark), 0.7f) << "the sent mark";
+        EXPECT_EQ(Count(*shot, sentRow, kSendingMark), 0);
+        EXPECT_GT(Count(*shot, sendingRow, kSendingMark), 100) << "the other still sending";
+        EXPECT_EQ(Count(*shot, sendingRow, kSentMark), 0);
+        // Newest first: the unsent finish above the sent start.
+        EXPECT_GT(sendingRow.y0, sentRow.y0);
+        EXPECT_GT(Count(*shot, sentRow, TextWhite), 50) << "the row's name and time";
+    }
+}
+
+}  // namespace

@@ -82,6 +82,8 @@ public:
                std::function<bool()> refreshFunction);
     void Refresh() override;
     bool Value() const { return _currentValue; }
+    // Shows a state without calling back.
+    void ShowValue(bool value) { Show(value); }
 
 private:
     void Show(bool value);

@@ -169,10 +169,18 @@ void OptionsDebugScreen::OnEnable() {
     });
 }
 
+bool DebugAccessButton::DefaultButtonState() {
+    return AccessProcess::HasAccess();
+}
+
+void DebugAccessButton::SetEnabled(bool flag) {
+    AccessProcess::SetAccess(flag);
+    Show(flag);
+}
+
 void DebugAccessButton::Start() {
-    auto refresh = [this] {
-        if (toggle) toggle->Refresh();
-    };
+    DebugToggleComponent::Start();
+    auto refresh = [this] { UpdateEnabled(); };
     AccessProcess::InstantiateAccessButton().Add(
         Engine::Delegate<void()>::Keyed(static_cast<const Engine::Object*>(this), refresh));
     AccessProcess::DisposeAccessButton().Add(

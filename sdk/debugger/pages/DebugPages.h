@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "sdk/debugger/framework/DebugComponents.h"
 #include "sdk/debugger/framework/DebugWidgets.h"
 #include "sdk/debugger/framework/Screen.h"
 
@@ -36,9 +37,10 @@ public:
 };
 
 // The options page's access-button toggle: it follows the button's create and dispose.
-class DebugAccessButton : public Engine::Component {
+class DebugAccessButton : public DebugToggleComponent {
 public:
-    Engine::Ref<DebugToggleButton> toggle;
+    bool DefaultButtonState() override;
+    void SetEnabled(bool flag) override;
     void Start() override;
     void OnDestroy() override;
 
