@@ -103,13 +103,12 @@ void NeftaAdapterEvents::InitWithAppId(const std::string& appId,
                                        std::function<void(const InitConfiguration&)> onReady) {
     Record("InitWithAppId(" + appId + ")");
     if (!S().script.answerInitialization) return;
-    Plugin::Get().Later(S().script.initializationDelaySeconds,
-                        [onReady = std::move(onReady)] {
-                            S().initialized = true;
-                            InitConfiguration configuration;
-                            configuration._nuid = S().script.nuid;
-                            if (onReady) onReady(configuration);
-                        });
+    Plugin::Get().Later(S().script.initializationDelaySeconds, [onReady = std::move(onReady)] {
+        S().initialized = true;
+        InitConfiguration configuration;
+        configuration._nuid = S().script.nuid;
+        if (onReady) onReady(configuration);
+    });
 }
 
 void NeftaAdapterEvents::EnableLogging(bool enable) {
@@ -167,8 +166,7 @@ void NeftaAdapterEvents::OnExternalMediationRequestLoaded(const AppLovinMax::AdI
 
 void NeftaAdapterEvents::OnExternalMediationRequestFailed(const std::string& adUnitId,
                                                           const AppLovinMax::ErrorInfo& error) {
-    Record("OnExternalMediationRequestFailed(" + adUnitId + "," + std::to_string(error.Code) +
-           ")");
+    Record("OnExternalMediationRequestFailed(" + adUnitId + "," + std::to_string(error.Code) + ")");
 }
 
 void NeftaAdapterEvents::OnExternalMediationClick(const std::string& adUnitId,

@@ -93,7 +93,8 @@ public:
     };
 
     static Script& script();
-    // Every call so far, oldest first ("GetInsights(4,none)", "OnExternalMediationRequest(2,u,-1)").
+    // Every call so far, oldest first ("GetInsights(4,none)",
+    // "OnExternalMediationRequest(2,u,-1)").
     static const std::vector<std::string>& Calls();
     static void ClearCalls();
     static bool IsInitialized();

@@ -31,7 +31,8 @@ std::shared_ptr<IMediationAdapter> MaxAdsFactory::CreateMediationAdapter(
     } else {
         AdUnitsManager::adsKeys = nullptr;
     }
-    const auto nefta = ZantryMoxel::GetItemOrDefault<::Zantry::Moxel::Ads::Internal::NeftaConfiguration>();
+    const auto nefta =
+        ZantryMoxel::GetItemOrDefault<::Zantry::Moxel::Ads::Internal::NeftaConfiguration>();
     if (nefta.enabled)
         return std::make_shared<MaxMediation::Nefta::MaxNeftaMediationAdapter>(
             AdUnitsManager::adsKeys, nefta);

@@ -86,11 +86,11 @@ protected:
     }
     std::vector<IAdAdapter*> FormatObjects() {
         std::vector<IAdAdapter*> out;
-        for (IAdAdapter* a : std::initializer_list<IAdAdapter*>{
-                 adapter->GetInterstitialAdapter().get(),
-                 adapter->GetSecondInterstitialAdapter().get(),
-                 adapter->GetRewardedVideoAdapter().get(),
-                 adapter->GetSecondRewardedVideoAdapter().get()})
+        for (IAdAdapter* a :
+             std::initializer_list<IAdAdapter*>{adapter->GetInterstitialAdapter().get(),
+                                                adapter->GetSecondInterstitialAdapter().get(),
+                                                adapter->GetRewardedVideoAdapter().get(),
+                                                adapter->GetSecondRewardedVideoAdapter().get()})
             if (a) out.push_back(a);
         return out;
     }
@@ -112,13 +112,12 @@ TEST_F(MaxNeftaMediationAdapterTest, FiveUnitsStartAndEachPairLoadsThroughItsTra
     auto keys = Keys({"b", "i", "r", "", ""});
     Start(keys, Config("app", "i2", "r2"));
     EXPECT_THAT(NeftaStandIn::Calls(), ElementsAre("InitWithAppId(app)")) << "Nefta starts first";
-    EXPECT_THAT(MaxSdkStandIn::Calls(),
-                ElementsAre("SetExtraParameter(disable_b2b_ad_unit_ids,i,i2,r,r2)",
-                            "SetVerboseLogging(false)",
-                            "SetExtraParameter(lock_current_orientation,true)",
-                            "SetExtraParameter(enable_black_screen_fixes,true)",
-                            "SetHasUserConsent(true)", "SetDoNotSell(false)",
-                            "InitializeSdk(b,i,r,i2,r2)"));
+    EXPECT_THAT(
+        MaxSdkStandIn::Calls(),
+        ElementsAre("SetExtraParameter(disable_b2b_ad_unit_ids,i,i2,r,r2)",
+                    "SetVerboseLogging(false)", "SetExtraParameter(lock_current_orientation,true)",
+                    "SetExtraParameter(enable_black_screen_fixes,true)", "SetHasUserConsent(true)",
+                    "SetDoNotSell(false)", "InitializeSdk(b,i,r,i2,r2)"));
     EXPECT_EQ(keys->AdUnits().secondInterstitialAdUnit, "i2");
     EXPECT_EQ(keys->AdUnits().secondRewardedVideoAdUnit, "r2");
     ASSERT_TRUE(adapter->GetSecondInterstitialAdapter());
@@ -170,7 +169,8 @@ TEST_F(MaxNeftaMediationAdapterTest, FiveUnitsStartAndEachPairLoadsThroughItsTra
 
 TEST_F(MaxNeftaMediationAdapterTest, WithoutAnAppIdItIsPlainMax) {
     Start(Keys({"b", "i", "r", "", ""}), Config("", "i2", "r2"));
-    EXPECT_EQ(Count("[MaxNeftaMediationAdapter] Nefta is enabled but no app ID is configured."), 1u);
+    EXPECT_EQ(Count("[MaxNeftaMediationAdapter] Nefta is enabled but no app ID is configured."),
+              1u);
     EXPECT_FALSE(adapter->NeftaWrapper());
     EXPECT_FALSE(adapter->GetSecondInterstitialAdapter());
     EXPECT_FALSE(adapter->GetSecondRewardedVideoAdapter());
@@ -194,15 +194,38 @@ TEST_F(MaxNeftaMediationAdapterTest, AFormatWithoutItsPrimaryOrNeftaUnitStaysPla
         bool secondFs, secondRv;
     };
     const std::vector<Case> cases = {
-        {"no Nefta interstitial unit", {"b", "i", "r", "", ""}, "", "r2",
-         "SetExtraParameter(disable_b2b_ad_unit_ids,r,r2)", "InitializeSdk(b,i,r,r2)", false,
+        {"no Nefta interstitial unit",
+         {"b", "i", "r", "", ""},
+         "",
+         "r2",
+         "SetExtraParameter(disable_b2b_ad_unit_ids,r,r2)",
+         "InitializeSdk(b,i,r,r2)",
+         false,
          true},
-        {"no primary interstitial unit", {"b", "", "r", "", ""}, "i2", "r2",
-         "SetExtraParameter(disable_b2b_ad_unit_ids,r,r2)", "InitializeSdk(b,r,r2)", false, true},
-        {"no Nefta unit at all", {"b", "i", "r", "", ""}, "", "",
-         "SetExtraParameter(disable_b2b_ad_unit_ids,)", "InitializeSdk(b,i,r)", false, false},
-        {"no ad units: Nefta starts, MAX does not", {"", "", "", "", ""}, "i2", "r2",
-         "SetExtraParameter(disable_b2b_ad_unit_ids,)", "", false, false},
+        {"no primary interstitial unit",
+         {"b", "", "r", "", ""},
+         "i2",
+         "r2",
+         "SetExtraParameter(disable_b2b_ad_unit_ids,r,r2)",
+         "InitializeSdk(b,r,r2)",
+         false,
+         true},
+        {"no Nefta unit at all",
+         {"b", "i", "r", "", ""},
+         "",
+         "",
+         "SetExtraParameter(disable_b2b_ad_unit_ids,)",
+         "InitializeSdk(b,i,r)",
+         false,
+         false},
+        {"no ad units: Nefta starts, MAX does not",
+         {"", "", "", "", ""},
+         "i2",
+         "r2",
+         "SetExtraParameter(disable_b2b_ad_unit_ids,)",
+         "",
+         false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,11 +261,11 @@ TEST_F(MaxNeftaMediationAdapterTest, RevenueOfAnyFullscreenUnitIsANeftaImpressio
     MaxSdkCallbacks::Rewarded().OnAdRevenuePaidEvent.Invoke("r", Ad("r", 1.5));
     MaxSdkCallbacks::Rewarded().OnAdRevenuePaidEvent.Invoke("other", Ad("other", 2));
     MaxSdkCallbacks::Banner().OnAdRevenuePaidEvent.Invoke("b", Ad("b", 3));
-    EXPECT_THAT(Calls(NeftaStandIn::Calls(), "OnExternalMediationImpression"),
-                ElementsAre("OnExternalMediationImpression(i,0.25)",
-                            "OnExternalMediationImpression(i2,0.5)",
-                            "OnExternalMediationImpression(r,1.5)",
-                            "OnExternalMediationImpression(other,2)"));
+    EXPECT_THAT(
+        Calls(NeftaStandIn::Calls(), "OnExternalMediationImpression"),
+        ElementsAre("OnExternalMediationImpression(i,0.25)",
+                    "OnExternalMediationImpression(i2,0.5)", "OnExternalMediationImpression(r,1.5)",
+                    "OnExternalMediationImpression(other,2)"));
 
     // Records of another kind are not Nefta's business.
     MaxNeftaWrapper wrapper("app");

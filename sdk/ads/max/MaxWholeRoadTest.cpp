@@ -60,10 +60,12 @@ protected:
     }
     void EnableNefta() {
         scope.ads.env.SetRemoteConfiguration(
-            [] { return true; }, [](const std::type_info& type, void* item) {
+            [] { return true; },
+            [](const std::type_info& type, void* item) {
                 if (type != typeid(::Zantry::Moxel::Ads::Internal::NeftaConfiguration))
                     return false;
-                auto* config = static_cast<::Zantry::Moxel::Ads::Internal::NeftaConfiguration*>(item);
+                auto* config =
+                    static_cast<::Zantry::Moxel::Ads::Internal::NeftaConfiguration*>(item);
                 config->enabled = true;
                 config->androidAppId = "nefta-app";
                 config->androidFSAdUnitId = "i2";
@@ -156,11 +158,13 @@ TEST_F(MaxNeftaWholeRoadTest, BothPairsLoadThroughTheirTracksAndTheBetterAdOfEac
         const size_t loaded = IndexOf(max, load + "(" + unit + ")");
         ASSERT_LT(loaded, max.size());
         EXPECT_LT(IndexOf(max, parameter + "(" + unit + ",tO3Ry,0.45)"), loaded);
-        EXPECT_LT(IndexOf(nefta, "OnExternalMediationRequest(" + std::to_string(type) + "," +
-                                     unit + ",insight(" + std::to_string(type) + ",0.45),-1)"),
+        EXPECT_LT(IndexOf(nefta, "OnExternalMediationRequest(" + std::to_string(type) + "," + unit +
+                                     ",insight(" + std::to_string(type) + ",0.45),-1)"),
                   nefta.size());
         EXPECT_LT(IndexOf(nefta, "OnExternalMediationRequestLoaded(" + unit + "," +
-                                     (unit == "i2" ? "0.05" : unit == "r" ? "0.03" : "0.012") +
+                                     (unit == "i2"  ? "0.05"
+                                      : unit == "r" ? "0.03"
+                                                    : "0.012") +
                                      ")"),
                   nefta.size());
     }

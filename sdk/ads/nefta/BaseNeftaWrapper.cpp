@@ -5,8 +5,8 @@
 
 namespace Zantry::Moxel::Internal::Ads::MaxMediation::Nefta {
 
-using ::Vendor::Nefta::NeftaAdapterEvents;
 using Ads::Nefta::NeftaService;
+using ::Vendor::Nefta::NeftaAdapterEvents;
 
 namespace {
 // Nefta picks the floor itself.

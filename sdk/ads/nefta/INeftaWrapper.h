@@ -15,8 +15,7 @@ public:
     virtual void OnExternalMediationRequestLoaded(const std::any& adInfo) = 0;
     virtual void OnExternalMediationRequestFailed(const std::string& adUnitId,
                                                   const std::any& errorInfo) = 0;
-    virtual void OnExternalMediationClick(const std::string& adUnitId,
-                                          const std::any& adInfo) = 0;
+    virtual void OnExternalMediationClick(const std::string& adUnitId, const std::any& adInfo) = 0;
     // None when the SDK has none or fails.
     virtual std::optional<std::string> GetNuid() = 0;
     virtual void SetLoggingEnabled(bool enabled) = 0;

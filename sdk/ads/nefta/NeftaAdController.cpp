@@ -19,10 +19,11 @@ NeftaAdController::~NeftaAdController() {
 }
 
 void NeftaAdController::Subscribe(BaseNeftaAdRequest& request) {
-    const auto response = Handler::Keyed(static_cast<const void*>(this), [this](BaseNeftaAdRequest&) {
-        _isFirstResponseReceived = true;
-        Load();
-    });
+    const auto response =
+        Handler::Keyed(static_cast<const void*>(this), [this](BaseNeftaAdRequest&) {
+            _isFirstResponseReceived = true;
+            Load();
+        });
     const auto change =
         Handler::Keyed(static_cast<const void*>(this), [this](BaseNeftaAdRequest&) { Load(); });
     request.Loaded().Add(response);

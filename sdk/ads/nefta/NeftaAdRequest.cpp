@@ -28,14 +28,16 @@ void NeftaAdRequest::LoadWithInsights() {
                 static_cast<NeftaAdRequest&>(*self).LoadWithInsight(std::move(insight));
         },
         [weak] {
-            if (const auto self = weak.lock()) static_cast<NeftaAdRequest&>(*self).OnInsightFailed();
+            if (const auto self = weak.lock())
+                static_cast<NeftaAdRequest&>(*self).OnInsightFailed();
         });
 }
 
 void NeftaAdRequest::LoadWithInsight(std::shared_ptr<const ::Vendor::Nefta::AdInsight> insight) {
     if (!insight) {
         AdsLogger::Main().WarnTagFormat(
-            Tag, "No insight available for {0} ({1}) - optimized load downgraded to a no-floor load.",
+            Tag,
+            "No insight available for {0} ({1}) - optimized load downgraded to a no-floor load.",
             {NeftaAdFormatExtensions::Name(AdFormat()), AdUnitId()});
         SetState(NeftaAdRequestState::Loading);
         LoadWithoutInsights();

@@ -26,7 +26,7 @@ struct NeftaConfiguration {
     static void RegisterType();
 };
 
-ENGINE_RECORD(NeftaConfiguration, enabled, iosAppId, androidAppId, iosFSAdUnitId,
-              androidFSAdUnitId, iosRVAdUnitId, androidRVAdUnitId)
+ENGINE_RECORD(NeftaConfiguration, enabled, iosAppId, androidAppId, iosFSAdUnitId, androidFSAdUnitId,
+              iosRVAdUnitId, androidRVAdUnitId)
 
 }  // namespace Zantry::Moxel::Ads::Internal

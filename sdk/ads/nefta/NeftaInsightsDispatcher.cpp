@@ -71,8 +71,8 @@ void NeftaInsightsDispatcher::GetInsights(AdFormat adFormat,
         DispatchLoad(adFormat, nullptr, loadCallback, failedCallback);
         return;
     }
-    auto callbacks = std::make_shared<Callbacks>(Callbacks{std::move(loadCallback),
-                                                           std::move(failedCallback)});
+    auto callbacks =
+        std::make_shared<Callbacks>(Callbacks{std::move(loadCallback), std::move(failedCallback)});
     Internal::Scheduler scheduler;
     {
         std::lock_guard<std::mutex> lock(S()._lock);

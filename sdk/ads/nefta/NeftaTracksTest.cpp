@@ -15,12 +15,12 @@
 namespace Zantry::Moxel::Internal::Ads::Nefta {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
-using ::Vendor::Nefta::NeftaStandIn;
 using MaxMediation::Nefta::NeftaAdFormatExtensions;
 using MaxMediation::Nefta::NeftaAdRequest;
 using MaxMediation::Nefta::NeftaInsightsDispatcher;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::Vendor::Nefta::NeftaStandIn;
 using RS = NeftaAdRequestState;
 using Testing::RecordingNeftaWrapper;
 using Testing::ScriptedBidfloorAd;
@@ -47,23 +47,37 @@ TEST(NeftaAdControllerTest, AnIdleTrackLoadsByTheOtherTracksStateAndTheFirstOutc
         std::vector<std::string> firstLoads, secondLoads;
     };
     const std::vector<Case> cases = {
-        {"start: the first optimizes, the second waits", RS::Idle, RS::Idle, false,
-         {"optimized"}, {}},
-        {"after an outcome the second loads without a floor", RS::Idle, RS::Idle, true,
-         {"optimized"}, {"default"}},
-        {"the other optimizes, before any outcome", RS::Idle, RS::LoadingWithInsights,
-         false, {}, {}},
-        {"the other optimizes, after an outcome", RS::Idle, RS::LoadingWithInsights, true,
-         {"default"}, {}},
+        {"start: the first optimizes, the second waits",
+         RS::Idle,
+         RS::Idle,
+         false,
+         {"optimized"},
+         {}},
+        {"after an outcome the second loads without a floor",
+         RS::Idle,
+         RS::Idle,
+         true,
+         {"optimized"},
+         {"default"}},
+        {"the other optimizes, before any outcome",
+         RS::Idle,
+         RS::LoadingWithInsights,
+         false,
+         {},
+         {}},
+        {"the other optimizes, after an outcome",
+         RS::Idle,
+         RS::LoadingWithInsights,
+         true,
+         {"default"},
+         {}},
         {"the other shows, before any outcome", RS::Idle, RS::Shown, false, {}, {}},
         {"the other shows, after an outcome", RS::Idle, RS::Shown, true, {"default"}, {}},
         {"the other loads without a floor", RS::Idle, RS::Loading, false, {"optimized"}, {}},
         {"the other is ready", RS::Idle, RS::Ready, false, {"optimized"}, {}},
         {"no other track", RS::Idle, std::nullopt, false, {"optimized"}, {}},
-        {"the first is ready: the second optimizes", RS::Ready, RS::Idle, false, {},
-         {"optimized"}},
-        {"the first loads: the second optimizes", RS::Loading, RS::Idle, true, {},
-         {"optimized"}},
+        {"the first is ready: the second optimizes", RS::Ready, RS::Idle, false, {}, {"optimized"}},
+        {"the first loads: the second optimizes", RS::Loading, RS::Idle, true, {}, {"optimized"}},
         {"nothing idle", RS::Shown, RS::Loading, true, {}, {}},
     };
     for (const Case& c : cases) {

@@ -53,7 +53,9 @@ void NeftaDebuggerScreen::ShowNuid() {
     ::Zantry::Moxel::Core::ZantryMoxelLogger::Ads().InfoTag(TAG, "Nefta NUID: " + *nuid);
     popup.message = *nuid;
     popup.confirmText = PopupConfirmCopy;
-    popup.confirmCallback = [value = *nuid] { ::Zantry::Moxel::Core::Utils::StringExtension::CopyToClipboard(value); };
+    popup.confirmCallback = [value = *nuid] {
+        ::Zantry::Moxel::Core::Utils::StringExtension::CopyToClipboard(value);
+    };
     popup.cancelText = PopupCancelClose;
     ::Zantry::Moxel::Debugger::Debugger::DisplayPopup(popup);
 }

@@ -30,8 +30,8 @@ TEST(NeftaDebuggerScreenTest, ThePageIsRegisteredButHiddenAndBuildsNothing) {
     EXPECT_TRUE(page.ReSetupScreenOnShown());
     EXPECT_FALSE(page.CanDisplay());
 
-    auto* screen = Engine::GameObject::Create("NeftaPage")
-                       ->AddComponent<::Zantry::Moxel::Debugger::Screen>();
+    auto* screen =
+        Engine::GameObject::Create("NeftaPage")->AddComponent<::Zantry::Moxel::Debugger::Screen>();
     page.SetupScreen(*screen);
     EXPECT_TRUE(screen->GetAll().empty());
     EXPECT_FALSE(NeftaService::IsAvailable());
