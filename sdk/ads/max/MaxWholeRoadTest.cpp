@@ -77,6 +77,13 @@ protected:
         MaxSdkStandIn::script().loads["r"].push_back({true, 0.03});
     }
     Engine::Testing::TestWorld& world() { return scope.ads.env.world; }
+    // The hubs' steps of the shows, loads left out.
+    std::vector<std::string> ShowSteps() const {
+        std::vector<std::string> steps;
+        for (const auto& step : hubs.Steps())
+            if (step.find("Load") == std::string::npos) steps.push_back(step);
+        return steps;
+    }
     std::vector<std::string> Qel(const std::string& prefix) const {
         std::vector<std::string> out;
         for (const auto& name : qel)
@@ -115,11 +122,8 @@ TEST_F(MaxWholeRoadTest, AnInterstitialAndARewardedRequestEachCompleteOnceThroug
     EXPECT_THAT(rewards, ElementsAre(true));
     world().Advance(1);
 
-    std::vector<std::string> steps;
-    for (const auto& step : hubs.Steps())
-        if (step.find("Load") == std::string::npos) steps.push_back(step);
-    EXPECT_THAT(steps, ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression", "fs:Closed",
-                                   "rv:ShowSuccess", "Impression", "rv:Closed"));
+    EXPECT_THAT(ShowSteps(), ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression",
+                                         "fs:Closed", "rv:ShowSuccess", "Impression", "rv:Closed"));
     EXPECT_THAT(Qel("fs_"), ElementsAre("fs_trigger", "fs_shown", "fs_watched"));
     EXPECT_THAT(Qel("rv_"), ElementsAre("rv_shown", "rv_watched"));
     EXPECT_TRUE(ZantryAds::Interstitial::IsLoaded()) << "the next ads are loaded";
@@ -187,11 +191,8 @@ TEST_F(MaxNeftaWholeRoadTest, BothPairsLoadThroughTheirTracksAndTheBetterAdOfEac
     EXPECT_THAT(rewards, ElementsAre(true));
     world().Advance(2);
 
-    std::vector<std::string> steps;
-    for (const auto& step : hubs.Steps())
-        if (step.find("Load") == std::string::npos) steps.push_back(step);
-    EXPECT_THAT(steps, ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression", "fs:Closed",
-                                   "rv:ShowSuccess", "Impression", "rv:Closed"));
+    EXPECT_THAT(ShowSteps(), ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression",
+                                         "fs:Closed", "rv:ShowSuccess", "Impression", "rv:Closed"));
     EXPECT_LT(IndexOf(nefta, "OnExternalMediationImpression(i2,0.05)"), nefta.size());
     EXPECT_LT(IndexOf(nefta, "OnExternalMediationImpression(r,0.03)"), nefta.size());
     // The shown units went back through their tracks and are loaded again.
