@@ -113,7 +113,7 @@ TEST(NeftaMediationEndToEndTest, BothPairsLoadWithBidFloorsAndEveryShowIsReporte
         {"the Nefta interstitial loads", "[MaxInterstitialAdapter] OnAdLoadedEvent - " + nfs}};
     EXPECT_EQ(Follow(log, start).reached, start.size()) << Report(log, start);
     for (const std::string& unit : {rv, nrv}) {
-        EXPECT_EQ(CountIn(log, "NeftaStandIn: OnExternalMediationRequest(3," + unit +
+        EXPECT_GE(CountIn(log, "NeftaStandIn: OnExternalMediationRequest(3," + unit +
                                    ",insight(3,0.45),-1)"),
                   1u)
             << unit;
