@@ -53,6 +53,8 @@
 #include "vendor/quav/QuavEnginePlugin.h"
 #include "sdk/ads/quav/mediation/QuavMediationInitialization.h"
 #include "vendor/quav/QuavPluginSettings.h"
+#include "sdk/ads/nefta/NeftaConfiguration.h"
+#include "sdk/ads/nefta/debugger/NeftaDebuggerScreen.h"
 
 namespace App {
 
@@ -133,6 +135,10 @@ void Compose(const AppOptions& options) {
                                  "App.QuavPluginSettings",
                                  [] { Vendor::Quav::QuavPluginSettings::LoadFromResources(); });
     Zantry::Moxel::Internal::Ads::AdMobMediation::RegisterAdMobAdsHooks();
+    // MAX with Nefta bid floors, when its remote record says so; its debugger page stays
+    // hidden in this build.
+    Zantry::Moxel::Ads::Internal::NeftaConfiguration::RegisterType();
+    Zantry::Moxel::Internal::Ads::Nefta::Debugger::NeftaDebuggerScreen::Register();
     Zantry::Moxel::Internal::ZantryOrvel::RegisterRemoteConfigHooks([] {
         return Zantry::Moxel::Internal::ZantryOrvel::RemoteConfigSettingsFrom(
             Zantry::Moxel::ZantrySettings::Get().get());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/storage/Record.h"
 #include "sdk/ads/config/AdUnits.h"
@@ -31,6 +32,13 @@ struct AdsKeys {
     // Each of banner, interstitial and rewarded: a non-empty remote unit, else a non-empty
     // secondary unit in early sessions, else the primary unit. The second units stay empty.
     void InitAdUnits(int32_t sessionCount, const AdUnitsRemoteConfigs* remoteConfig);
+    // The bid-floor mediation's second units, once it has paired them with the primary ones.
+    void SetSecondInterstitialAdUnit(std::string unit) {
+        _adUnits.secondInterstitialAdUnit = std::move(unit);
+    }
+    void SetSecondRewardedVideoAdUnit(std::string unit) {
+        _adUnits.secondRewardedVideoAdUnit = std::move(unit);
+    }
     std::string ToString() const;
 
 private:

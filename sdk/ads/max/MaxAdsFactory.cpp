@@ -6,7 +6,10 @@
 #include "sdk/ads/config/IAdsConfigurationProvider.h"
 #include "sdk/ads/config/IAdsSettingsProvider.h"
 #include "sdk/ads/max/MaxMediationAdapter.h"
+#include "sdk/ads/max/MaxNeftaMediationAdapter.h"
+#include "sdk/ads/max/NeftaSDK.h"
 #include "sdk/ads/mediation/AdsFactoryRegistry.h"
+#include "sdk/ads/nefta/NeftaConfiguration.h"
 #include "sdk/analytics/hub/AnalyticsStorageHelper.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -14,6 +17,7 @@ namespace Zantry::Moxel::Internal::Ads::MaxAds {
 
 void MaxAdsFactory::Register() {
     AdsFactoryRegistry::Instance().Register(std::make_shared<MaxAdsFactory>());
+    MaxMediation::MaxAdsOtherSDKs::Register<MaxMediation::Nefta::Editor::NeftaSDK>();
 }
 
 std::shared_ptr<IMediationAdapter> MaxAdsFactory::CreateMediationAdapter(
@@ -27,7 +31,11 @@ std::shared_ptr<IMediationAdapter> MaxAdsFactory::CreateMediationAdapter(
     } else {
         AdUnitsManager::adsKeys = nullptr;
     }
-    // The bid-floor variant joins once its remote record exists in this build.
+    const auto nefta =
+        ZantryMoxel::GetItemOrDefault<::Zantry::Moxel::Ads::Internal::NeftaConfiguration>();
+    if (nefta.enabled)
+        return std::make_shared<MaxMediation::Nefta::MaxNeftaMediationAdapter>(
+            AdUnitsManager::adsKeys, nefta);
     return std::make_shared<MaxMediation::MaxMediationAdapter>(AdUnitsManager::adsKeys);
 }
 

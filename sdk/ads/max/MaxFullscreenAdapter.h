@@ -57,6 +57,18 @@ public:
         Format::Load(std::nullopt);
     }
 
+    // Once a bid-floor track drives this unit, a load from anywhere else is a default one:
+    // no floor or no-retry setting of the track's last load travels with a load reported
+    // without a floor.
+    void RouteOutsideLoadsThroughDefault() { _outsideLoadsThroughDefault = true; }
+    using Format::Load;
+    void Load() override {
+        if (_outsideLoadsThroughDefault)
+            LoadDefault();
+        else
+            Format::Load();
+    }
+
     const std::optional<MaxAdInfo>& AdInfo() const { return _adInfo; }
     // A show the SDK accepted waits for its outcome.
     bool HasAcceptedShow() const { return _showAccepted; }
@@ -280,6 +292,7 @@ private:
     Engine::Event<> _onAdShowRefused;
     Engine::Event<> _onAdTerminalLost;
     bool _showAccepted = false;
+    bool _outsideLoadsThroughDefault = false;
 };
 
 }  // namespace Zantry::Moxel::Internal::Ads::MaxMediation

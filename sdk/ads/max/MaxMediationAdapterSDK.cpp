@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "sdk/ads/max/IMaxAdsOtherSDK.h"
 #include "vendor/applovin-max/MaxSdk.h"
 
 namespace Zantry::Moxel::Internal::Ads::MaxMediation {
@@ -19,6 +20,8 @@ std::shared_ptr<SdkDescriptor> MaxMediationAdapterSDK::GetSDKInformations() {
     auto sdk = std::make_shared<SdkDescriptor>();
     sdk->name = NAME;
     sdk->enginePackageVersion = Vendor::AppLovinMax::MaxSdk::Version();
+    for (const auto& other : MaxAdsOtherSDKs::All())
+        if (auto entry = other->GetSDKInformation()) sdk->otherUtilitySdk.push_back(*entry);
     SdkDescriptor quality;
     quality.name = "AppLovinAdQuality";
     quality.androidVersion = "5.12.9";

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadStages.h"
 #include "engine/core/Time.h"
@@ -10,6 +13,8 @@
 #include "sdk/ads/manager/AdsHooks.h"
 #include "sdk/ads/max/MaxAdsHooks.h"
 #include "sdk/ads/max/MaxTestScope.h"
+#include "sdk/ads/nefta/NeftaConfiguration.h"
+#include "sdk/ads/nefta/NeftaTestSupport.h"
 #include "sdk/ads/testing/AdHubRecorder.h"
 #include "sdk/analytics/hub/AnalyticsManager.h"
 #include "sdk/startup/settings/ZantrySettings.h"
@@ -25,7 +30,9 @@ using Vendor::AppLovinMax::MaxSdkStandIn;
 // card (closing by itself without a window), and the game's callback, once.
 class MaxWholeRoadTest : public ::testing::Test {
 protected:
-    MaxWholeRoadTest() {
+    // With `nefta`, Nefta's remote record is on with a second unit per full-screen format.
+    explicit MaxWholeRoadTest(bool nefta = false) {
+        if (nefta) EnableNefta();
         Analytics::AnalyticsManager::OnTrackEventWithDictionaryData() +=
             [this](Analytics::QelEventName name, const Analytics::AnalyticsDictionary*,
                    const std::optional<std::string>&,
@@ -51,7 +58,32 @@ protected:
         Engine::LoadStages::Clear();
         Analytics::AnalyticsManager::OnTrackEventWithDictionaryData().Clear();
     }
+    void EnableNefta() {
+        scope.ads.env.SetRemoteConfiguration(
+            [] { return true; },
+            [](const std::type_info& type, void* item) {
+                if (type != typeid(::Zantry::Moxel::Ads::Internal::NeftaConfiguration))
+                    return false;
+                auto* config =
+                    static_cast<::Zantry::Moxel::Ads::Internal::NeftaConfiguration*>(item);
+                config->enabled = true;
+                config->androidAppId = "nefta-app";
+                config->androidFSAdUnitId = "i2";
+                config->androidRVAdUnitId = "r2";
+                return true;
+            });
+        // The Nefta interstitial unit and the primary rewarded unit earn more.
+        MaxSdkStandIn::script().loads["i2"].push_back({true, 0.05});
+        MaxSdkStandIn::script().loads["r"].push_back({true, 0.03});
+    }
     Engine::Testing::TestWorld& world() { return scope.ads.env.world; }
+    // The hubs' steps of the shows, loads left out.
+    std::vector<std::string> ShowSteps() const {
+        std::vector<std::string> steps;
+        for (const auto& step : hubs.Steps())
+            if (step.find("Load") == std::string::npos) steps.push_back(step);
+        return steps;
+    }
     std::vector<std::string> Qel(const std::string& prefix) const {
         std::vector<std::string> out;
         for (const auto& name : qel)
@@ -59,6 +91,7 @@ protected:
         return out;
     }
 
+    Ads::Nefta::Testing::NeftaScope nefta;
     Testing::MaxTestScope scope;
     Ads::Testing::AdHubRecorder hubs;
     Engine::GameObject* host = nullptr;
@@ -89,14 +122,83 @@ TEST_F(MaxWholeRoadTest, AnInterstitialAndARewardedRequestEachCompleteOnceThroug
     EXPECT_THAT(rewards, ElementsAre(true));
     world().Advance(1);
 
-    std::vector<std::string> steps;
-    for (const auto& step : hubs.Steps())
-        if (step.find("Load") == std::string::npos) steps.push_back(step);
-    EXPECT_THAT(steps, ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression", "fs:Closed",
-                                   "rv:ShowSuccess", "Impression", "rv:Closed"));
+    EXPECT_THAT(ShowSteps(), ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression",
+                                         "fs:Closed", "rv:ShowSuccess", "Impression", "rv:Closed"));
     EXPECT_THAT(Qel("fs_"), ElementsAre("fs_trigger", "fs_shown", "fs_watched"));
     EXPECT_THAT(Qel("rv_"), ElementsAre("rv_shown", "rv_watched"));
     EXPECT_TRUE(ZantryAds::Interstitial::IsLoaded()) << "the next ads are loaded";
+    EXPECT_TRUE(ZantryAds::RewardedVideo::IsAvailable());
+}
+
+// The same road with Nefta on: every unit of both pairs loads through its track (the
+// insight asked, the request reported, the floor set) before the first show, each show
+// takes the better ad of its pair, and each completes once.
+class MaxNeftaWholeRoadTest : public MaxWholeRoadTest {
+protected:
+    MaxNeftaWholeRoadTest() : MaxWholeRoadTest(true) {}
+    static size_t IndexOf(const std::vector<std::string>& calls, const std::string& call) {
+        for (size_t i = 0; i < calls.size(); ++i)
+            if (calls[i] == call) return i;
+        return calls.size();
+    }
+};
+
+TEST_F(MaxNeftaWholeRoadTest, BothPairsLoadThroughTheirTracksAndTheBetterAdOfEachIsShown) {
+    using ::Vendor::Nefta::NeftaStandIn;
+    ASSERT_EQ(ZantryAds::GetSelectedMediationName(), "maxads");
+    world().Advance(2);
+    ASSERT_TRUE(ZantryAds::Interstitial::IsLoaded());
+    ASSERT_TRUE(ZantryAds::RewardedVideo::IsAvailable());
+    const auto& max = MaxSdkStandIn::Calls();
+    const auto& nefta = NeftaStandIn::Calls();
+    for (const auto& [unit, load, parameter] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"i", "LoadInterstitial", "SetInterstitialExtraParameter"},
+             {"i2", "LoadInterstitial", "SetInterstitialExtraParameter"},
+             {"r", "LoadRewardedAd", "SetRewardedAdExtraParameter"},
+             {"r2", "LoadRewardedAd", "SetRewardedAdExtraParameter"}}) {
+        SCOPED_TRACE(unit);
+        const int type = load == "LoadInterstitial" ? 2 : 3;
+        const size_t loaded = IndexOf(max, load + "(" + unit + ")");
+        ASSERT_LT(loaded, max.size());
+        EXPECT_LT(IndexOf(max, parameter + "(" + unit + ",tO3Ry,0.45)"), loaded);
+        EXPECT_LT(IndexOf(nefta, "OnExternalMediationRequest(" + std::to_string(type) + "," + unit +
+                                     ",insight(" + std::to_string(type) + ",0.45),-1)"),
+                  nefta.size());
+        EXPECT_LT(IndexOf(nefta, "OnExternalMediationRequestLoaded(" + unit + "," +
+                                     (unit == "i2"  ? "0.05"
+                                      : unit == "r" ? "0.03"
+                                                    : "0.012") +
+                                     ")"),
+                  nefta.size());
+    }
+    EXPECT_EQ(std::count_if(max.begin(), max.end(),
+                            [](const std::string& c) { return c.rfind("Load", 0) == 0; }),
+              4)
+        << "one load per unit, none by the format objects' own loaders";
+    hubs.Clear();
+
+    std::vector<bool> shown;
+    ZantryAds::Interstitial::Show([&](bool s) { shown.push_back(s); }, true, "back_to_menu");
+    EXPECT_EQ(max.back().rfind("ShowInterstitial(i2,", 0), 0u) << "the Nefta unit earns more";
+    world().Advance(5);
+    EXPECT_THAT(shown, ElementsAre(true));
+
+    std::vector<bool> rewards;
+    ZantryAds::RewardedVideo::Show([&](bool r) { rewards.push_back(r); }, "end_game_bonus_RV");
+    EXPECT_EQ(max.back().rfind("ShowRewardedAd(r,", 0), 0u) << "the primary unit earns more";
+    world().Advance(8);
+    EXPECT_THAT(rewards, ElementsAre(true));
+    world().Advance(2);
+
+    EXPECT_THAT(ShowSteps(), ElementsAre("fs:ShowAttempt", "fs:ShowSuccess", "Impression",
+                                         "fs:Closed", "rv:ShowSuccess", "Impression", "rv:Closed"));
+    EXPECT_LT(IndexOf(nefta, "OnExternalMediationImpression(i2,0.05)"), nefta.size());
+    EXPECT_LT(IndexOf(nefta, "OnExternalMediationImpression(r,0.03)"), nefta.size());
+    // The shown units went back through their tracks and are loaded again.
+    EXPECT_EQ(std::count(max.begin(), max.end(), "LoadInterstitial(i2)"), 2);
+    EXPECT_EQ(std::count(max.begin(), max.end(), "LoadRewardedAd(r)"), 2);
+    EXPECT_TRUE(ZantryAds::Interstitial::IsLoaded());
     EXPECT_TRUE(ZantryAds::RewardedVideo::IsAvailable());
 }
 
