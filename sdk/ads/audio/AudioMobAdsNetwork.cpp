@@ -85,9 +85,11 @@ void AudioMobAdsNetwork::Initialize(bool consent, bool, std::shared_ptr<IAudioAd
 
 void AudioMobAdsNetwork::Subscribe() {
     std::weak_ptr<AudioMobAdsNetwork> self = weak_from_this();
+    // Reports run on the plug-in's thread, which lives no longer than the plug-in itself.
+    AM::AudioMobPlugin* plugin = _audioMobPlugin.Get();
     _subscriptions[0] = _audioMobPlugin->OnAdPlaybackStatusChanged.Add(
-        [self](const AM::AudioAd& ad, AM::AdPlaybackStatus status) {
-            if (auto n = self.lock()) n->OnPlaybackStatusChanged(ad, status);
+        [self, plugin](const AM::AudioAd& ad, AM::AdPlaybackStatus status) {
+            if (auto n = self.lock()) n->OnPlaybackStatusChanged(*plugin, ad, status);
         });
     _subscriptions[1] = _audioMobPlugin->OnAdClicked.Add([self](const AM::AudioAd& ad) {
         if (auto n = self.lock()) n->OnAdClicked(ad);
@@ -150,7 +152,9 @@ void AudioMobAdsNetwork::OnAdClicked(const AM::AudioAd&) {
     if (_audioAdsEvents) _audioAdsEvents->Clicked(NAME);
 }
 
-void AudioMobAdsNetwork::OnPlaybackStatusChanged(const AM::AudioAd& ad, AM::AdPlaybackStatus status) {
+void AudioMobAdsNetwork::OnPlaybackStatusChanged(const AM::AudioMobPlugin& plugin,
+                                                 const AM::AudioAd& ad,
+                                                 AM::AdPlaybackStatus status) {
     using S = AM::AdPlaybackStatus;
     switch (status) {
         case S::Started: {
@@ -161,7 +165,7 @@ void AudioMobAdsNetwork::OnPlaybackStatusChanged(const AM::AudioAd& ad, AM::AdPl
             }
             if (!_audioAdsEvents) return;
             _audioAdsEvents->ShowSuccess(NAME);
-            const float ecpm = _audioMobPlugin ? _audioMobPlugin->GetAdEcpm(ad.id).Value : 0.0f;
+            const float ecpm = plugin.GetAdEcpm(ad.id).Value;
             _audioAdsEvents->Impression(NAME, static_cast<double>(ecpm) / 1000.0);
             return;
         }

@@ -51,7 +51,8 @@ public:
 private:
     void Subscribe();
     void OnAudioMobInitialized(bool success);
-    void OnPlaybackStatusChanged(const Vendor::AudioMob::AudioAd& ad,
+    void OnPlaybackStatusChanged(const Vendor::AudioMob::AudioMobPlugin& plugin,
+                                 const Vendor::AudioMob::AudioAd& ad,
                                  Vendor::AudioMob::AdPlaybackStatus status);
     void OnAdPaid(const Vendor::AudioMob::AudioAd& ad);
     void OnAdFailed(const Vendor::AudioMob::AudioAd& ad, Vendor::AudioMob::AdFailureReason reason);

@@ -83,7 +83,7 @@ void CompositeAudioAdsNetwork::Relay(IAudioAdsNetwork& network) {
     network.UserSkipTriggered.Add(
         Engine::Delegate<void()>::Keyed(key, [this] { UserSkipTriggered.Invoke(); }));
     network.AudioAdFailed.Add(
-        Engine::Delegate<void()>::Keyed(key, [this, from = &network] { OnFailed(from); }));
+        Engine::Delegate<void()>::Keyed(key, [this] { OnFailed(); }));
     network.AudioAdShown.Add(Engine::Delegate<void()>::Keyed(key, [this] { AudioAdShown.Invoke(); }));
     network.AudioAdClosed.Add(
         Engine::Delegate<void()>::Keyed(key, [this] { AudioAdClosed.Invoke(); }));
@@ -109,8 +109,8 @@ void CompositeAudioAdsNetwork::Initialize(bool consent, bool isCcpaApplicable,
     }
 }
 
-void CompositeAudioAdsNetwork::OnFailed(const IAudioAdsNetwork* from) {
-    (void)from;
+// A failure of the main network while it serves moves the show to the fallback.
+void CompositeAudioAdsNetwork::OnFailed() {
     if (_currentAdNetwork && _currentAdNetwork == _mainAdNetwork && _fallbackAdNetwork) {
         TryShow(_fallbackAdNetwork);
         return;

@@ -39,7 +39,7 @@ private:
     };
     void Relay(IAudioAdsNetwork& network);
     void Unrelay(IAudioAdsNetwork& network);
-    void OnFailed(const IAudioAdsNetwork* from);
+    void OnFailed();
     bool TryShow(const std::shared_ptr<IAudioAdsNetwork>& network);
 
     std::string _name;
