@@ -55,6 +55,11 @@
 #include "vendor/quav/QuavPluginSettings.h"
 #include "sdk/ads/nefta/NeftaConfiguration.h"
 #include "sdk/ads/nefta/debugger/NeftaDebuggerScreen.h"
+#include "content/ads/AudioAdsContent.h"
+#include "sdk/ads/audio/AudioAdConfig.h"
+#include "sdk/ads/audio/AudioAdsEvents.h"
+#include "sdk/analytics/providers/AdjustAnalyticsProvider.h"
+#include "vendor/audiomob/AudioMobSettings.h"
 
 namespace App {
 
@@ -181,6 +186,19 @@ void Compose(const AppOptions& options) {
     OstrimEngine::RegisterOstrimEngineHooks();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
+    // Audio ads: their remote records, the AudioMob template with its scripted plug-in, and
+    // the hub's impressions for Adjust (the hub sits above analytics).
+    Zantry::Moxel::Internal::Ads::RegisterAudioAdsRecordTypes();
+    Content::Ads::RegisterAudioAdsContent();
+    Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration,
+                                 "App.AudioMobPluginSettings",
+                                 [] { Vendor::AudioMob::AudioMobScript::LoadFromResources(); });
+    Zantry::Moxel::Internal::Analytics::AdjustAnalyticsProvider::AudioImpressionSource() = [] {
+        auto hub = Zantry::Moxel::Internal::Ads::AudioAdsEvents::Instance();
+        return std::shared_ptr<
+            Zantry::Moxel::Internal::Analytics::AdjustAnalyticsProvider::AudioImpressionEvent>(
+            hub, &hub->OnImpression);
+    };
 
     // The scripted player joins once the first scene stands and stays across reloads.
     const uint32_t seed = options.seed.value_or(kAutoplaySeed);

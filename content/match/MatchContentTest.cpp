@@ -6,6 +6,7 @@
 
 #include "content/match/MatchContent.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -123,6 +124,8 @@ protected:
             infos = GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();
             GameObject::Create("Localizer")->AddComponent<Localizer>();
             auto* canvasRect = Engine::UI::RectTransform::Create("GameCanvas");
+            // As in the game scene: the HUD's audio-ad marker needs a canvas above it.
+            canvasRect->gameObject()->AddComponent<Engine::UI::Canvas>();
             ui = canvasRect->gameObject()->AddComponent<GameUIManager>();
             Transform* root =
                 Engine::UI::RectTransform::Create("SafeArea", canvasRect->transform())->transform();

@@ -188,6 +188,26 @@ TEST(AdjustProviderTest, AdRevenueFromImpressionsAndAudioAds) {
     EXPECT_EQ(revenue[1], "TrackAdRevenue(publisher_sdk,0.5,USD,audio-net,,)");
 }
 
+// The audio hub lies above analytics: the provider subscribes the event it is handed.
+TEST(AdjustProviderTest, TheAudioImpressionSourceIsSubscribedAtConstruction) {
+    ProvidersTestScope scope;
+    auto audioEvent = std::make_shared<AdjustAnalyticsProvider::AudioImpressionEvent>();
+    AdjustAnalyticsProvider::AudioImpressionSource() = [audioEvent] { return audioEvent; };
+    {
+        AdjustAnalyticsProvider provider("app-token", Sources());
+        provider.Initialize(Info(false, false));
+        AudioAdImpressionAnalyticsInfo audio;
+        audio.Revenue = 0.0025;
+        audio.NetworkName = "audiomob";
+        audioEvent->Invoke(audio);
+        EXPECT_EQ(AdjustStandIn::CallsStartingWith("TrackAdRevenue("),
+                  (std::vector<std::string>{"TrackAdRevenue(publisher_sdk,0.0025,USD,audiomob,,)"}));
+    }
+    audioEvent->Invoke(AudioAdImpressionAnalyticsInfo{});
+    EXPECT_EQ(AdjustStandIn::CallsStartingWith("TrackAdRevenue(").size(), 1u) << "unsubscribed";
+    AdjustAnalyticsProvider::AudioImpressionSource() = nullptr;
+}
+
 TEST(AdjustProviderTest, MilestonesAndTheTrimmedAlmediaTokenOnWins) {
     ProvidersTestScope scope;
     AdjustAnalyticsProvider provider("app-token", Sources("  lvl_up \n"));
