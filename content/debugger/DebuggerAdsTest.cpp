@@ -117,6 +117,7 @@ protected:
     ~AdsPageFixture() override {
         for (auto* object : pages) Engine::Object::DestroyImmediate(object);
         Debugger::Internal::Reset();
+        DebuggerCanvas::AddedScreenTemplates().clear();
         WidgetUtility::Internal::Reset();
         Ads::AdsBuildKind::Internal::SetDebugBuild(std::nullopt);
         Ads::AdsFactoryRegistry::Internal::Reset();

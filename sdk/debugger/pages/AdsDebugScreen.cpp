@@ -37,6 +37,13 @@ std::string NameOf(std::optional<MediationType> type) {
     return name ? name : "None";
 }
 
+// The mediation of this run's manager; before one runs, none (and no error line for asking).
+std::optional<MediationType> ServingMediation() {
+    auto manager = std::dynamic_pointer_cast<AdsManager>(ZantryAds::AdsManager());
+    if (!manager || !manager->MediationAdapter()) return std::nullopt;
+    return manager->MediationAdapter()->GetMediationType();
+}
+
 // Sections 1 and 2 stand on every page; the rest need the running manager.
 std::vector<std::shared_ptr<IAdsDebugger>> BuildSections() {
     std::vector<std::shared_ptr<IAdsDebugger>> sections = {
@@ -92,7 +99,7 @@ void MediationSelectionDebugger::Show(Screen& screen) {
     const std::vector<MediationType> selectable = registry.GetSelectableMediations();
     if (selectable.size() < 2) return;
     screen.OpenFoldout("Mediation selection", true);
-    const std::optional<MediationType> serving = ZantryAds::GetSelectedMediationType();
+    const std::optional<MediationType> serving = ServingMediation();
     screen.Label("Serving", NameOf(serving));
     screen.Label("Default order", registry.DescribeDefaultOrder());
     if (MediationDebugOverride::IsAllowed()) {
@@ -134,7 +141,7 @@ void MediationSelectionDebugger::Choose(std::optional<MediationType> option) {
 std::optional<MediationType> TestAdUnitsDebugger::ApplicableMediation() {
     if (!TestAdUnitsDebugOverride::IsAllowed()) return std::nullopt;
     auto& registry = AdsFactoryRegistry::Instance();
-    if (auto serving = ZantryAds::GetSelectedMediationType();
+    if (auto serving = ServingMediation();
         serving && registry.SupportsTestAdUnits(*serving))
         return serving;
     if (auto next = MediationDebugOverride::Get(); next && registry.SupportsTestAdUnits(*next))
