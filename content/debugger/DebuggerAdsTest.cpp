@@ -47,6 +47,14 @@
 #include "sdk/debugger/pages/AdsDebugScreen.h"
 #include "sdk/debugger/pages/AdsFormatDebuggers.h"
 #include "sdk/startup/settings/ZantrySettings.h"
+#include "engine/android/AndroidRuntime.h"
+#include "engine/android/JavaRuntime.h"
+#include "engine/core/Clipboard.h"
+#include "sdk/ads/quav/QuavContextSDK.h"
+#include "sdk/ads/quav/QuavSdk.h"
+#include "sdk/ads/quav/mediation/QuavPreferences.h"
+#include "sdk/ads/quav_debugger/QuavDebuggerScreens.h"
+#include "vendor/quav/QuavEnginePlugin.h"
 
 namespace {
 
@@ -478,6 +486,87 @@ TEST_F(AdsRoadTest, ShowButtonsRunTheWholeRoadAndReportInPopups) {
     ASSERT_GE(steps.size(), 2u);
     EXPECT_EQ(steps[0], "rv:ButtonShown") << "the button is reported before the show";
     EXPECT_THAT(steps, ::testing::Contains("rv:ShowSuccess"));
+}
+
+// The Quav pages, built by the debugger's page host as it lists them.
+class QuavPagesTest : public AdsPageFixture {
+protected:
+    QuavPagesTest() {
+        Zantry::QUAV::QuavSdk::ResetForTests();
+        Vendor::Quav::QuavEnginePlugin::ResetForTests();
+        Zantry::QUAV::ContextSDK::QuavContextSDK::ResetForTests();
+        Engine::Android::AndroidRuntime::Register();
+        Vendor::Quav::RegisterQuavPlugin();
+        DebugCustomUtility::Internal::Reset();
+        Ads::RegisterQuavDebuggerPages();
+    }
+    ~QuavPagesTest() override {
+        DebugCustomUtility::Internal::Reset();
+        Zantry::QUAV::QuavSdk::ResetForTests();
+        Vendor::Quav::QuavEnginePlugin::ResetForTests();
+        Zantry::QUAV::ContextSDK::QuavContextSDK::ResetForTests();
+    }
+    // The page of that title in a host, set up as the debugger shows it.
+    CustomDebuggerScreen& Host(const std::string& title) {
+        for (const auto& page : DebugCustomUtility::GetAllCustomDebugger())
+            if (page->GetTitle() == title) {
+                Engine::GameObject* object =
+                    Engine::Templates::Instantiate(Content::DebuggerTemplates::kCustomScreen);
+                pages.push_back(object);
+                auto* host = object->GetComponent<CustomDebuggerScreen>();
+                host->Initialize(page);
+                return *host;
+            }
+        throw std::runtime_error("no page " + title);
+    }
+};
+
+TEST_F(QuavPagesTest, TestAdsAreStoredAndReachTheClientAtOnce) {
+    CustomDebuggerScreen& host = Host("QUAV Debugger");
+    EXPECT_THAT(Rows(host), ElementsAre("Status=", "QUAV Initialized=No", "Debug Settings=",
+                                        "<Enable Test Ads>", "<Enable Debug Mode>",
+                                        "(Copy SDK Info)"));
+    DebugToggleButton* testAds = nullptr;
+    for (const auto& w : host.GetAll())
+        if (auto* t = dynamic_cast<DebugToggleButton*>(w.Get()); t && t->_label->text == "Enable Test Ads")
+            testAds = t;
+    ASSERT_NE(testAds, nullptr);
+    EXPECT_FALSE(testAds->Value());
+    testAds->_toggle->SetIsOn(true);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Ads::QuavPreferences::TestAdsEnabledKey), 1);
+    EXPECT_TRUE(Vendor::Quav::QuavEnginePlugin::TestMode()) << "the client has it at once";
+    // Shown again: the page reads the stored switch.
+    host.OnScreenShow();
+    for (const auto& w : host.GetAll()) {
+        auto* t = dynamic_cast<DebugToggleButton*>(w.Get());
+        if (t && t->_label->text == "Enable Test Ads") {
+            EXPECT_TRUE(t->Value());
+        }
+    }
+    ButtonOf(host, "Copy SDK Info")->Click();
+    EXPECT_NE(Engine::Clipboard::GetText().find("testMode=true"), std::string::npos)
+        << "the plug-in's state text";
+
+    // Without the plug-in the snapshot is null: the clipboard keeps its text.
+    Zantry::QUAV::QuavSdk::ResetForTests();
+    Engine::Android::JavaRuntime::UnregisterClass(Vendor::Quav::QuavEnginePlugin::kClassName);
+    Engine::Clipboard::SetText("before");
+    host.OnScreenShow();
+    EXPECT_TRUE(Has(Rows(host), "QUAV Initialized=No"));
+    ButtonOf(host, "Copy SDK Info")->Click();
+    EXPECT_EQ(Engine::Clipboard::GetText(), "before");
+}
+
+TEST_F(QuavPagesTest, TheContextSdkPageShowsTheAdapterThatNeverStartsHere) {
+    CustomDebuggerScreen& host = Host("ContextSDK Debugger");
+    const auto rows = Rows(host);
+    EXPECT_TRUE(Has(rows, "Initialized=No"));
+    EXPECT_TRUE(Has(rows, "SDK Version="));
+    EXPECT_TRUE(Has(rows, "Placement=(none)"));
+    EXPECT_TRUE(Has(rows, "Golden Signals={}"));
+    EXPECT_TRUE(Has(rows, "Delay=150 ms"));
+    ButtonOf(host, "Copy Golden Signals")->Click();
+    EXPECT_EQ(Engine::Clipboard::GetText(), "{}");
 }
 
 }  // namespace
