@@ -53,6 +53,11 @@
 #include "vendor/quav/QuavEnginePlugin.h"
 #include "sdk/ads/quav/mediation/QuavMediationInitialization.h"
 #include "vendor/quav/QuavPluginSettings.h"
+#include "content/ads/AudioAdsContent.h"
+#include "sdk/ads/audio/AudioAdConfig.h"
+#include "sdk/ads/audio/AudioAdsEvents.h"
+#include "sdk/analytics/providers/AdjustAnalyticsProvider.h"
+#include "vendor/audiomob/AudioMobSettings.h"
 #include "content/debugger/DebuggerAdsTemplates.h"
 #include "engine/ui/Label.h"
 #include "sdk/ads/quav_debugger/QuavDebuggerScreens.h"
@@ -178,6 +183,19 @@ void Compose(const AppOptions& options) {
     OstrimEngine::RegisterOstrimEngineHooks();
     Content::RegisterGameScene();  // build index 0
     Engine::RegisterRenderTestScene("EngineTestScene");
+    // Audio ads: their remote records, the AudioMob template with its scripted plug-in, and
+    // the hub's impressions for Adjust (the hub sits above analytics).
+    Zantry::Moxel::Internal::Ads::RegisterAudioAdsRecordTypes();
+    Content::Ads::RegisterAudioAdsContent();
+    Engine::LoadStages::Register(Engine::LoadStage::SubsystemRegistration,
+                                 "App.AudioMobPluginSettings",
+                                 [] { Vendor::AudioMob::AudioMobScript::LoadFromResources(); });
+    Zantry::Moxel::Internal::Analytics::AdjustAnalyticsProvider::AudioImpressionSource() = [] {
+        auto hub = Zantry::Moxel::Internal::Ads::AudioAdsEvents::Instance();
+        return std::shared_ptr<
+            Zantry::Moxel::Internal::Analytics::AdjustAnalyticsProvider::AudioImpressionEvent>(
+            hub, &hub->OnImpression);
+    };
 
     // The scripted player joins once the first scene stands and stays across reloads.
     const uint32_t seed = options.seed.value_or(kAutoplaySeed);

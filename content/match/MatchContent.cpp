@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/ads/AudioAdsContent.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Record.h"
 #include "engine/ui/Button.h"
@@ -760,6 +761,8 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
         out.score = panel->AddComponent<Score>();
         BuildScorePanel(out.score, panel);
         round->score = out.score;
+        // Where an audio ad's logo shows during a game.
+        Content::Ads::BuildAudioAdPosition(ui->hudObject->transform());
     }
 
     // Designer values of the round.

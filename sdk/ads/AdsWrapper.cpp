@@ -6,6 +6,10 @@
 #include "engine/core/Templates.h"
 #include "sdk/ads/AdsLogger.h"
 #include "sdk/ads/ZantryAds.h"
+#include "sdk/ads/audio/AudioAdConfig.h"
+#include "sdk/ads/audio/AudioAdsAnalytics.h"
+#include "sdk/ads/audio/AudioAdsEvents.h"
+#include "sdk/ads/audio/AudioAdsManager.h"
 #include "sdk/ads/config/AdsConfigurationProvider.h"
 #include "sdk/ads/config/AdsPrivacyProvider.h"
 #include "sdk/ads/config/AdsSettingsProvider.h"
@@ -14,6 +18,7 @@
 #include "sdk/ads/lifecycle/AdsEngineBehaviour.h"
 #include "sdk/analytics/ads/AdsAnalyticsManager.h"
 #include "sdk/core/services/ZantryMoxelServices.h"
+#include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/privacy/IPrivacyCore.h"
 
 namespace Zantry::Moxel::Ads::Bridge {
@@ -35,7 +40,8 @@ struct AdsWrapper::Relay final : IAppCycleListener {
 
 AdsWrapper::AdsWrapper(Engine::Transform* parent)
     : _parent(parent),
-      _adsAnalyticsManager(std::make_unique<Internal::Analytics::AdsAnalyticsManager>()),
+      _adsAnalyticsManager(
+          std::make_unique<Internal::Analytics::AdsAnalyticsManager>(&AudioAdsAnalytics::Factory)),
       _relay(std::make_shared<Relay>()) {
     _relay->owner = this;
     _adsPrefabsSettings = AdsPrefabsSettings::Instance();
@@ -63,8 +69,10 @@ void AdsWrapper::InitializeAds(const std::shared_ptr<IAdsConfigurationProvider>&
     if (config->GetPrivacyProvider()->IsEmbargoedCountry()) return;
     _adsAnalyticsManager->Initialize();
     ZantryAds::Initialize(config);
-    // Audio ads would start here unless the player opted out of ads; they are not part of
-    // this build.
+    // The opt-out path serves no audio ads.
+    if (config->GetPrivacyProvider()->HasOptOutAds()) return;
+    AudioAdsManager::Instance().Initialize(*config, ZantryMoxel::GetItem<AudioAdConfig>(),
+                                           AudioAdsEvents::Instance());
 }
 
 Engine::GameObject* AdsWrapper::InstantiateBannerBackgroundPrefab() const {
@@ -83,6 +91,7 @@ std::vector<Privacy::PrivacyInfo> AdsWrapper::GetAdsPrivacyLinks() const {
     return links;
 }
 
+// Audio ads have no close popup in this build, so there is no trigger to set up.
 void AdsWrapper::InitAudioAdsPopupTrigger() {}
 
 void AdsWrapper::Dispose() {
@@ -91,8 +100,9 @@ void AdsWrapper::Dispose() {
 
 void AdsWrapper::OnApplicationFocus(bool) {}
 
-// Audio ads, which would take the pause, are not part of this build.
-void AdsWrapper::OnApplicationPause(bool) {}
+void AdsWrapper::OnApplicationPause(bool pauseStatus) {
+    AudioAdsManager::Instance().OnApplicationPause(pauseStatus);
+}
 
 void AdsWrapper::OnApplicationQuit() {
     _adsAnalyticsManager->Dispose();

@@ -23,8 +23,8 @@ namespace Zantry::Moxel::Ads::Bridge {
 
 // The bridge the SDK host creates at its start: it preloads the mediation choice, runs the
 // post-consent start of the ads module (ad analytics, then ZantryAds) and lists the ad
-// networks' privacy links. Audio ads are not part of this build, so their steps do
-// nothing. Main thread.
+// networks' privacy links; it starts audio ads after the ads entry and forwards the
+// application's pause to them. Main thread.
 class AdsWrapper final : public Internal::Ads::IAppCycleListener {
 public:
     // Keeps the host's transform, creates the ad analytics, reads AdsPrefabsSettings and

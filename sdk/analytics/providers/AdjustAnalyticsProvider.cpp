@@ -364,6 +364,17 @@ AdjustAnalyticsProvider::AdjustAnalyticsProvider(std::string appToken, AdjustSou
         revenue.adRevenueUnit = info->Unit;
         OnMain([revenue] { AdjustWrapper::TrackAdRevenue(revenue); });
     }, common);
+    if (const auto& source = AudioImpressionSource())
+        if (std::shared_ptr<AudioImpressionEvent> audio = source())
+            subscriptions_.On(
+                *audio, [](const AudioAdImpressionAnalyticsInfo& i) { OnAudioAdImpression(i); },
+                audio);
+}
+
+std::function<std::shared_ptr<AdjustAnalyticsProvider::AudioImpressionEvent>()>&
+AdjustAnalyticsProvider::AudioImpressionSource() {
+    static auto* source = new std::function<std::shared_ptr<AudioImpressionEvent>()>();
+    return *source;
 }
 
 void AdjustAnalyticsProvider::Register(AdjustSources sources) {

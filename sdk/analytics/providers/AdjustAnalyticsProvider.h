@@ -102,6 +102,10 @@ public:
     static void Register(AdjustSources sources);
     // The audio hub sits above analytics: it feeds its impressions here.
     static void OnAudioAdImpression(const AudioAdImpressionAnalyticsInfo& impression);
+    // The audio hub's impression event (held with its hub), which a provider subscribes at
+    // construction; the composition sets it, none leaves audio impressions out.
+    using AudioImpressionEvent = Engine::Event<const AudioAdImpressionAnalyticsInfo&>;
+    static std::function<std::shared_ptr<AudioImpressionEvent>()>& AudioImpressionSource();
     // Sent won-game events of the rewards partner this session.
     static int32_t AlmediaSentThisSession();
 
