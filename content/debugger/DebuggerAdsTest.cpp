@@ -46,6 +46,10 @@
 #include "sdk/debugger/framework/WidgetUtility.h"
 #include "sdk/debugger/pages/AdsDebugScreen.h"
 #include "sdk/debugger/pages/AdsFormatDebuggers.h"
+#include "sdk/debugger/pages/AudioAdsDebugger.h"
+#include "sdk/ads/audio/AudioAdConfig.h"
+#include "sdk/ads/audio/AudioAdsManager.h"
+#include "sdk/ads/config/IAudioAdsSettingsProvider.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/JavaRuntime.h"
@@ -225,12 +229,13 @@ TEST_F(AdsPageFixture, WithoutAManagerOnlyTheFirstTwoSectionsStand) {
     EXPECT_TRUE(Rows(*ads).empty());
     // With a manager the seven others follow, in order.
     auto sections = AdsDebuggerFactory::Create(Started());
-    ASSERT_EQ(sections.size(), 6u + 0u) << "ads settings, general, three formats, AppHarbr";
+    ASSERT_EQ(sections.size(), 7u);
     EXPECT_NE(dynamic_cast<AdsManagerDebugger*>(sections[0].get()), nullptr);
     EXPECT_NE(dynamic_cast<MediationDebugger*>(sections[1].get()), nullptr);
     EXPECT_NE(dynamic_cast<BannerDebugger*>(sections[2].get()), nullptr);
     EXPECT_NE(dynamic_cast<InterstitialDebugger*>(sections[3].get()), nullptr);
     EXPECT_NE(dynamic_cast<RewardedVideoDebugger*>(sections[4].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AudioAdsDebugger*>(sections[5].get()), nullptr);
     EXPECT_NE(dynamic_cast<AppHarbrDebugger*>(sections.back().get()), nullptr);
 }
 
@@ -567,6 +572,44 @@ TEST_F(QuavPagesTest, TheContextSdkPageShowsTheAdapterThatNeverStartsHere) {
     EXPECT_TRUE(Has(rows, "Delay=150 ms"));
     ButtonOf(host, "Copy Golden Signals")->Click();
     EXPECT_EQ(Engine::Clipboard::GetText(), "{}");
+}
+
+// Audio settings that defer to the remote record.
+class RemoteAudioSettings final : public Ads::IAudioAdsSettingsProvider {
+public:
+    std::optional<std::string> GetIosAudioAdConfig() const override { return std::nullopt; }
+    std::optional<std::string> GetAndroidAudioAdConfig() const override { return std::nullopt; }
+    bool UseRemoteConfig() const override { return true; }
+};
+
+TEST_F(AdsPageFixture, AudioAdsShowTheManagersStateAndItsRecord) {
+    EXPECT_EQ(AudioAdsDebugger::Cooldown(12.9f, 60.0f), "12s/60s");
+    EXPECT_EQ(AudioAdsDebugger::Cooldown(-1, -1), "-1s/-1s");
+    Ads::AudioAdsManager::ResetForTests();
+    {
+        Screen& page = NewPage();
+        AudioAdsDebugger().Show(page);
+        EXPECT_THAT(Rows(page), ElementsAre("[Audio Ads]", "Audio Ads Manager State=Disabled",
+                                            "[Audio Ad Config]", "Config=Not set."));
+    }
+    // A record with audio ads switched off (a frequency of 0): the manager stays disabled.
+    auto record = std::make_shared<Ads::AudioAdConfig>();
+    record->adNetwork = "audiomob";
+    record->coolDownBetweenAudioAds = 45;
+    record->killWhenGameFinishes = true;
+    record->closePopupCappingPerSession = 2;
+    record->firstAudioAdGracePeriod = 120;
+    Ads::AdsConfigurationProvider provider(nullptr, nullptr, std::make_shared<RemoteAudioSettings>());
+    Ads::AudioAdsManager::Instance().Initialize(provider, record, nullptr);
+    Screen& page = NewPage();
+    AudioAdsDebugger().Show(page);
+    EXPECT_THAT(Rows(page),
+                ElementsAre("[Audio Ads]", "Audio Ads Manager State=Disabled", "[Audio Ad Config]",
+                            "gameStartTriggerFrequency=0 game(s)", "coolDownBetweenAudioAds=45 s",
+                            "killWhenFsOrRvStarts=False", "killWhenGameFinishes=True",
+                            "closePopupCappingPerSession=2", "closePopupFrequencyPerImpression=0",
+                            "firstAudioAdGracePeriod=120", "nextAudioAdGracePeriod=0"));
+    Ads::AudioAdsManager::ResetForTests();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sdk/ads/mediation/TestAdUnitsDebugOverride.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/pages/AdsFormatDebuggers.h"
+#include "sdk/debugger/pages/AudioAdsDebugger.h"
 #include "vendor/appharbr/AppHarbr.h"
 
 namespace Zantry::Moxel::Debugger {
@@ -74,6 +75,7 @@ std::vector<std::shared_ptr<IAdsDebugger>> AdsDebuggerFactory::Create(
             std::make_shared<BannerDebugger>(*adsManager),
             std::make_shared<InterstitialDebugger>(*adsManager),
             std::make_shared<RewardedVideoDebugger>(*adsManager),
+            std::make_shared<AudioAdsDebugger>(),
             std::make_shared<AppHarbrDebugger>(adsManager)};
 }
 
