@@ -23,7 +23,7 @@
 #include "sdk/ads/formats/IInterstitialAdapter.h"
 #include "sdk/ads/formats/IRewardedVideoAdapter.h"
 #include "sdk/ads/manager/AdsManager.h"
-#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
+#include "engine/core/Debug.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/logging/LoggerSettingsManager.h"
@@ -136,8 +136,8 @@ void BaseAdDebugger::ShowAd(Screen& screen) {
 // ---- full-screen ----
 
 void FullscreenAdDebugger::DisplayPopup(const std::string& message) {
-    // The log keeps what the popup said, for runs nobody watches.
-    Core::ZantryMoxelLogger::Debugger().InfoTag("AdsDebugScreen", "Popup: " + message);
+    // The engine's log keeps what the popup said, for runs nobody watches.
+    Engine::Debug::Log("[AdsDebugScreen] Popup: " + message);
     Debugger::DisplayPopup(message);
 }
 
