@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/ads/ZantryAds.h"
 #include "sdk/ads/banner/Banner.h"
@@ -156,6 +157,14 @@ void FullscreenAdDebugger::HorizontalRow(Screen& screen, const std::string& name
     screen.SetParent(row->transform());
     build();
     screen.SetParent(parent == screen.transform() ? nullptr : parent);
+    // The widgets share the row's width equally instead of each taking a full row's.
+    for (int i = 0; i < row->transform()->childCount(); ++i) {
+        Engine::GameObject* child = row->transform()->GetChild(i)->gameObject();
+        auto* element = child->GetComponent<Engine::UI::LayoutElement>();
+        if (!element) element = child->AddComponent<Engine::UI::LayoutElement>();
+        element->preferredWidth = 0;
+        element->flexibleWidth = 1;
+    }
 }
 
 void FullscreenAdDebugger::PauseTimeRow(Screen& screen) {
@@ -254,8 +263,11 @@ void InterstitialDebugger::ShowAd(Screen& screen) {
     auto conditions = _adDisplayConditions;
     screen.Label(conditions ? conditions->GetInterstitialConditionString() : std::string());
     if (DebugTextPair* legend = screen.Label(INTERSTITIAL_ADS_CONDITION); legend && legend->_key) {
+        // The legend has no value: it takes the whole row and shrinks to fit it.
+        if (auto* rt = legend->_key->GetComponent<Engine::UI::RectTransform>())
+            rt->SetAnchors({0, 0}, {1, 1});
         legend->_key->resizeTextForBestFit = true;
-        legend->_key->resizeTextMinSize = 10;
+        legend->_key->resizeTextMinSize = 14;
         legend->_key->resizeTextMaxSize = legend->_key->fontSize;
     }
     screen.Label(
