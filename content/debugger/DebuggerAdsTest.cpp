@@ -49,6 +49,8 @@
 #include "sdk/debugger/pages/AudioAdsDebugger.h"
 #include "sdk/ads/audio/AudioAdConfig.h"
 #include "sdk/ads/audio/AudioAdsManager.h"
+#include "sdk/ads/audio/AudioAdsGracePeriod.h"
+#include "sdk/ads/audio/IAudioAdsNetwork.h"
 #include "sdk/ads/config/IAudioAdsSettingsProvider.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 #include "engine/android/AndroidRuntime.h"
@@ -610,6 +612,53 @@ TEST_F(AdsPageFixture, AudioAdsShowTheManagersStateAndItsRecord) {
                             "closePopupCappingPerSession=2", "closePopupFrequencyPerImpression=0",
                             "firstAudioAdGracePeriod=120", "nextAudioAdGracePeriod=0"));
     Ads::AudioAdsManager::ResetForTests();
+}
+
+// An audio network that is always ready and plays nothing.
+class ReadyAudioNetwork final : public Ads::IAudioAdsNetwork {
+public:
+    std::string Name() const override { return "ready"; }
+    void Initialize(bool, bool, std::shared_ptr<Ads::IAudioAdsEvents>) override {}
+    void OnApplicationPause(bool) override {}
+    Ads::AudioAdState GetState() override { return Ads::AudioAdState::Ready; }
+    bool ShowAudioAd(Ads::IAudioAdPositionBehaviour*) override { return false; }
+    void CloseAudioAd() override {}
+    bool IsShowingAd() override { return false; }
+    void OnFullscreenAdShow() override {}
+    double GetLoadedCpm() override { return 1.25; }
+};
+
+TEST_F(AdsPageFixture, EnabledAudioAdsShowTheirNetworksAndResetTheGracePeriod) {
+    Ads::AudioAdsManager::ResetForTests();
+    Ads::AudioAdsNetworks::ResetForTests();
+    Ads::AudioAdsNetworks::Register([] { return std::make_shared<ReadyAudioNetwork>(); });
+    auto record = std::make_shared<Ads::AudioAdConfig>();
+    record->adNetwork = "ready/missing";
+    record->gameStartTriggerFrequency = 2;
+    record->coolDownBetweenAudioAds = 30;
+    Ads::AdsConfigurationProvider provider(nullptr, nullptr, std::make_shared<RemoteAudioSettings>());
+    Ads::AudioAdsManager::Instance().Initialize(provider, record, nullptr);
+    ASSERT_TRUE(Ads::AudioAdsManager::Instance().IsEnabled());
+    Screen& page = NewPage();
+    AudioAdsDebugger().Show(page);
+    const auto rows = Rows(page);
+    EXPECT_EQ(rows[0], "[Audio Ads]");
+    EXPECT_EQ(rows[1], "Ad network=ready");
+    EXPECT_EQ(rows[2].rfind("Cooldown to show the ad=", 0), 0u) << rows[2];
+    EXPECT_TRUE(Has(rows, "Loaded CPM=1.25"));
+    EXPECT_TRUE(Has(rows, "Main Network State=Ready"));
+    EXPECT_TRUE(Has(rows, "Fallback Network State=Not set.")) << "the fallback is not found";
+    EXPECT_TRUE(Has(rows, "(Show/hide Audio Ad)"));
+    EXPECT_TRUE(Has(rows, "gameStartTriggerFrequency=2 game(s)"));
+
+    Engine::PlayerPrefs::SetInt(Ads::AudioAdsGracePeriod::FIRST_GRACE_PERIOD_ENDED_KEY, 1);
+    Engine::PlayerPrefs::SetInt(Ads::AudioAdsGracePeriod::FIRST_GRACE_PERIOD_TOTAL_TIME_KEY, 500);
+    ButtonOf(page, "Force reset session count")->Click();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Ads::AudioAdsGracePeriod::FIRST_GRACE_PERIOD_ENDED_KEY), 0);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Ads::AudioAdsGracePeriod::FIRST_GRACE_PERIOD_TOTAL_TIME_KEY),
+              0);
+    Ads::AudioAdsManager::ResetForTests();
+    Ads::AudioAdsNetworks::ResetForTests();
 }
 
 }  // namespace
