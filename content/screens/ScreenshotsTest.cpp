@@ -1619,14 +1619,6 @@ protected:
             if (e.find("Ads") != std::string::npos || e.find("Debugger") != std::string::npos)
                 Fail(facts, "logged error: " + e);
     }
-    static void Rect(Facts& facts, const std::string& key, const Engine::GameObject* object) {
-        auto* rt = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
-        if (!rt) return;
-        const Engine::Rect r = rt->ScreenRect();
-        std::ostringstream s;
-        s << r.x << " " << r.y << " " << r.width << " " << r.height;
-        facts[key] = s.str();
-    }
 };
 
 // A disabled button's state colour under the disabled tint, over the page's body.
