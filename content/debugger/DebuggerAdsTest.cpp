@@ -357,6 +357,21 @@ TEST_F(AdsPageFixture, GeneralSettingsAndAppHarbrRows) {
     }
 }
 
+TEST_F(AdsPageFixture, ABannerNotStartedShowsOnlyItsStateAndTheNativeHeight) {
+    // The mediation has not reported its start: the banner is not initialised.
+    auto manager = std::make_shared<Ads::AdsManager>(adapter);
+    Screen& page = NewPage();
+    BannerDebugger(*manager).Show(page);
+    EXPECT_THAT(Rows(page),
+                ElementsAre("[Banner]", "State=NotInitialized", "Native Height (dp)=0"));
+    auto running = Started();
+    Screen& started = NewPage();
+    BannerDebugger(*running).Show(started);
+    const auto rows = Rows(started);
+    EXPECT_TRUE(Has(rows, "Loading Time=0s")) << ::testing::PrintToString(rows);
+    EXPECT_TRUE(Has(rows, "Last Error=-"));
+}
+
 TEST_F(AdsPageFixture, FormatSectionsShowTheirRowsAndColourTheButtonsByState) {
     adapter->secondInterstitial = std::make_shared<Ads::Testing::ScriptedInterstitial>();
     adapter->banner = nullptr;
