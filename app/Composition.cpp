@@ -60,6 +60,9 @@
 #include "sdk/ads/audio/AudioAdsEvents.h"
 #include "sdk/analytics/providers/AdjustAnalyticsProvider.h"
 #include "vendor/audiomob/AudioMobSettings.h"
+#include "content/debugger/DebuggerAdsTemplates.h"
+#include "engine/ui/Label.h"
+#include "sdk/ads/quav_debugger/QuavDebuggerScreens.h"
 
 namespace App {
 
@@ -215,6 +218,11 @@ void Compose(const AppOptions& options) {
             Engine::Debug::LogWarning("No window could be opened; running headless");
     }
     Engine::Debug::Log(std::string("Bowling starting") + (windowed ? "" : " (headless)"));
+
+    // The debugger's ads page and the Quav pages; best-fit labels measure as the renderer draws.
+    Engine::UI::Label::SetMeasure(&Engine::Render::MeasureText);
+    Content::DebuggerAdsTemplates::Register();
+    Zantry::Moxel::Internal::Ads::RegisterQuavDebuggerPages();
 }
 
 std::string FirstScene() {

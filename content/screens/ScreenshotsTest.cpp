@@ -1712,3 +1712,151 @@ TEST_F(ConsoleShots, TheLogConsoleShowsTheFoundIssuesInTheirColoursAndTheEventCo
 }
 
 }  // namespace
+
+#include "content/debugger/DebuggerAdsTemplates.h"
+#include "sdk/ads/ZantryAds.h"
+#include "sdk/ads/config/AdsConfigurationProvider.h"
+#include "sdk/ads/config/AdsPrivacyProvider.h"
+#include "sdk/ads/config/AdsSettingsProvider.h"
+#include "sdk/ads/contract/IAdsFactory.h"
+#include "sdk/ads/manager/AdsHooks.h"
+#include "sdk/ads/mediation/AdsFactoryRegistry.h"
+#include "sdk/ads/testing/ScriptedMediationAdapter.h"
+#include "sdk/debugger/pages/AdsDebugScreen.h"
+#include "sdk/debugger/pages/AdsFormatDebuggers.h"
+#include "sdk/startup/settings/ZantrySettings.h"
+
+namespace {
+
+namespace AdsNs = Zantry::Moxel::Internal::Ads;
+
+// The one mediation of the run: two scripted interstitials the child loads when it wants.
+class ScriptedAdsFactory final : public AdsNs::IAdsFactory {
+public:
+    explicit ScriptedAdsFactory(std::shared_ptr<AdsNs::Testing::ScriptedMediationAdapter> adapter)
+        : adapter_(std::move(adapter)) {}
+    int32_t Priority() const override { return 100; }
+    std::shared_ptr<AdsNs::IMediationAdapter> CreateMediationAdapter(
+        std::shared_ptr<AdsNs::IAdsConfigurationProvider>) override {
+        return adapter_;
+    }
+    AdsNs::MediationType GetMediationType() const override { return AdsNs::MediationType::MaxAds; }
+
+private:
+    std::shared_ptr<AdsNs::Testing::ScriptedMediationAdapter> adapter_;
+};
+
+// The ads page's interstitial section in a window: both adapters loading, then the first one
+// loaded while the second still loads.
+class AdsPageShots : public Screenshots {
+protected:
+    void ShowTheInterstitialSection(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
+        auto adapter = std::make_shared<AdsNs::Testing::ScriptedMediationAdapter>();
+        adapter->startsAtOnce = true;
+        adapter->secondInterstitial = std::make_shared<AdsNs::Testing::ScriptedInterstitial>();
+        AdsNs::AdsFactoryRegistry::Internal::Reset();
+        AdsNs::AdsFactoryRegistry::Instance().Register(std::make_shared<ScriptedAdsFactory>(adapter));
+        AdsNs::RegisterAdsHooks();
+        Zantry::Moxel::Debugger::RegisterDebuggerHooks();
+        Content::DebuggerTemplates::Register();
+        Content::DebuggerAdsTemplates::Register();
+        Engine::LoadStages::RunBeforeFirstScene();
+        auto settings = std::make_shared<Zantry::Moxel::ZantrySettings>();
+        AdsNs::ZantryAds::Initialize(std::make_shared<AdsNs::AdsConfigurationProvider>(
+            std::make_shared<AdsNs::AdsSettingsProvider>(settings),
+            std::make_shared<AdsNs::AdsPrivacyProvider>(Zantry::Moxel::Privacy::GdprConsent{},
+                                                        nullptr),
+            nullptr));
+        if (!AdsNs::ZantryAds::AdsManager()) return Fail(facts, "no ads manager");
+        auto* canvas = Debugger::GetOrCreateDebugger();
+        if (!canvas) return Fail(facts, "no debugger canvas");
+        canvas->Open();
+        AdsDebugScreen* page = nullptr;
+        for (const auto& p : canvas->Pages())
+            if (auto* ads = dynamic_cast<AdsDebugScreen*>(p.Get())) page = ads;
+        if (!page) return Fail(facts, "no ads page");
+        Debugger::Show(page);
+        world.Step(2);
+        // The tester folds the sections above the interstitial.
+        for (const auto& w : page->GetAll())
+            if (auto* h = dynamic_cast<DebugHideableSection*>(w.Get());
+                h && h->titleText && h->titleText->text != "Interstitial" && h->buttonShowHide)
+                h->buttonShowHide->onClick.Invoke();
+        InterstitialDebugger* section = nullptr;
+        for (const auto& s : page->Sections())
+            if (auto* fs = dynamic_cast<InterstitialDebugger*>(s.get())) section = fs;
+        if (!section || !section->_mainButton || !section->_firstButton || !section->_secondButton)
+            return Fail(facts, "the interstitial section lacks its buttons");
+        adapter->interstitial->Load();
+        adapter->secondInterstitial->Load();
+        world.Step(40);  // past the first refresh
+        auto rects = [&](const std::string& prefix) {
+            Rect(facts, prefix + ".main", section->_mainButton->_button->gameObject());
+            Rect(facts, prefix + ".force", section->_mainForceButton->_button->gameObject());
+            Rect(facts, prefix + ".first", section->_firstButton->_button->gameObject());
+            Rect(facts, prefix + ".second", section->_secondButton->_button->gameObject());
+        };
+        rects("loading");
+        Capture(facts, "ads-loading");
+        adapter->interstitial->LoadWith(0.002, "netA");
+        world.Step(31);  // the refresh comes within half a second at 60 fps
+        rects("loaded");
+        Capture(facts, "ads-loaded");
+        facts["first.text"] = section->_firstButton->_buttonText->text;
+        for (const auto& e : log->errors)
+            if (e.find("Ads") != std::string::npos || e.find("Debugger") != std::string::npos)
+                Fail(facts, "logged error: " + e);
+    }
+};
+
+// A disabled button's state colour under the disabled tint, over the page's body.
+bool DimRed(Rgb c) {
+    return c.r > 0.3f && c.g < 0.15f && c.b < 0.15f;
+}
+bool DimYellow(Rgb c) {
+    return c.r > 0.3f && c.g > 0.3f && c.b < 0.15f;
+}
+bool FullGreen(Rgb c) {
+    return c.g > 0.9f && c.r < 0.1f && c.b < 0.1f;
+}
+
+TEST_F(AdsPageShots, TheInterstitialButtonsTurnFromRedToGreenWhenAnAdLoads) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { ShowTheInterstitialSection(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    auto loading = Load(File("ads-loading"));
+    auto loaded = Load(File("ads-loaded"));
+    ASSERT_TRUE(loading && loaded);
+    auto region = [&facts](const std::string& key) {
+        Region r{};
+        EXPECT_TRUE(RegionOf(facts[key], r)) << key << ": " << facts[key];
+        return r;
+    };
+    // Nothing loaded: both main buttons red, both adapters' buttons yellow (loading).
+    for (const char* b : {"main", "force"}) {
+        const Region r = region(std::string("loading.") + b);
+        EXPECT_GT(Share(*loading, r, DimRed), 0.5f) << b;
+        EXPECT_EQ(Count(*loading, r, FullGreen), 0) << b;
+    }
+    EXPECT_GT(Share(*loading, region("loading.first"), DimYellow), 0.5f);
+    EXPECT_GT(Share(*loading, region("loading.second"), DimYellow), 0.5f);
+    // The first loaded: the main buttons and its own green, the second still yellow.
+    for (const char* b : {"main", "force", "first"}) {
+        const Region r = region(std::string("loaded.") + b);
+        EXPECT_GT(Share(*loaded, r, FullGreen), 0.5f) << b;
+    }
+    EXPECT_GT(Share(*loaded, region("loaded.second"), DimYellow), 0.5f);
+    EXPECT_EQ(facts["first.text"], "netA - 0.002");
+}
+
+}  // namespace

@@ -15,6 +15,7 @@
 #include "sdk/debugger/framework/AccessProcess.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/pages/AdsDebugManager.h"
+#include "sdk/debugger/pages/AdsDebugScreen.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/crash/CrashReportCore.h"
@@ -111,15 +112,7 @@ void OptionsDebugScreen::SwitchFakeAds(bool state) {
     const bool before = FakeAds::IsEnabled();
     FakeAds::SetEnabled(state);
     if (FakeAds::IsEnabled() == before) return;
-    DebuggerPopupConfig popup;
-    popup.title = "Warning";
-    popup.message = FAKE_ADS_RESTART;
-    popup.showConfirmButton = true;
-    popup.confirmText = "Restart";
-    popup.confirmCallback = [] { Engine::Application::Quit(); };
-    popup.showCancelButton = true;
-    popup.cancelText = "Later";
-    Debugger::DisplayPopup(popup);
+    DisplayRestartPopup(FAKE_ADS_RESTART);
 }
 
 void OptionsDebugScreen::OnEnable() {
