@@ -166,6 +166,8 @@ GameObject* BuildCheckbox(const std::string& name) {
 
 GameObject* BuildSection() {
     RectTransform* rt = Row("DebugHideableSection", 80, kHeader);
+    // The header is the fold button: its background takes the tap.
+    rt->gameObject()->GetComponent<Image>()->raycastTarget = true;
     auto* w = rt->gameObject()->AddComponent<DebugHideableSection>();
     w->buttonShowHide = rt->gameObject()->AddComponent<Engine::UI::Button>();
     w->titleText =

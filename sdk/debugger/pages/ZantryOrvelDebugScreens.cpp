@@ -203,9 +203,7 @@ void ZantryOrvelHomeDebugScreen::OnNewTimeout(const std::string& text) {
 
 // --- Life cycle -------------------------------------------------------------------------
 
-void ZantryOrvelHomeDebugScreen::Awake() {
-    if (_homeRoot) SetParent(_homeRoot->transform());
-}
+void ZantryOrvelHomeDebugScreen::Awake() {}
 
 void ZantryOrvelHomeDebugScreen::Start() {
     if (_retryButton) _retryButton->onClick.AddListener([this] { Load(); });
@@ -253,6 +251,8 @@ void ZantryOrvelHomeDebugScreen::SetLoadingLayout(bool loading) {
 }
 
 void ZantryOrvelHomeDebugScreen::Load() {
+    // The template sets the page references after the component is added.
+    if (_homeRoot) SetParent(_homeRoot->transform());
     SetLoadingLayout(true);
     if (_normalDisplay) _normalDisplay->SetActive(true);
     if (_headerRoot) _headerRoot->SetActive(true);
