@@ -7,10 +7,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/pages/ZantryOrvelDebugScreens.h"
+#include "sdk/debugger/pages/ZantryOrvelPickerScreens.h"
 
 namespace Content {
 
@@ -30,6 +32,7 @@ const Color kErrorPanel(0.55f, 0.12f, 0.12f, 1);
 const Color kButton(0.25f, 0.45f, 0.85f, 1);
 const Color kText(0.94f, 0.94f, 0.96f, 1);
 const Color kFooter(0.6f, 0.6f, 0.65f, 1);
+const Color kPage(0.12f, 0.12f, 0.14f, 1);
 
 RectTransform* Box(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -69,6 +72,55 @@ RectTransform* List(const std::string& name, Transform* parent, Vector2 min, Vec
     return rt;
 }
 
+template <class S>
+S* SubPage(const std::string& name, Transform* parent, const std::string& title) {
+    RectTransform* rt = List(name, parent, {0, 0}, {1, 1});
+    Paint(rt, kPage);
+    auto* screen = rt->gameObject()->AddComponent<S>();
+    screen->title = title;
+    rt->gameObject()->SetActive(false);
+    return screen;
+}
+
+Engine::UI::Button* Press(const std::string& name, Transform* parent, const std::string& caption) {
+    RectTransform* rt = Box(name, parent, {0, 0}, {1, 1});
+    rt->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = 80;
+    auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
+    button->targetGraphic = Paint(rt, kButton, true);
+    Caption(rt->transform(), {0, 0}, {1, 1}, 28, Color::white(), Align::MiddleCenter, caption);
+    return button;
+}
+
+// The selection header: id line, title, description, the draft warning and the buttons.
+GameObject* BuildHeader(Transform* parent) {
+    RectTransform* rt = Box("ConfigurationHeader", parent, {0, 0}, {1, 1});
+    rt->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = 190;
+    auto* header = rt->gameObject()->AddComponent<ZantryOrvelConfigurationHeader>();
+    header->background = Paint(rt, header->appliedConfigurationColor);
+    Transform* h = rt->transform();
+    header->configTitle = Caption(h, {0.03f, 0.74f}, {0.6f, 0.98f}, 32, kText, Align::MiddleLeft, "");
+    header->configId = Caption(h, {0.6f, 0.74f}, {0.97f, 0.98f}, 22, kText, Align::MiddleRight, "");
+    header->configurationDescriptionText =
+        Caption(h, {0.03f, 0.05f}, {0.7f, 0.72f}, 24, kText, Align::UpperLeft, "");
+    RectTransform* warning = Box("Warning", h, {0.72f, 0.5f}, {0.97f, 0.72f});
+    Caption(warning->transform(), {0, 0}, {1, 1}, 22, Color(1, 0.9f, 0.4f, 1), Align::MiddleRight,
+            "Applied at the next start");
+    header->warningRoot = warning->gameObject();
+    RectTransform* buttons = Box("CurrentButtons", h, {0.72f, 0.05f}, {0.97f, 0.48f});
+    header->currentConfigurationButtonsRoot = buttons->gameObject();
+    auto button = [](const std::string& name, Transform* parent, Vector2 min, Vector2 max,
+                     const std::string& caption) {
+        RectTransform* b = Box(name, parent, min, max);
+        auto* press = b->gameObject()->AddComponent<Engine::UI::Button>();
+        press->targetGraphic = Paint(b, kButton, true);
+        Caption(b->transform(), {0, 0}, {1, 1}, 22, Color::white(), Align::MiddleCenter, caption);
+        return press;
+    };
+    header->detailsButton = button("Details", buttons->transform(), {0, 0}, {0.48f, 1}, "Details");
+    header->resetButton = button("Reset", buttons->transform(), {0.52f, 0}, {1, 1}, "Reset");
+    return rt->gameObject();
+}
+
 GameObject* BuildHome() {
     RectTransform* root = Box("ZantryOrvelHomeDebugScreen", nullptr, {0, 0}, {1, 1});
     Transform* t = root->transform();
@@ -85,6 +137,11 @@ GameObject* BuildHome() {
     RectTransform* home = List("HomeRoot", t, {0, 0}, {1, 1});
     home->SetSizeDelta({0, -40});
     home->SetAnchoredPosition({0, 20});
+    static_cast<Engine::UI::VerticalLayoutGroup*>(
+        home->gameObject()->GetComponent<Engine::UI::VerticalLayoutGroup>())
+        ->padding = {0, 0, 0, 0};
+    GameObject* header = BuildHeader(home->transform());
+    RectTransform* rows = List("Rows", home->transform(), {0, 0}, {1, 1});
     // In the loading strip's place: the page keeps the rows below it while it shows.
     RectTransform* error = Box("ErrorDisplay", t, {0, 1}, {1, 1});
     error->SetPivot({0.5f, 1});
@@ -116,6 +173,23 @@ GameObject* BuildHome() {
     screen->_errorLabel = errorLabel;
     screen->_retryButton = retryButton;
     screen->_homeRoot = home;
+    screen->_rowsRoot = rows->transform();
+    screen->_headerRoot = header;
+    auto* details = SubPage<ZantryOrvelConfigurationDetailsScreen>(
+        "ZantryOrvelConfigurationDetailsScreen", t, "Configuration details");
+    details->configurationDetailsLabel =
+        Caption(details->transform(), {0, 0}, {1, 1}, 24, kText, Align::UpperLeft, "");
+    details->configurationDetailsLabel->gameObject()
+        ->AddComponent<Engine::UI::LayoutElement>()
+        ->preferredHeight = 1400;
+    details->copyButton = Press("Copy", details->transform(), "Copy");
+    header->GetComponent<ZantryOrvelConfigurationHeader>()->detailsScreen = details;
+    screen->_abTestScreen =
+        SubPage<ZantryOrvelAbTestsDebugScreen>("ZantryOrvelAbTestsDebugScreen", t, "A/B Tests");
+    screen->_segmentsScreen =
+        SubPage<ZantryOrvelSegmentsDebugScreen>("ZantryOrvelSegmentsDebugScreen", t, "Segments");
+    screen->_sandboxScreen =
+        SubPage<ZantryOrvelSandboxDebugScreen>("ZantryOrvelSandboxDebugScreen", t, "Sandbox");
     return root->gameObject();
 }
 

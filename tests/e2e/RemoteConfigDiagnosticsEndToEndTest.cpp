@@ -94,7 +94,7 @@ TEST_F(RemoteConfigDiagnosticsEndToEndTest, TriggerRefreshAsksTheServiceAgainAnd
     ASSERT_TRUE(refreshed) << log;
 
     EXPECT_EQ(CountIn(log, "tap target never pressable"), 0u) << log;
-    EXPECT_NE(log.find("ZantryOrvelHomeDebugScreen(Clone)/HomeRoot/DebugButtonWithInputField"),
+    EXPECT_NE(log.find("ZantryOrvelHomeDebugScreen(Clone)/HomeRoot/Rows/DebugButtonWithInputField"),
               std::string::npos)
         << "the refresh came from the page's button";
     const auto events = Named("rs_config_refresh");

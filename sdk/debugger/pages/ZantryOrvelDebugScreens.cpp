@@ -252,7 +252,11 @@ void ZantryOrvelHomeDebugScreen::SetLoadingLayout(bool loading) {
 
 void ZantryOrvelHomeDebugScreen::Load() {
     // The template sets the page references after the component is added.
-    if (_homeRoot) SetParent(_homeRoot->transform());
+    if (_rowsRoot) {
+        SetParent(_rowsRoot.Get());
+    } else if (_homeRoot) {
+        SetParent(_homeRoot->transform());
+    }
     SetLoadingLayout(true);
     if (_normalDisplay) _normalDisplay->SetActive(true);
     if (_headerRoot) _headerRoot->SetActive(true);

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 namespace UI {
 class Button;
 class Label;
@@ -54,6 +55,9 @@ public:
     Engine::Ref<Screen> _abTestScreen;
     Engine::Ref<Screen> _segmentsScreen;
     Engine::Ref<Screen> _sandboxScreen;
+    // Where the rows go inside the home root (below the selection header); the home root
+    // itself when unset.
+    Engine::Ref<Engine::Transform> _rowsRoot;
 
     void Awake() override;
     void Start() override;
