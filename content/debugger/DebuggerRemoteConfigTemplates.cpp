@@ -27,8 +27,10 @@ using Engine::UI::RectTransform;
 using namespace Zantry::Moxel::Debugger;
 using Align = Engine::UI::Label::Alignment;
 
-const Color kStrip(0.16f, 0.26f, 0.52f, 1);
-const Color kErrorPanel(0.55f, 0.12f, 0.12f, 1);
+using Templates = DebuggerRemoteConfigTemplates;
+const Color kStrip(Templates::kStrip[0], Templates::kStrip[1], Templates::kStrip[2], 1);
+const Color kErrorPanel(Templates::kErrorPanel[0], Templates::kErrorPanel[1],
+                        Templates::kErrorPanel[2], 1);
 const Color kButton(0.25f, 0.45f, 0.85f, 1);
 const Color kText(0.94f, 0.94f, 0.96f, 1);
 const Color kFooter(0.6f, 0.6f, 0.65f, 1);
