@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ using Engine::Testing::LoopbackServer;
 
 constexpr const char* kKey = "page-key";
 
+// The test's routes, held locked while one is written.
+struct LockedRoutes {
+    std::unique_lock<std::mutex> lock;
+    std::map<std::string, LoopbackServer::Reply>& routes;
+    LoopbackServer::Reply& operator[](const std::string& target) { return routes[target]; }
+};
+
 class DebuggerRemoteConfigTest : public ::testing::Test {
 protected:
     DebuggerRemoteConfigTest() {
@@ -63,6 +71,7 @@ protected:
         admin.On("*", [this](const LoopbackServer::Seen& seen) {
             if (seen.Header("X-API-KEY") != std::optional<std::string>(kKey))
                 return LoopbackServer::Reply::Text("{}", 403);
+            std::lock_guard lock(routesMutex);
             auto it = routes.find(seen.target);
             return it == routes.end() ? LoopbackServer::Reply::Text("{}", 404) : it->second;
         });
@@ -125,6 +134,9 @@ protected:
     }
 
     ZO::Testing::RemoteConfigTestEnvironment env;
+    // Written by the test, read by the server's threads.
+    std::mutex routesMutex;
+    LockedRoutes Route() { return {std::unique_lock(routesMutex), routes}; }
     std::map<std::string, LoopbackServer::Reply> routes;
     LoopbackServer admin;
 };
@@ -135,7 +147,7 @@ LoopbackServer::Reply JsonReply(std::string body, int status = 200) {
     return reply;
 }
 
-void ServeLists(std::map<std::string, LoopbackServer::Reply>& routes, bool withSandboxes) {
+void ServeLists(LockedRoutes routes, bool withSandboxes) {
     routes["/v1/apps/com.zantry.bowling/versions/live"] =
         JsonReply(R"({"id":"v1","appId":"app1","status":"live"})");
     routes["/v1/versions/v1/abtests?states=0,1,2,3"] = JsonReply(
@@ -200,7 +212,7 @@ TEST_F(DebuggerRemoteConfigTest, WhileASlowAnswerLoadsTheStripShowsThenARefusalS
     UseAdmin();
     auto slow = JsonReply("{}", 403);
     slow.delay = std::chrono::seconds(30);
-    routes["/v1/apps/com.zantry.bowling/versions/live"] = slow;
+    Route()["/v1/apps/com.zantry.bowling/versions/live"] = slow;
     auto* home = ShowHome();
     ASSERT_NE(home, nullptr);
     const auto position = home->_homeRoot->anchoredPosition();
@@ -245,7 +257,7 @@ TEST_F(DebuggerRemoteConfigTest, WithoutAdminKeysNothingIsAskedAndTheRefreshIsSt
 
 TEST_F(DebuggerRemoteConfigTest, ALoadOffersThePickersAndApplyWaitsForASuccessfulRefresh) {
     UseAdmin();
-    ServeLists(routes, false);
+    ServeLists(Route(), false);
     auto* home = ShowHome();
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(env.PumpUntil([&] { return !home->IsLoading(); }));
@@ -288,7 +300,7 @@ TEST_F(DebuggerRemoteConfigTest, ALoadOffersThePickersAndApplyWaitsForASuccessfu
 
 TEST_F(DebuggerRemoteConfigTest, TheAbTestPickerFiltersAndStoresTheChosenCohort) {
     UseAdmin();
-    ServeLists(routes, true);
+    ServeLists(Route(), true);
     auto* home = ShowHome();
     ASSERT_TRUE(env.PumpUntil([&] { return !home->IsLoading(); }));
     auto* picker = dynamic_cast<ZantryOrvelAbTestsDebugScreen*>(home->_abTestScreen.Get());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,13 @@ const ZoSegment kWhales{"s/1", "Whales"};
 const ZoSegment kNew{"s2", "New"};
 const ZoSandbox kQa{"b#1", "QA"};
 
+// The test's routes, held locked while one is written.
+struct LockedRoutes {
+    std::unique_lock<std::mutex> lock;
+    std::map<std::string, LoopbackServer::Reply>& routes;
+    LoopbackServer::Reply& operator[](const std::string& target) { return routes[target]; }
+};
+
 class DebugZOManagerTest : public ::testing::Test {
 protected:
     DebugZOManagerTest() {
@@ -49,17 +57,18 @@ protected:
         admin.On("*", [this](const LoopbackServer::Seen& seen) {
             if (seen.Header("X-API-KEY") != std::optional<std::string>(kKey))
                 return Json("{}", 403);
+            std::lock_guard lock(routesMutex);
             auto it = routes.find(seen.target);
             return it == routes.end() ? Json("{}", 404) : it->second;
         });
-        routes["/v1/apps/com.zantry.bowling/versions/live"] =
+        Route()["/v1/apps/com.zantry.bowling/versions/live"] =
             Json(R"({"id":"v1","appId":"app 1","status":"live"})");
-        routes["/v1/versions/v1/abtests?states=0,1,2,3"] = Json(
+        Route()["/v1/versions/v1/abtests?states=0,1,2,3"] = Json(
             R"([{"id":"t&1","name":"Ball speed","state":2,"cohorts":[{"id":"c1","name":"Fast"},{"id":"c 2","name":"Slow"}]},
                 {"id":"t2","name":"Lanes","state":0,"cohorts":[{"id":"c3","name":"Wide"}]}])");
-        routes["/v1/versions/v1/segments"] =
+        Route()["/v1/versions/v1/segments"] =
             Json(R"([{"id":"s/1","name":"Whales"},{"id":"s2","name":"New"}])");
-        routes["/v1/apps/app%201/sandboxes"] = Json(R"([{"id":"b#1","name":"QA"}])");
+        Route()["/v1/apps/app%201/sandboxes"] = Json(R"([{"id":"b#1","name":"QA"}])");
     }
     ~DebugZOManagerTest() override {
         admin.ReleaseAll();
@@ -93,6 +102,9 @@ protected:
     }
 
     Testing::RemoteConfigTestEnvironment env;
+    // Written by the test, read by the server's threads.
+    std::mutex routesMutex;
+    LockedRoutes Route() { return {std::unique_lock(routesMutex), routes}; }
     std::map<std::string, LoopbackServer::Reply> routes;
     LoopbackServer admin;
 };
@@ -254,7 +266,7 @@ TEST_F(DebugZOManagerTest, LoadFailuresCarryTheirTextsAndKeepThePreviousLists) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        routes["/v1/apps/com.zantry.bowling/versions/live"] = Json(c.versionBody, c.status);
+        Route()["/v1/apps/com.zantry.bowling/versions/live"] = Json(c.versionBody, c.status);
         EXPECT_EQ(Load(), c.expected);
         EXPECT_EQ(DebugZOManager::GetDebugSandboxes(), (std::vector<ZoSandbox>{kQa}));
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ Reply Json(std::string body, int status = 200) {
     return reply;
 }
 
+// The test's routes, held locked while one is written.
+struct LockedRoutes {
+    std::unique_lock<std::mutex> lock;
+    std::map<std::string, Reply>& routes;
+    Reply& operator[](const std::string& target) { return routes[target]; }
+};
+
 class ZantryOrvelClientTest : public ::testing::Test {
 protected:
     ZantryOrvelClientTest() {
@@ -35,6 +43,7 @@ protected:
         server.On("*", [this](const LoopbackServer::Seen& seen) {
             if (seen.Header("X-API-KEY") != std::optional<std::string>(kKey))
                 return Json("{\"error\":\"no key\"}", 403);
+            std::lock_guard lock(routesMutex);
             auto it = routes.find(seen.target);
             return it == routes.end() ? Json("{}", 404) : it->second;
         });
@@ -73,19 +82,22 @@ protected:
     }
 
     Testing::RemoteConfigTestEnvironment env;
+    // Written by the test, read by the server's threads.
+    std::mutex routesMutex;
+    LockedRoutes Route() { return {std::unique_lock(routesMutex), routes}; }
     std::map<std::string, Reply> routes;
     LoopbackServer server;
 };
 
 TEST_F(ZantryOrvelClientTest, ReadsVersionListsAndSandboxesWithTheKeyOnTheirPaths) {
-    routes["/admin/v1/apps/com.zantry.bowling/versions/wip"] =
+    Route()["/admin/v1/apps/com.zantry.bowling/versions/wip"] =
         Json(R"({"id":"v-7","appId":"app-3","status":"wip"})");
-    routes["/admin/v1/versions/v-7/abtests?states=0,1,2,3"] = Json(
+    Route()["/admin/v1/versions/v-7/abtests?states=0,1,2,3"] = Json(
         R"([{"id":"t1","name":"Ball speed","state":2,
              "cohorts":[{"id":"c1","name":"Fast"},{"id":"c2","name":"Slow"}]},
             {"id":"t2","name":"Lanes","state":0,"cohorts":[]}])");
-    routes["/admin/v1/versions/v-7/segments"] = Json(R"([{"id":"s1","name":"Whales"}])");
-    routes["/admin/v1/apps/app-3/sandboxes"] =
+    Route()["/admin/v1/versions/v-7/segments"] = Json(R"([{"id":"s1","name":"Whales"}])");
+    Route()["/admin/v1/apps/app-3/sandboxes"] =
         Json(R"([{"id":"b1","name":"QA"},{"id":"b2","name":"Art"}])");
     ZantryOrvelClient client(Endpoint());
 
@@ -151,7 +163,7 @@ TEST_F(ZantryOrvelClientTest, WithoutAKeyOrAddressNothingIsSentAndTheCallFails) 
 }
 
 TEST_F(ZantryOrvelClientTest, TheSavedServerTypePicksItsOwnEndpoint) {
-    routes["/admin/v1/apps/app-3/sandboxes"] = Json(R"([{"id":"b1","name":"QA"}])");
+    Route()["/admin/v1/apps/app-3/sandboxes"] = Json(R"([{"id":"b1","name":"QA"}])");
     ZantryOrvelAdminSettings::Override(ZantryOrvelServerType::dev, Endpoint());
     ZantryOrvelAdminSettings::Override(ZantryOrvelServerType::tech, Endpoint("wrong-key"));
 
@@ -169,10 +181,10 @@ TEST_F(ZantryOrvelClientTest, TheSavedServerTypePicksItsOwnEndpoint) {
 }
 
 TEST_F(ZantryOrvelClientTest, FailuresCarryAMessageAndAnUnknownVersionIsNone) {
-    routes["/admin/v1/apps/com.zantry.bowling/versions/live"] = Json("null");
-    routes["/admin/v1/versions/v-1/segments"] = Json("{\"not\":\"a list\"}");
-    routes["/admin/v1/versions/v-1/abtests"] = Json("[{\"id\":", 200);
-    routes["/admin/v1/apps/a/sandboxes"] = Json("boom", 500);
+    Route()["/admin/v1/apps/com.zantry.bowling/versions/live"] = Json("null");
+    Route()["/admin/v1/versions/v-1/segments"] = Json("{\"not\":\"a list\"}");
+    Route()["/admin/v1/versions/v-1/abtests"] = Json("[{\"id\":", 200);
+    Route()["/admin/v1/apps/a/sandboxes"] = Json("boom", 500);
     ZantryOrvelClient client(Endpoint());
 
     Outcome<std::optional<ZoVersion>> nullVersion;
