@@ -338,6 +338,43 @@ TEST_F(DebuggerRemoteConfigTest, TheAbTestPickerFiltersAndStoresTheChosenCohort)
     Engine::PlayerPrefs::DeleteKey("localTimeout");
 }
 
+TEST_F(DebuggerRemoteConfigTest, TheSegmentAndSandboxPickersStoreAndClearTheirChoice) {
+    UseAdmin();
+    ServeLists(Route(), true);
+    auto* home = ShowHome();
+    ASSERT_TRUE(env.PumpUntil([&] { return !home->IsLoading(); }));
+    ASSERT_TRUE(ButtonNamed(home, "Sandbox")->_button->interactable());
+
+    auto* segments = dynamic_cast<ZantryOrvelSegmentsDebugScreen*>(home->_segmentsScreen.Get());
+    ASSERT_NE(segments, nullptr);
+    ButtonNamed(home, "Segments")->Click();
+    env.world.Step(1);
+    ASSERT_EQ(segments->_checkboxButtons.size(), 1u);
+    segments->_checkboxButtons["s1"]->SetIsOn(true, true);
+    ASSERT_EQ(ZO::ZantryOrvelPersistentData::SavedSegments().size(), 1u);
+    EXPECT_EQ(env.sdk.engineLog->Count("Segments '[Whales]'"), 1u);
+    ButtonNamed(segments, "None")->Click();
+    EXPECT_FALSE(segments->_checkboxButtons["s1"]->IsOn());
+    EXPECT_TRUE(ZO::ZantryOrvelPersistentData::SavedSegments().empty());
+    Debugger::Previous();
+
+    // A sandbox replaces a chosen segment.
+    segments->_checkboxButtons["s1"]->SetIsOn(true, true);
+    auto* sandboxes = dynamic_cast<ZantryOrvelSandboxDebugScreen*>(home->_sandboxScreen.Get());
+    ASSERT_NE(sandboxes, nullptr);
+    ButtonNamed(home, "Sandbox")->Click();
+    env.world.Step(1);
+    auto radios = Widgets<DebugRadioButton>(sandboxes);
+    ASSERT_EQ(radios.size(), 1u);
+    radios[0]->SetIsOn(true, true);
+    ASSERT_TRUE(ZO::ZantryOrvelPersistentData::SavedSandbox());
+    EXPECT_EQ(ZO::ZantryOrvelPersistentData::SavedSandbox()->Id, "b1");
+    EXPECT_TRUE(ZO::ZantryOrvelPersistentData::SavedSegments().empty());
+    EXPECT_EQ(env.sdk.engineLog->Count("Saved ZO debug configuration - Sandbox 'QA'"), 1u);
+    ButtonNamed(sandboxes, "None")->Click();
+    EXPECT_FALSE(radios[0]->IsOn());
+}
+
 TEST_F(DebuggerRemoteConfigTest, TheHeaderDescribesEachKindOfSelection) {
     using C = ZO::DebugZOConfiguration;
     using H = ZantryOrvelConfigurationHeader;
