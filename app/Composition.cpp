@@ -7,6 +7,7 @@
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
 #include "content/debugger/DebuggerLogEventTemplates.h"
+#include "content/debugger/DebuggerRemoteConfigTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -130,6 +131,7 @@ void Compose(const AppOptions& options) {
     Content::DebuggerTemplates::Register();
     Zantry::Moxel::Debugger::LogsTracker::RegisterOnLoad();
     Content::DebuggerLogEventTemplates::Register();
+    Content::DebuggerRemoteConfigTemplates::Register();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();

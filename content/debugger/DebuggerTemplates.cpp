@@ -110,6 +110,8 @@ GameObject* BuildCheckbox(const std::string& name) {
 
 GameObject* BuildSection() {
     RectTransform* rt = Row("DebugHideableSection", 80, kHeader);
+    // The header is the fold button: its background takes the tap.
+    rt->gameObject()->GetComponent<Image>()->raycastTarget = true;
     auto* w = rt->gameObject()->AddComponent<DebugHideableSection>();
     w->buttonShowHide = rt->gameObject()->AddComponent<Engine::UI::Button>();
     // The whole header takes the tap that folds the section.

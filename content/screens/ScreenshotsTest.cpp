@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/debugger/DebuggerRemoteConfigTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/core/Engine.h"
@@ -37,6 +38,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/MainThreadContext.h"
 #include "engine/testing/ChildProcess.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +67,8 @@
 #include "game/shell/menu/TabBar.h"
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/DebuggerModule.h"
+#include "sdk/debugger/pages/ZantryOrvelDebugScreens.h"
+#include "sdk/startup/remoteconfig/admin/ZantryOrvelAdminSettings.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
@@ -1857,6 +1861,110 @@ TEST_F(AdsPageShots, TheInterstitialButtonsTurnFromRedToGreenWhenAnAdLoads) {
     }
     EXPECT_GT(Share(*loaded, region("loaded.second"), DimYellow), 0.5f);
     EXPECT_EQ(facts["first.text"], "netA - 0.002");
+}
+
+}  // namespace
+
+namespace {
+
+// The remote-configuration diagnostics page while a slow admin answer loads, then after the
+// admin service refused it; the admin service is a loopback server of the child.
+class RemoteConfigShots : public Screenshots {
+protected:
+    void ShowThePage(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        namespace Admin = Zantry::Moxel::Internal::ZantryOrvel::Admin;
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
+        Engine::Testing::LoopbackServer admin;
+        auto slow = Engine::Testing::LoopbackServer::Reply::Text("{}", 403);
+        slow.delay = std::chrono::seconds(60);
+        admin.On("*", slow);
+        Admin::ZantryOrvelAdminSettings::Override(
+            Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelServerType::tech,
+            Admin::ZantryOrvelAdminEndpoint{admin.Url("/"), "shot-key"});
+        Content::DebuggerRemoteConfigTemplates::Register();
+        LoadTheMenuWithTheDebugger();
+        world.Advance(1.0f);
+        auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
+        if (!host) return Fail(facts, "the scene has no SDK host");
+        host->OpenDebugger();
+        world.Step(3);
+        auto* canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
+        if (!canvas || !canvas->IsOpened()) return Fail(facts, "the debugger never opened");
+        ZantryOrvelHomeDebugScreen* home = nullptr;
+        for (const auto& page : canvas->Pages())
+            if (auto* h = dynamic_cast<ZantryOrvelHomeDebugScreen*>(page.Get())) home = h;
+        if (!home) return Fail(facts, "no remote-configuration page");
+        Debugger::Show(home);
+        world.Step(3);
+        if (!home->IsLoading()) return Fail(facts, "the admin answer came before the shot");
+        Rect(facts, "strip", home->_loadingRoot.Get());
+        Rect(facts, "loading.home", home->_homeRoot->gameObject());
+        Capture(facts, "remoteconfig-loading");
+
+        admin.ReleaseAll();
+        const bool answered = world.StepUntil(
+            [&] {
+                Engine::MainThreadContext::Drain();
+                return !home->IsLoading();
+            },
+            60 * 10);
+        if (!answered) return Fail(facts, "the refused answer never came");
+        world.Step(2);
+        Rect(facts, "error", home->_errorDisplay.Get());
+        Rect(facts, "error.home", home->_homeRoot->gameObject());
+        facts["error.text"] = home->_errorLabel ? home->_errorLabel->text : "";
+        int foldouts = 0;
+        for (const auto& w : home->GetAll()) foldouts += dynamic_cast<DebugHideableSection*>(w.Get()) != nullptr;
+        facts["error.foldouts"] = std::to_string(foldouts);
+        Capture(facts, "remoteconfig-error");
+        admin.ReleaseAll();
+    }
+};
+
+TEST_F(RemoteConfigShots, TheLoadingStripThenTheErrorDisplayWithTheFallbackRows) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { ShowThePage(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    using T = Content::DebuggerRemoteConfigTemplates;
+    const auto strip = Near({T::kStrip[0], T::kStrip[1], T::kStrip[2], 1}, 0.02f);
+    const auto error = Near({T::kErrorPanel[0], T::kErrorPanel[1], T::kErrorPanel[2], 1}, 0.02f);
+    {
+        SCOPED_TRACE("loading");
+        auto shot = Load(File("remoteconfig-loading"));
+        ASSERT_NE(shot, nullptr);
+        Region band{}, home{};
+        ASSERT_TRUE(RegionOf(facts["strip"], band)) << facts["strip"];
+        ASSERT_TRUE(RegionOf(facts["loading.home"], home)) << facts["loading.home"];
+        // 200 of the 1920-high reference: a tenth of the screen, under the header.
+        EXPECT_NEAR(band.y1 - band.y0, kH * 200 / 1920, 2);
+        EXPECT_GT(Share(*shot, band, strip), 0.6f) << "the strip's colour";
+        EXPECT_GT(Count(*shot, band, TextWhite), 100) << "its loading text";
+        EXPECT_LE(home.y1, band.y0 + 1) << "the home root moved down below the strip";
+        EXPECT_GT(Count(*shot, home, kDebuggerRow), kW * 20) << "the fallback rows";
+    }
+    {
+        SCOPED_TRACE("refused");
+        EXPECT_EQ(facts["error.text"], "The admin service answered HTTP 403.");
+        EXPECT_EQ(facts["error.foldouts"], "4") << "fallback, configuration, transport, refresh";
+        auto shot = Load(File("remoteconfig-error"));
+        ASSERT_NE(shot, nullptr);
+        Region band{}, home{};
+        ASSERT_TRUE(RegionOf(facts["error"], band)) << facts["error"];
+        ASSERT_TRUE(RegionOf(facts["error.home"], home)) << facts["error.home"];
+        EXPECT_GT(Share(*shot, band, error), 0.5f) << "the error display";
+        EXPECT_GT(Count(*shot, band, TextWhite), 100) << "its message and retry button";
+        EXPECT_LT(Count(*shot, kWhole, strip), 50) << "the strip is gone";
+        EXPECT_GT(Count(*shot, home, kDebuggerRow), kW * 20) << "the fallback rows";
+    }
 }
 
 }  // namespace
