@@ -60,9 +60,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A class that leaves one of these to the base is dropped from that pass after its first
+    // call, so the frame walks only the components that do something in it.
+    virtual void FixedUpdate() { idlePasses_ |= kIdleFixedUpdate; }
+    virtual void Update() { idlePasses_ |= kIdleUpdate; }
+    virtual void LateUpdate() { idlePasses_ |= kIdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) {}
@@ -91,6 +93,10 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroying_ = false;
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4;
+    unsigned char idlePasses_ = 0;
+    bool inPasses_ = false;           // listed for the frame passes (started, enabled, alive)
+    unsigned long long serial_ = 0;   // creation order, the order of every pass
 };
 
 }  // namespace Engine

@@ -16,7 +16,20 @@ struct PendingDestroy {
 
 struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<Component*> behaviours;  // creation order; null where destroyed
+    std::vector<Component*> behaviours;  // creation order; destroyed ones until the sweep
+    // The components each frame pass (fixed, update, late) may call, by creation serial; a
+    // null where one left. While a pass runs its list keeps its shape: who joins it then
+    // waits in `joining` and is merged in after.
+    struct PassEntry {
+        unsigned long long serial;
+        Component* c;
+    };
+    std::vector<PassEntry> passes[3];
+    std::vector<PassEntry> joining[3];
+    int runningPass = -1;
+    bool passesDirty = false;
+    bool behavioursDirty = false;
+    unsigned long long serials = 0;
     std::vector<std::pair<Component*, std::shared_ptr<const bool>>> pendingStart;
     std::vector<Component*> deferredActivation;
     std::vector<std::shared_ptr<const bool>> deferredLife;
@@ -43,15 +56,26 @@ void Guarded(Component* c, F&& f) {
     }
 }
 
-// A behaviour is listed once; the newest are the likeliest to go, so the search runs from
-// the end.
+// A destroyed behaviour stays listed until the sweep (its memory lives as long, and every
+// walk of the list skips what is not alive).
 void ForgetBehaviour(WorldState& w, const Component* c) {
-    if (!c->IsBehaviour()) return;  // never listed
-    for (auto it = w.behaviours.rbegin(); it != w.behaviours.rend(); ++it)
-        if (*it == c) {
-            *it = nullptr;
-            return;
-        }
+    if (c->IsBehaviour()) w.behavioursDirty = true;
+}
+
+bool BySerial(const WorldState::PassEntry& e, unsigned long long serial) {
+    return e.serial < serial;
+}
+
+void SweepBehaviours(WorldState& w) {
+    if (w.behavioursDirty) {
+        w.behavioursDirty = false;
+        std::erase_if(w.behaviours, [](const Component* c) { return !c || !c->IsAlive(); });
+    }
+    if (w.passesDirty && w.runningPass < 0) {
+        w.passesDirty = false;
+        for (auto& pass : w.passes)
+            std::erase_if(pass, [](const WorldState::PassEntry& e) { return !e.c; });
+    }
 }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -232,6 +256,7 @@ void World::NotifyRemoved(const GameObject* go) {
 void World::OnComponentAdded(Component* c) {
     WorldState& w = W();
     if (c->IsBehaviour()) w.behaviours.push_back(c);
+    c->serial_ = ++w.serials;
     if (w.buildDepth > 0) {
         w.deferredActivation.push_back(c);
         w.deferredLife.push_back(c->LifeToken());
@@ -252,6 +277,7 @@ void World::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->enabledCalled_) {
         c->enabledCalled_ = true;
+        if (c->started_) JoinPasses(c);
         Guarded(c, [c] { c->OnEnable(); });
         if (*life && !c->started_) W().pendingStart.emplace_back(c, life);
     }
@@ -260,6 +286,7 @@ void World::ActivateComponent(Component* c) {
 void World::DeactivateComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
+    LeavePasses(c);
     CoroutineScheduler::StopAll(c);
     Guarded(c, [c] { c->OnDisable(); });
 }
@@ -292,37 +319,119 @@ void World::RunPendingStarts() {
         for (auto& [c, life] : list) {
             if (!*life || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            JoinPasses(c);
             Guarded(c, [c = c] { c->Start(); });
         }
     }
 }
 
-#define ENGINE_RUN_PASS(Method)                                                       \
-    do {                                                                              \
-        auto& list = W().behaviours;                                                  \
-        const size_t n = list.size();                                                 \
-        for (size_t i = 0; i < n; ++i) {                                              \
-            Component* c = list[i];                                                   \
-            if (!c || !c->started_ || !c->enabledCalled_ || c->destroying_) continue; \
-            try {                                                                     \
-                c->Method();                                                          \
-            } catch (const std::exception& e) {                                       \
-                Debug::LogException(e, c);                                            \
-            }                                                                         \
-        }                                                                             \
-    } while (0)
+void World::JoinPasses(Component* c) {
+    if (c->inPasses_ || c->destroying_ || !c->IsBehaviour()) return;
+    WorldState& w = W();
+    c->inPasses_ = true;
+    static constexpr unsigned char kIdle[3] = {Component::kIdleFixedUpdate,
+                                               Component::kIdleUpdate,
+                                               Component::kIdleLateUpdate};
+    for (int k = 0; k < 3; ++k) {
+        if (c->idlePasses_ & kIdle[k]) continue;
+        if (k == w.runningPass) {
+            w.joining[k].push_back({c->serial_, c});
+            continue;
+        }
+        auto& pass = w.passes[k];
+        auto at = std::lower_bound(pass.begin(), pass.end(), c->serial_, BySerial);
+        if (at != pass.end() && at->serial == c->serial_)
+            at->c = c;
+        else
+            pass.insert(at, {c->serial_, c});
+    }
+}
+
+void World::LeavePasses(Component* c) {
+    if (!c->inPasses_) return;
+    WorldState& w = W();
+    c->inPasses_ = false;
+    for (int k = 0; k < 3; ++k) {
+        auto& pass = w.passes[k];
+        auto at = std::lower_bound(pass.begin(), pass.end(), c->serial_, BySerial);
+        if (at != pass.end() && at->serial == c->serial_ && at->c == c) {
+            at->c = nullptr;
+            w.passesDirty = true;
+        }
+        std::erase_if(w.joining[k], [c](const WorldState::PassEntry& e) { return e.c == c; });
+    }
+}
+
+// Calls in creation order every component that is started, enabled and alive when its turn
+// comes, as a walk of all of them would: one that joins during the pass is called in it when
+// its turn is still ahead; components made during the pass wait for the next frame. One found
+// to leave the pass to the base is dropped from it at its next turn.
+template <void (Component::*Method)()>
+void World::RunPass(int index, unsigned char idleBit) {
+    WorldState& w = W();
+    auto& list = w.passes[index];
+    auto& joining = w.joining[index];
+    const unsigned long long limit = w.serials;
+    const int outer = w.runningPass;
+    w.runningPass = index;
+    const size_t n = list.size();
+    size_t i = 0;
+    unsigned long long cursor = 0;
+    for (;;) {
+        while (i < n && !list[i].c) ++i;
+        Component* c = i < n ? list[i].c : nullptr;
+        unsigned long long serial = c ? list[i].serial : ~0ull;
+        size_t fromJoining = joining.size();
+        for (size_t j = 0; j < joining.size(); ++j)
+            if (joining[j].serial > cursor && joining[j].serial <= limit &&
+                joining[j].serial < serial) {
+                serial = joining[j].serial;
+                fromJoining = j;
+            }
+        if (fromJoining < joining.size())
+            c = joining[fromJoining].c;
+        else if (c)
+            ++i;
+        else
+            break;
+        cursor = serial;
+        if (c->idlePasses_ & idleBit) {
+            // Its class leaves this pass to the base: it never needs a turn in it again.
+            if (fromJoining < joining.size())
+                joining.erase(joining.begin() + static_cast<std::ptrdiff_t>(fromJoining));
+            else
+                list[i - 1].c = nullptr;
+            w.passesDirty = true;
+            continue;
+        }
+        if (!c->started_ || !c->enabledCalled_ || c->destroying_) continue;
+        try {
+            (c->*Method)();
+        } catch (const std::exception& e) {
+            Debug::LogException(e, c);
+        }
+    }
+    w.runningPass = outer;
+    if (outer == index) return;
+    for (const WorldState::PassEntry& e : joining) {
+        auto at = std::lower_bound(list.begin(), list.end(), e.serial, BySerial);
+        if (at != list.end() && at->serial == e.serial)
+            at->c = e.c;
+        else
+            list.insert(at, e);
+    }
+    joining.clear();
+}
 
 void World::RunFixedUpdate() {
-    ENGINE_RUN_PASS(FixedUpdate);
+    RunPass<&Component::FixedUpdate>(0, Component::kIdleFixedUpdate);
 }
 void World::RunUpdate() {
-    ENGINE_RUN_PASS(Update);
+    RunPass<&Component::Update>(1, Component::kIdleUpdate);
 }
 void World::RunLateUpdate() {
-    ENGINE_RUN_PASS(LateUpdate);
+    RunPass<&Component::LateUpdate>(2, Component::kIdleLateUpdate);
 }
-
-#undef ENGINE_RUN_PASS
 
 void World::Destroy(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
@@ -345,6 +454,7 @@ void World::DestroyImmediate(Object* object) {
                 Component* c = cp.get();
                 if (c->destroying_) continue;
                 c->destroying_ = true;
+                LeavePasses(c);
                 CoroutineScheduler::StopAll(c);
                 if (c->awoken_ && c->IsBehaviour()) Guarded(c, [c] { c->OnDestroy(); });
             }
@@ -369,6 +479,7 @@ void World::DestroyImmediate(Object* object) {
         GameObject* go = c->gameObject_;
         DeactivateComponent(c);
         c->destroying_ = true;
+        LeavePasses(c);
         CoroutineScheduler::StopAll(c);
         if (c->awoken_) Guarded(c, [c] { c->OnDestroy(); });
         c->MarkDestroyed();
@@ -425,7 +536,7 @@ void World::ProcessDestroys() {
             }
         std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
     }
-    std::erase(w.behaviours, nullptr);
+    SweepBehaviours(w);
     w.graveyard.clear();
 }
 
@@ -463,7 +574,7 @@ void World::ProcessDestroysNoTimers() {
             w.graveyard.push_back(std::move(go));
         }
     std::erase_if(objs, [](const std::unique_ptr<GameObject>& go) { return !go; });
-    std::erase(w.behaviours, nullptr);
+    SweepBehaviours(w);
     w.objectsDirty = false;
     w.graveyard.clear();
 }

@@ -83,6 +83,12 @@ public:
 
 private:
     static void ProcessDestroysNoTimers();
+    // The frame passes walk only the components that can act in them: started, enabled and
+    // alive, in creation order. They join when they become so and leave when they stop.
+    static void JoinPasses(Component* c);
+    static void LeavePasses(Component* c);
+    template <void (Component::*Method)()>
+    static void RunPass(int index, unsigned char idleBit);
 
     // Every component castable to T, in object creation then component order, whatever its
     // state. Kept up to date as components come and go (a component added to an object

@@ -19,11 +19,31 @@ struct RenderState {
     std::unique_ptr<IRenderBackend> backend = std::make_unique<NullRenderBackend>();
     Render::UiProvider ui;
     FrameStats stats;
+    bool statsStale = false;
     long long frames = 0;
 };
 RenderState& R() {
     static RenderState s;
     return s;
+}
+}  // namespace
+
+namespace {
+const UI::UiDrawList* CurrentUi(RenderState& r) {
+    if (!r.ui) return nullptr;
+    try {
+        return &r.ui();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        return nullptr;
+    }
+}
+
+void CountFrame(RenderState& r, const SceneFrame& frame, const UI::UiDrawList* ui) {
+    r.stats = SceneCollector::Count(frame);
+    r.stats.uiCommands = ui ? static_cast<int>(ui->size()) : 0;
+    r.stats.frames = r.frames;
+    r.statsStale = false;
 }
 }  // namespace
 
@@ -112,7 +132,9 @@ float Render::MeasureText(const std::string& utf8, float fontSize, bool bold) {
 }
 
 const FrameStats& Render::lastFrameStats() {
-    return R().stats;
+    RenderState& r = R();
+    if (r.statsStale) CountFrame(r, SceneCollector::Collect(), CurrentUi(r));
+    return r.stats;
 }
 
 void Render::AnimateFrame() {
@@ -120,21 +142,20 @@ void Render::AnimateFrame() {
     Animator::StepAll();
 }
 
+
 void Render::DrawFrame() {
     RenderState& r = R();
     ParticleSystem::SimulateAll();
-    SceneFrame frame = SceneCollector::Collect();
-    const UI::UiDrawList* ui = nullptr;
-    if (r.ui) {
-        try {
-            ui = &r.ui();
-        } catch (const std::exception& e) {
-            Debug::LogException(e);
-        }
+    ++r.frames;
+    if (!r.backend->drawsFrames()) {
+        // Nothing consumes the frame: the scene is collected only if its figures are asked.
+        SceneCollector::SampleTrails();
+        r.statsStale = true;
+        return;
     }
-    r.stats = SceneCollector::Count(frame);
-    r.stats.uiCommands = ui ? static_cast<int>(ui->size()) : 0;
-    r.stats.frames = ++r.frames;
+    SceneFrame frame = SceneCollector::Collect();
+    const UI::UiDrawList* ui = CurrentUi(r);
+    CountFrame(r, frame, ui);
     r.backend->Draw(frame, ui);
 }
 

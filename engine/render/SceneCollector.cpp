@@ -94,6 +94,13 @@ void SceneCollector::BuildRibbon(const std::vector<Vector3>& points, float start
     }
 }
 
+void SceneCollector::SampleTrails() {
+    const double now = Time::timeAsDouble();
+    for (Renderer* r : Renderer::All())
+        if (auto* trail = dynamic_cast<TrailRenderer*>(r); trail && trail->isActiveAndEnabled())
+            trail->Sample(now);
+}
+
 SceneFrame SceneCollector::Collect() {
     SceneFrame frame;
     frame.screenWidth = Screen::width();
@@ -101,10 +108,7 @@ SceneFrame SceneCollector::Collect() {
     frame.ambient = RenderSettings::ambientLight;
 
     const auto renderers = Renderer::All();
-    const double now = Time::timeAsDouble();
-    for (Renderer* r : renderers)
-        if (auto* trail = dynamic_cast<TrailRenderer*>(r); trail && trail->isActiveAndEnabled())
-            trail->Sample(now);
+    SampleTrails();
 
     for (Light* l : Light::All())
         if (l->isActiveAndEnabled()) {

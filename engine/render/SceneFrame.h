@@ -81,6 +81,9 @@ class SceneCollector {
 public:
     static SceneFrame Collect();
     static FrameStats Count(const SceneFrame& frame);
+    // The part of Collect that keeps state across frames (trails record where their object
+    // went), for frames nobody draws.
+    static void SampleTrails();
 
     // A camera-facing strip through `points`, widths and colours interpolated from the
     // first point to the last.
