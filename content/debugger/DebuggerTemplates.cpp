@@ -114,9 +114,7 @@ GameObject* BuildSection() {
     rt->gameObject()->GetComponent<Image>()->raycastTarget = true;
     auto* w = rt->gameObject()->AddComponent<DebugHideableSection>();
     w->buttonShowHide = rt->gameObject()->AddComponent<Engine::UI::Button>();
-    // The whole header takes the tap that folds the section.
     w->buttonShowHide->targetGraphic = rt->GetComponent<Image>();
-    if (auto* header = rt->GetComponent<Image>()) header->raycastTarget = true;
     w->titleText =
         Text("Title", rt->transform(), {0, 0}, {0.85f, 1}, 34, Align::MiddleLeft, kText, true);
     w->showHideImage = Fill(Area("Icon", rt->transform(), {0.9f, 0.25f}, {0.96f, 0.75f}), kText);
