@@ -52,8 +52,9 @@ Engine::Routine EndOfFrameCapture::Loop() {
     for (;;) {
         co_await Engine::WaitForEndOfFrame();
         if (!accepting_ || !routine_ || !target_ || !scheduler_ || !sink_) co_return;
-        if (scheduler_->ShouldCapture(Engine::Time::realtimeSinceStartupAsDouble()) &&
-            Engine::ScreenCapture::CaptureScreenshotIntoRenderTexture(*target_)) {
+        if (scheduler_->ShouldCapture(Engine::Time::realtimeSinceStartupAsDouble())) {
+            // A backend that copies nothing (headless) still hands on its blank frame.
+            Engine::ScreenCapture::CaptureScreenshotIntoRenderTexture(*target_);
             sink_->Submit(*target_);
             ++submitted_;
         }
