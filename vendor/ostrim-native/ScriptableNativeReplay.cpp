@@ -74,7 +74,7 @@ public:
         if (alive_.expired()) return;
         auto image = texture.ReadPixels();
         if (!image) return;
-        owner_->QueueFrame(image->rawData(), image->width(), image->height());
+        owner_->QueueFrame(*image);
     }
     void Stop() override {}
 
@@ -386,8 +386,9 @@ std::shared_ptr<OstrimEngine::IFrameSink> ScriptableNativeReplay::CreateFrameSin
     return std::make_shared<FrameSink>(this, alive_);
 }
 
-void ScriptableNativeReplay::QueueFrame(std::vector<uint8_t> rgba, int width, int height) {
+void ScriptableNativeReplay::QueueFrame(const Engine::Texture2D& image) {
     std::string path;
+    std::shared_ptr<std::vector<uint8_t>> rgba;
     {
         std::lock_guard<std::mutex> guard(lock_);
         if (captureDirectory_.empty()) return;  // no capture runs
@@ -395,15 +396,25 @@ void ScriptableNativeReplay::QueueFrame(std::vector<uint8_t> rgba, int width, in
         std::snprintf(name, sizeof name, "frame-%06d.png", nextFrame_++);
         path = (fs::path(captureDirectory_) / name).string();
         ++framesPending_;
+        // Frame buffers are reused: a fresh frame-sized block per frame costs the main thread
+        // its page faults.
+        if (!spareBuffers_.empty()) {
+            rgba = std::move(spareBuffers_.back());
+            spareBuffers_.pop_back();
+        }
     }
-    Engine::ThreadPool::Shared().Post([this, rgba = std::move(rgba), width, height, path] {
-        const std::vector<uint8_t> png = Engine::Stb::EncodePng(rgba, width, height, 4);
+    if (!rgba) rgba = std::make_shared<std::vector<uint8_t>>();
+    rgba->assign(image.rawData().begin(), image.rawData().end());
+    const int width = image.width(), height = image.height();
+    Engine::ThreadPool::Shared().Post([this, rgba, width, height, path] {
+        const std::vector<uint8_t> png = Engine::Stb::EncodePng(*rgba, width, height, 4);
         {
             std::ofstream out(path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(png.data()),
                       static_cast<std::streamsize>(png.size()));
         }
         std::lock_guard<std::mutex> guard(lock_);
+        if (spareBuffers_.size() < 4) spareBuffers_.push_back(rgba);
         --framesPending_;
         ++framesWritten_;
         framesDone_.notify_all();

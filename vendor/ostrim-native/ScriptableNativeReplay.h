@@ -13,6 +13,10 @@
 #include "sdk/replay/core/INativeReplay.h"
 #include "sdk/replay/engine/FrameSinks.h"
 
+namespace Engine {
+class Texture2D;
+}
+
 namespace OstrimNative {
 
 // Counts metadata calls in flight across modules; any overlap is remembered.
@@ -107,7 +111,7 @@ private:
     void Leave(bool metadata);
     std::optional<std::string> Post(const std::string& path, const std::string& body,
                                     const std::string& contentType) const;
-    void QueueFrame(std::vector<uint8_t> rgba, int width, int height);
+    void QueueFrame(const Engine::Texture2D& image);
 
     const std::string baseUrl_;
     mutable std::mutex lock_;
@@ -125,6 +129,7 @@ private:
     std::string captureDirectory_;
     std::string prepared_;  // the folder given to Prepare
     std::shared_ptr<bool> alive_;
+    std::vector<std::shared_ptr<std::vector<uint8_t>>> spareBuffers_;
     int nextFrame_ = 0;
     int framesPending_ = 0;
     int framesWritten_ = 0;
