@@ -41,6 +41,7 @@ namespace fs = std::filesystem;
 using namespace OstrimNative::Testing;
 using Engine::Testing::LoopbackServer;
 using nlohmann::json;
+using Op = OstrimNative::ScriptableNativeReplay::Op;
 
 std::vector<fs::path> FilesNamed(const std::string& root, const std::string& extension) {
     std::vector<fs::path> found;
@@ -148,6 +149,58 @@ TEST_F(ReplayDriverTest, ALoggedLaunchRecordsTwelveSecondsWithTheTapAndUploadsTh
     const int updatesBefore = driver->UpdateCalls();
     run.world.Step(1000);
     EXPECT_EQ(driver->UpdateCalls(), updatesBefore);
+}
+
+TEST_F(ReplayDriverTest, PausingEndsTheRecordingAndResumingPollsAgain) {
+    Serve(server, service);
+    ReplayDriverWorld run(server.Url(""), data.path());
+    run.Install();
+    ReplayDriver* driver = ReplayDriver::Current();
+    Ostrim::Log("game_launch");
+    ASSERT_TRUE(run.FramesUntil([&] { return driver->IsCapturing(); }, 600));
+    ASSERT_TRUE(driver->HasConfigPoll());
+
+    Engine::World::BroadcastPause(true);
+    EXPECT_TRUE(driver->IsPaused());
+    EXPECT_FALSE(driver->HasConfigPoll());
+    EXPECT_FALSE(driver->IsCapturing());  // stopped at once, on this thread
+    EXPECT_EQ(driver->Frames(), nullptr);
+    // Background uploads are allowed by default: the shortened replay is completed.
+    ASSERT_TRUE(run.FramesUntil([&] { return service.Count("/complete") == 1; }, 600));
+    EXPECT_LT(service.Bodies("/complete").at(0)["duration"].get<double>(), 1.0);
+    ASSERT_TRUE(run.FramesUntil([&] { return !driver->enabled(); }, 300));
+    EXPECT_EQ(service.Count("/v1/uploads"), 1u);
+
+    const size_t gets = server.RequestCount() - service.calls.size() - service.frames;
+    Engine::World::BroadcastPause(false);
+    EXPECT_FALSE(driver->IsPaused());
+    EXPECT_TRUE(driver->HasConfigPoll());
+    ASSERT_TRUE(run.FramesUntil(
+        [&] { return server.RequestCount() - service.calls.size() - service.frames > gets; }, 300));
+
+    // A native lifecycle takes the pause from the integration only.
+    driver->UsesNativeApplicationLifecycle = true;
+    Engine::World::BroadcastPause(true);
+    EXPECT_FALSE(driver->IsPaused());
+    driver->SetApplicationBackgrounded(true);
+    EXPECT_TRUE(driver->IsPaused());
+}
+
+TEST_F(ReplayDriverTest, ADisabledProjectStopsThePollUntilTheNextResume) {
+    server.On("*", [](const LoopbackServer::Seen&) {
+        return LoopbackServer::Reply::Text(R"({"replays":[]})");
+    });
+    ReplayDriverWorld run(server.Url(""), data.path());
+    run.Install();
+    ReplayDriver* driver = ReplayDriver::Current();
+    ASSERT_TRUE(run.FramesUntil([&] { return server.RequestCount() == 1 && !driver->HasConfigPoll(); },
+                                600));
+    run.world.Advance(40);
+    EXPECT_EQ(server.RequestCount(), 1u);
+    Engine::World::BroadcastPause(true);
+    Engine::World::BroadcastPause(false);
+    ASSERT_TRUE(run.FramesUntil([&] { return server.RequestCount() == 2; }, 600));
+    EXPECT_TRUE(run.native->Wires(Op::CreateMultipart).empty());
 }
 
 TEST(ReplayAndroidRoadTest, TheFacadeCreatesNoDriverAndNoFile) {
