@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/testing/ChildProcess.h"
 #include "sdk/replay/core/PendingReplayLog.h"
@@ -24,6 +26,9 @@ TEST_F(ReplayDriverTest, AKilledRecordingIsResumedAndCompletedByTheNextLife) {
     Serve(server, service);
     const std::string base = server.Url("");
     const std::string dataDir = data.path();
+    // The server's threads are left to finish starting: a fork while one of them allocates
+    // hands the child an allocator lock that nobody releases (seen under AddressSanitizer).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const Engine::Testing::ChildOutcome child = Engine::Testing::RunInChild(
         [&](std::string& output) {
             ReplayDriverWorld run(base, dataDir);
@@ -40,6 +45,7 @@ TEST_F(ReplayDriverTest, AKilledRecordingIsResumedAndCompletedByTheNextLife) {
         },
         60);
     ASSERT_FALSE(child.exited) << child.output;
+    ASSERT_NE(child.why.find("signal 9"), std::string::npos) << child.why;
     ASSERT_TRUE(child.output.empty()) << child.output;
     ASSERT_EQ(service.Count("/v1/uploads"), 1u);
 

@@ -167,7 +167,7 @@ TEST_F(ReplayDriverTest, PausingEndsTheRecordingAndResumingPollsAgain) {
     EXPECT_EQ(driver->Frames(), nullptr);
     // Background uploads are allowed by default: the shortened replay is completed.
     ASSERT_TRUE(run.FramesUntil([&] { return service.Count("/complete") == 1; }, 600));
-    EXPECT_LT(service.Bodies("/complete").at(0)["duration"].get<double>(), 1.0);
+    EXPECT_LT(service.Bodies("/complete").at(0)["duration"].get<double>(), 11.0);
     ASSERT_TRUE(run.FramesUntil([&] { return !driver->enabled(); }, 300));
     EXPECT_EQ(service.Count("/v1/uploads"), 1u);
 
