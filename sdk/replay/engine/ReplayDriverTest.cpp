@@ -203,6 +203,34 @@ TEST_F(ReplayDriverTest, ADisabledProjectStopsThePollUntilTheNextResume) {
     EXPECT_TRUE(run.native->Wires(Op::CreateMultipart).empty());
 }
 
+TEST_F(ReplayDriverTest, ARebindingWaitsForTheRetiringOrchestratorAndKeepsTheEventsMeanwhile) {
+    Serve(server, service);
+    ReplayDriverWorld run(server.Url(""), data.path());
+    run.Install();
+    ReplayDriver* driver = ReplayDriver::Current();
+    Ostrim::Log("game_launch");
+    ASSERT_TRUE(run.FramesUntil([&] { return driver->IsCapturing(); }, 600));
+    run.native->Script(Op::CompleteReplay, {true, false, std::chrono::milliseconds(150)});
+
+    ReplayDriver::Install(ApiKey(), run.folder);
+    EXPECT_EQ(ReplayDriver::Current(), driver);
+    EXPECT_EQ(driver->Orchestrator(), nullptr);  // waiting for the old one to finish
+    EXPECT_FALSE(driver->IsCapturing());
+    Ostrim::Log("game_launch");  // held for the new orchestrator
+    ASSERT_TRUE(run.FramesUntil([&] { return driver->Orchestrator() != nullptr; }, 600));
+    EXPECT_EQ(service.Count("/complete"), 1u);  // the retired replay was finished first
+    ASSERT_TRUE(run.FramesUntil([&] { return service.Count("/v1/uploads") == 2; }, 600));
+
+    // Replay switched off in the session: the driver is unbound and its orchestrator retires.
+    run.options.SessionReplayEnabled = false;
+    Ostrim::Configure(ApiKey(), run.options);
+    ReplayDriver::Install(ApiKey(), run.folder);
+    ASSERT_TRUE(run.FramesUntil([&] { return service.Count("/complete") == 2; }, 600));
+    run.world.Step(10);
+    EXPECT_EQ(driver->Orchestrator(), nullptr);
+    EXPECT_FALSE(driver->HasConfigPoll());
+}
+
 TEST(ReplayAndroidRoadTest, TheFacadeCreatesNoDriverAndNoFile) {
     Engine::Testing::TestWorld world;
     Ostrim::Internal::Reset();
