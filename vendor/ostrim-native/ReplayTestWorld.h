@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/storage/Guid.h"
+#include "engine/sys/MainThreadContext.h"
 #include "engine/sys/SysHooks.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
@@ -124,6 +125,13 @@ public:
     ~ReplayDriverWorld() {
         if (ReplayDriver* driver = ReplayDriver::Current())
             Engine::Object::DestroyImmediate(driver->gameObject());
+        // The retired orchestrator's last calls finish before the module and the process go.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while ((native->InFlight() > 0 || Engine::MainThreadContext::PendingCount() > 0) &&
+               std::chrono::steady_clock::now() < end) {
+            Engine::MainThreadContext::Drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         Engine::Screen::SetSize(1080, 1920);
         Engine::Input::ScriptedInput::Clear();
         Engine::Input::InputSystem::Reset();
@@ -140,10 +148,15 @@ public:
         ASSERT_NE(ReplayDriver::Current(), nullptr);
     }
 
-    // One frame, with a moment of real time for the native calls on the workers.
-    void Frame() {
+    // One frame. A native call in flight holds the clock until it returns, so a slow machine
+    // (or a sanitizer) sees the same frame times as a fast one. `patience` bounds the wait: a
+    // call scripted to hang does not hold the test.
+    void Frame(std::chrono::milliseconds patience = std::chrono::seconds(10)) {
         world.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        const auto end = std::chrono::steady_clock::now() + patience;
+        while (native->InFlight() > 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::microseconds(300));  // its answer is posted
     }
     template <class Pred>
     bool FramesUntil(Pred done, int maxFrames) {

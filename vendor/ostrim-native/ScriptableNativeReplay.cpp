@@ -62,6 +62,12 @@ std::optional<Engine::Guid> IdField(const std::optional<std::string>& body, cons
     return Engine::Guid::TryParse(doc[field].get<std::string>());
 }
 
+// Main-thread calls are not counted as in flight.
+bool OffMainThread(ScriptableNativeReplay::Op op) {
+    return op != ScriptableNativeReplay::Op::TryReadDevice &&
+           op != ScriptableNativeReplay::Op::SetUploadsAllowed;
+}
+
 }  // namespace
 
 // Hands frames to the module that made it; holds it weakly, so a sink outliving the module
@@ -193,24 +199,26 @@ bool ScriptableNativeReplay::Enter(Op op, const std::string& detail, const Repla
         }
         overlap = overlap_;
     }
+    if (OffMainThread(op)) inFlight_.fetch_add(1);
     if (metadata && overlap) {
         if (overlap->inFlight.fetch_add(1) > 0) overlap->overlaps.fetch_add(1);
     }
     if (outcome.latency.count() > 0) std::this_thread::sleep_for(outcome.latency);
     if (outcome.fails) {
-        Leave(metadata);
+        Leave(metadata, op);
         throw std::runtime_error(std::string(Name(op)) + " failed");
     }
     return outcome.result;
 }
 
-void ScriptableNativeReplay::Leave(bool metadata) {
+void ScriptableNativeReplay::Leave(bool metadata, Op op) {
     std::shared_ptr<CallOverlap> overlap;
     {
         std::lock_guard<std::mutex> guard(lock_);
         overlap = overlap_;
     }
     if (metadata && overlap) overlap->inFlight.fetch_sub(1);
+    if (OffMainThread(op)) inFlight_.fetch_sub(1);
 }
 
 std::optional<std::string> ScriptableNativeReplay::Post(const std::string& path,
@@ -238,7 +246,7 @@ void ScriptableNativeReplay::Prepare(const std::string& apiKey, const std::strin
         std::lock_guard<std::mutex> guard(lock_);
         prepared_ = directory;
     }
-    Leave(true);
+    Leave(true, Op::Prepare);
 }
 
 void ScriptableNativeReplay::SetUploadsAllowed(bool allowed) {
@@ -258,13 +266,17 @@ bool ScriptableNativeReplay::StartCapture(int width, int height, int framesPerSe
         captureDirectory_ = directory;
         nextFrame_ = 0;
     }
+    Leave(false, Op::StartCapture);
     return ok;
 }
 
 void ScriptableNativeReplay::StopCapture() {
     Enter(Op::StopCapture, "", nullptr, false);
-    std::lock_guard<std::mutex> guard(lock_);
-    captureDirectory_.clear();
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        captureDirectory_.clear();
+    }
+    Leave(false, Op::StopCapture);
 }
 
 bool ScriptableNativeReplay::CreateMultipart(const ReplayWire& wire, Engine::Guid& videoUploadId) {
@@ -280,7 +292,7 @@ bool ScriptableNativeReplay::CreateMultipart(const ReplayWire& wire, Engine::Gui
             if (id) videoUploadId = *id;
         }
     }
-    Leave(true);
+    Leave(true, Op::CreateMultipart);
     return ok;
 }
 
@@ -297,7 +309,7 @@ bool ScriptableNativeReplay::StartReplay(const ReplayWire& wire, Engine::Guid& r
             if (id) replayId = *id;
         }
     }
-    Leave(true);
+    Leave(true, Op::StartReplay);
     return ok;
 }
 
@@ -306,7 +318,7 @@ void ScriptableNativeReplay::UpdateReplay(const ReplayWire& wire) {
     if (!baseUrl_.empty())
         Post("/v1/replays/" + IdText(wire.ReplayId) + "/update", WireJson(wire).dump(),
              "application/json");
-    Leave(true);
+    Leave(true, Op::UpdateReplay);
 }
 
 bool ScriptableNativeReplay::CompleteReplay(const ReplayWire& wire) {
@@ -339,7 +351,7 @@ bool ScriptableNativeReplay::CompleteReplay(const ReplayWire& wire) {
                       "application/json")
                      .has_value();
     }
-    Leave(true);
+    Leave(true, Op::CompleteReplay);
     return ok;
 }
 
@@ -347,7 +359,7 @@ void ScriptableNativeReplay::Abandon(const Engine::Guid& localId) {
     Enter(Op::Abandon, IdText(localId), nullptr, true);
     if (!baseUrl_.empty())
         Post("/v1/uploads/abandon", json{{"localId", IdText(localId)}}.dump(), "application/json");
-    Leave(true);
+    Leave(true, Op::Abandon);
 }
 
 std::vector<Engine::Guid> ScriptableNativeReplay::FlushUploads() {
@@ -366,7 +378,7 @@ std::vector<Engine::Guid> ScriptableNativeReplay::FlushUploads() {
                             done.push_back(*guid);
         }
     }
-    Leave(true);
+    Leave(true, Op::FlushUploads);
     return done;
 }
 

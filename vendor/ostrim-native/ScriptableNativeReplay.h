@@ -73,6 +73,8 @@ public:
     void SetLogFile(std::string path);
 
     std::vector<Op> Calls() const;
+    // Calls made off the main thread that have not returned yet.
+    int InFlight() const { return inFlight_.load(); }
     std::vector<std::string> JsonLines() const;
     std::vector<OstrimCore::ReplayWire> Wires(Op op) const;
     std::optional<bool> UploadsAllowed() const;
@@ -108,7 +110,7 @@ private:
     // Records the call, sleeps its latency, throws when scripted to; answers its result.
     bool Enter(Op op, const std::string& detail, const OstrimCore::ReplayWire* wire,
                bool metadata);
-    void Leave(bool metadata);
+    void Leave(bool metadata, Op op);
     std::optional<std::string> Post(const std::string& path, const std::string& body,
                                     const std::string& contentType) const;
     void QueueFrame(const Engine::Texture2D& image);
@@ -133,6 +135,7 @@ private:
     int nextFrame_ = 0;
     int framesPending_ = 0;
     int framesWritten_ = 0;
+    std::atomic<int> inFlight_{0};
 };
 
 }  // namespace OstrimNative
