@@ -12,7 +12,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/StbImage.h"
 #include "engine/render/Texture2D.h"
-#include "engine/sys/ThreadPool.h"
 
 using nlohmann::json;
 using OstrimCore::ReplayWire;
@@ -93,7 +92,12 @@ ScriptableNativeReplay::ScriptableNativeReplay(std::string baseUrl) : baseUrl_(s
 
 ScriptableNativeReplay::~ScriptableNativeReplay() {
     alive_.reset();
-    WaitForFrames();
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        stopEncoder_ = true;  // the queued frames are still written
+    }
+    encodeWake_.notify_one();
+    if (encoder_.joinable()) encoder_.join();
 }
 
 void ScriptableNativeReplay::Script(Op op, Outcome outcome) {
@@ -418,19 +422,38 @@ void ScriptableNativeReplay::QueueFrame(const Engine::Texture2D& image) {
     if (!rgba) rgba = std::make_shared<std::vector<uint8_t>>();
     rgba->assign(image.rawData().begin(), image.rawData().end());
     const int width = image.width(), height = image.height();
-    Engine::ThreadPool::Shared().Post([this, rgba, width, height, path] {
-        const std::vector<uint8_t> png = Engine::Stb::EncodePng(*rgba, width, height, 4);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        encodeQueue_.push_back(EncodeJob{rgba, width, height, path});
+        if (!encoder_.joinable()) encoder_ = std::thread([this] { EncodeLoop(); });
+    }
+    encodeWake_.notify_one();
+}
+
+// Frames arrive at the capture rate for as long as a replay records: they are encoded on a
+// thread of their own, so the shared pool stays free for the upload calls.
+void ScriptableNativeReplay::EncodeLoop() {
+    for (;;) {
+        EncodeJob job;
         {
-            std::ofstream out(path, std::ios::binary);
+            std::unique_lock<std::mutex> guard(lock_);
+            encodeWake_.wait(guard, [this] { return stopEncoder_ || !encodeQueue_.empty(); });
+            if (encodeQueue_.empty()) return;
+            job = std::move(encodeQueue_.front());
+            encodeQueue_.pop_front();
+        }
+        const std::vector<uint8_t> png = Engine::Stb::EncodePng(*job.rgba, job.width, job.height, 4);
+        {
+            std::ofstream out(job.path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(png.data()),
                       static_cast<std::streamsize>(png.size()));
         }
         std::lock_guard<std::mutex> guard(lock_);
-        if (spareBuffers_.size() < 4) spareBuffers_.push_back(rgba);
+        if (spareBuffers_.size() < 4) spareBuffers_.push_back(job.rgba);
         --framesPending_;
         ++framesWritten_;
         framesDone_.notify_all();
-    });
+    }
 }
 
 void ScriptableNativeReplay::WaitForFrames() const {

@@ -3,11 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sdk/replay/core/INativeReplay.h"
@@ -114,6 +116,12 @@ private:
     std::optional<std::string> Post(const std::string& path, const std::string& body,
                                     const std::string& contentType) const;
     void QueueFrame(const Engine::Texture2D& image);
+    void EncodeLoop();
+    struct EncodeJob {
+        std::shared_ptr<std::vector<uint8_t>> rgba;
+        int width = 0, height = 0;
+        std::string path;
+    };
 
     const std::string baseUrl_;
     mutable std::mutex lock_;
@@ -136,6 +144,10 @@ private:
     int framesPending_ = 0;
     int framesWritten_ = 0;
     std::atomic<int> inFlight_{0};
+    std::condition_variable encodeWake_;
+    std::deque<EncodeJob> encodeQueue_;
+    bool stopEncoder_ = false;
+    std::thread encoder_;
 };
 
 }  // namespace OstrimNative

@@ -120,7 +120,19 @@ TEST_F(ReplayDriverTest, ALoggedLaunchRecordsTwelveSecondsWithTheTapAndUploadsTh
             return service.Count("/complete") == 1 &&
                    !fs::exists(OstrimCore::PendingReplayLog::PathIn(run.folder));
         },
-        1200));
+        1200))
+        << [&] {
+               // What the module was asked, and where the capture stands.
+               std::string calls;
+               for (Op op : run.native->Calls())
+                   if (op != Op::TryReadDevice) calls += std::string(" ") + run.native->Name(op);
+               const auto* o = driver->Orchestrator();
+               return calls + "; capture state " +
+                      (o ? std::to_string(static_cast<int>(o->CaptureState())) : "none") +
+                      "; rows " +
+                      std::to_string(OstrimCore::PendingReplayLog::Load(run.folder).size());
+           }();
+           }();
     run.native->WaitForFrames();
 
     EXPECT_EQ(service.Count("/v1/uploads"), 1u);
