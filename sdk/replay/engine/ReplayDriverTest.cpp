@@ -132,7 +132,6 @@ TEST_F(ReplayDriverTest, ALoggedLaunchRecordsTwelveSecondsWithTheTapAndUploadsTh
                       "; rows " +
                       std::to_string(OstrimCore::PendingReplayLog::Load(run.folder).size());
            }();
-           }();
     run.native->WaitForFrames();
 
     EXPECT_EQ(service.Count("/v1/uploads"), 1u);
@@ -153,7 +152,8 @@ TEST_F(ReplayDriverTest, ALoggedLaunchRecordsTwelveSecondsWithTheTapAndUploadsTh
     const double captured = captureEnd - captureStart;
     EXPECT_NEAR(static_cast<double>(pngs.size()), captured * 15, 2.0) << captured;
     EXPECT_EQ(service.frames, static_cast<int>(pngs.size()));
-    EXPECT_TRUE(fs::exists(fs::path(run.folder) / (std::string("replay-config-") + kProjectHex + ".json")));
+    EXPECT_TRUE(fs::exists(fs::path(run.folder) /
+                           (std::string("replay-config-") + kProjectHex + ".json")));
     EXPECT_FALSE(fs::exists(OstrimCore::PendingReplayLog::PathIn(run.folder)));
 
     // With no work left the driver is switched off: no frame callback at all.
