@@ -466,3 +466,52 @@ TEST_F(ReplayOrchestratorTest, ARetiringAndANewOrchestratorNeverOverlapMetadataC
 
 }  // namespace
 }  // namespace OstrimCore
+
+namespace OstrimCore {
+namespace {
+
+// The device's readings gate a start and end a running recording, each with its log line;
+// a start while the last replay is still being finished is refused.
+TEST_F(ReplayOrchestratorTest, DeviceReadingsAndABusyUploadRefuseOrStopWithTheirReasons) {
+    DeviceSnapshot hot;
+    hot.ThermalState = ReplayThermalState::Critical;
+    hot.FreeDiskMb = 100000;
+    hot.Network = NetworkKind::Wifi;
+    hot.Tier = ReplayDeviceTier::High;
+    native->SetDevice(hot);
+    Start(Config(60));
+    orchestrator->OnEvent("game_launch");
+    Tick();
+    EXPECT_TRUE(orchestrator->Engine().State()->As<OstrimCore::Idle>());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0], "Ostrim: replay skipped (thermal state is above the maximum)");
+
+    DeviceSnapshot fine = hot;
+    fine.ThermalState = ReplayThermalState::Nominal;
+    native->SetDevice(fine);
+    BeginRecording();
+    ASSERT_TRUE(Pump([&] { return orchestrator->IsCapturing(); }));
+    DeviceSnapshot full = fine;
+    full.FreeDiskMb = 10;
+    native->SetDevice(full);
+    now = TimeSpan::FromSeconds(2);
+    native->Script(Op::CompleteReplay, Outcome{true, false, std::chrono::milliseconds(100)});
+    Tick();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[1], "Ostrim: replay stopped (free disk is below the recording floor)");
+
+    native->SetDevice(fine);
+    ASSERT_TRUE(Pump([&] {
+        const auto calls = Sequence();
+        return !calls.empty() && calls.back() == Op::CompleteReplay;
+    }));
+    orchestrator->OnEvent("game_launch");  // the completion is still running
+    Tick();
+    ASSERT_EQ(logs.size(), 3u);
+    EXPECT_EQ(logs[2], "Ostrim: replay skipped (another replay is still uploading)");
+    Idle();
+    EXPECT_TRUE(PendingReplayLog::Load(dir.path()).empty());
+}
+
+}  // namespace
+}  // namespace OstrimCore
