@@ -2,6 +2,7 @@
 
 #include "sdk/replay/core/OstrimSession.h"
 #include "sdk/replay/core/OstrimStudies.h"
+#include "sdk/replay/engine/ReplayDriver.h"
 
 using OstrimCore::OstrimPlatformKind;
 using OstrimCore::OstrimSession;
@@ -30,13 +31,14 @@ void Ostrim::SetUserId(const std::string& userId) {
 
 void Ostrim::Log(const std::string& eventName, const Properties* properties) {
     OstrimSession::Shared().Log(eventName, properties);
-    // The replay driver's Log goes here; no driver is installed on this platform.
+    // Returns at once without an installed driver (nothing installs one on this platform).
+    OstrimEngine::ReplayDriver::Log(eventName);
     OstrimStudies::Log(eventName, properties);
 }
 
 void Ostrim::Disable() {
     OstrimSession::Shared().Disable();
-    // The replay driver's Disable goes here; no driver is installed on this platform.
+    OstrimEngine::ReplayDriver::Disable();
     OstrimStudies::SetEnabled(false);
 }
 
