@@ -1,0 +1,255 @@
+#include "sdk/debugger/pages/EnvironmentDebugScreen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "sdk/core/diagnostics/CompositeFormat.h"
+#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
+#include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/core/utils/PlatformUtils.h"
+#include "sdk/startup/ZantryMoxel.h"
+#include "sdk/startup/privacy/IPrivacyCore.h"
+#include "sdk/startup/privacy/PrivacyEnvironment.h"
+#include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
+#include "sdk/startup/settings/ZantrySettings.h"
+
+namespace Zantry::Moxel::Debugger {
+
+namespace {
+using Internal::ZantryOrvel::SavedStatusToName;
+using Internal::ZantryOrvel::ZantryOrvelPersistentData;
+using Executor = Internal::Utils::EngineThreadExecutor;
+
+EnvironmentDebugScreen::ClientFactory& Factory() {
+    static auto* factory = new EnvironmentDebugScreen::ClientFactory();
+    return *factory;
+}
+
+std::string NewServer(const std::string& what, const std::string& value) {
+    return Core::Diagnostics::CompositeFormat::Format(EnvironmentDebugScreen::NEW_SERVER_MESSAGE,
+                                                      {what, value});
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+const char* ServerName(int value) {
+    static const char* names[] = {"tech", "staging", "dev"};
+    return value >= 0 && value < 3 ? names[value] : "";
+}
+
+const char* StatusId(EnvironmentDebugScreen::Status status) {
+    return status == EnvironmentDebugScreen::Status::wip       ? "wip"
+           : status == EnvironmentDebugScreen::Status::history ? "history"
+                                                                : "live";
+}
+
+const char* PrivacyName(int value) {
+    return value == static_cast<int>(Privacy::PrivacyEnvironment::Stage) ? "Stage" : "Public";
+}
+
+const char* GdprName(int value) {
+    return value == static_cast<int>(Privacy::PrivacyAPI::Environment::Dev) ? "Dev" : "Prod";
+}
+}  // namespace
+
+void EnvironmentDebugScreen::SetClientFactory(ClientFactory factory) {
+    Factory() = std::move(factory);
+}
+
+bool EnvironmentDebugScreen::CanDisplay() {
+    const auto settings = ZantrySettings::Get();
+    return settings && (settings->UseZantryAnalytics() || settings->UseRemoteConfig());
+}
+
+DebugToggleButton* EnvironmentDebugScreen::Find(const Toggles& toggles, int value) {
+    const auto it = toggles.find(value);
+    return it == toggles.end() ? nullptr : it->second.Get();
+}
+
+void EnvironmentDebugScreen::Show(const Toggles& toggles) {
+    for (const auto& [value, toggle] : toggles)
+        if (toggle) toggle->Refresh();
+}
+
+bool EnvironmentDebugScreen::Choose(const Toggles& toggles, int& current, int value, bool on) {
+    if (!on || value == current) {
+        Show(toggles);
+        return false;
+    }
+    current = value;
+    Show(toggles);
+    return true;
+}
+
+void EnvironmentDebugScreen::Start() {
+    const auto settings = ZantrySettings::Get();
+    const bool analytics = settings && settings->UseZantryAnalytics();
+    const bool remoteConfig = settings && settings->UseRemoteConfig();
+    _privacyCore = ZantryMoxel::Privacy();
+
+    if (analytics) {
+        InputField(
+            "Proxy Server", "Enter proxy server...",
+            [](const std::string& text) { EnvironmentSettings::SaveProxyServer(text); },
+            [] { return EnvironmentSettings::GetProxyServer(); });
+    }
+    auto toggle = [this](Toggles& group, int value, const std::string& label, int* current,
+                         void (EnvironmentDebugScreen::*handler)(int, bool)) {
+        group[value] = Toggle(
+            label, *current == value, [this, value, handler](bool on) { (this->*handler)(value, on); },
+            [current, value] { return *current == value; });
+    };
+    if (remoteConfig) {
+        OpenFoldout("ZantryOrvel", true);
+        _zantryOrvelServer = static_cast<int>(ZantryOrvelPersistentData::SavedServer());
+        for (int v = 0; v < 3; ++v)
+            toggle(_zoToggle, v, _server[v], &_zantryOrvelServer, &EnvironmentDebugScreen::OnServer);
+        Label("Changing the server will affect remote config and remote config debugger.");
+        _zantryOrvelVersion = static_cast<int>(ZantryOrvelPersistentData::SavedStatus());
+        for (Status s : {Status::live, Status::wip})
+            toggle(_versionToggle, static_cast<int>(s), SavedStatusToName(s), &_zantryOrvelVersion,
+                   &EnvironmentDebugScreen::OnVersion);
+        Label("Changing the version will affect the remote config debugger.");
+        CloseFoldout();
+    }
+    if (analytics) {
+        OpenFoldout("Analytics", true);
+        _analyticsServer = static_cast<int>(EnvironmentSettings::GetAnalyticsServer());
+        for (int v = 0; v < 3; ++v)
+            toggle(_analyticsToggle, v, _server[v], &_analyticsServer,
+                   &EnvironmentDebugScreen::OnAnalytics);
+        Label("Changing the server will affect analytics.");
+        CloseFoldout();
+    }
+    OpenFoldout("GDPR API", true);
+    _gdprApiEnvironment = static_cast<int>(Privacy::PrivacyAPI::CurrentEnvironment());
+    for (int v = 0; v < 2; ++v) {
+        const auto env = static_cast<Privacy::PrivacyAPI::Environment>(v);
+        toggle(_gdprApiToggle, v,
+               std::string(GdprName(v)) + " - " + Privacy::PrivacyAPI::GetUrl(env),
+               &_gdprApiEnvironment, &EnvironmentDebugScreen::OnGdprApi);
+    }
+    CloseFoldout();
+    if (Core::Utils::PlatformUtils::ENGINE_ANDROID && !Core::Utils::PlatformUtils::IsEditor()) {
+        OpenFoldout("Privacy", true);
+        _privacyServer = _privacyCore ? _privacyCore->GetEnvironment() : 0;
+        for (int v = 0; v < 2; ++v)
+            toggle(_privacyToggle, v, PrivacyName(v), &_privacyServer,
+                   &EnvironmentDebugScreen::OnPrivacy);
+        Label("Changing the server will affect CMP.");
+        CloseFoldout();
+    }
+}
+
+void EnvironmentDebugScreen::OnServer(int value, bool on) {
+    if (!Choose(_zoToggle, _zantryOrvelServer, value, on)) return;
+    ZantryOrvelPersistentData::SetSavedServer(static_cast<ServerType>(value));
+    _debugPopup.Show(NewServer(SavedStatusToName(ZantryOrvelPersistentData::SavedStatus()),
+                               ServerName(value)));
+}
+
+void EnvironmentDebugScreen::OnAnalytics(int value, bool on) {
+    if (!Choose(_analyticsToggle, _analyticsServer, value, on)) return;
+    const auto server = static_cast<EnvironmentSettings::Server>(value);
+    EnvironmentSettings::SaveAnalyticsServer(server);
+    _debugPopup.Show(NewServer(Lower(_server[value]), EnvironmentSettings::ServerName(server)));
+}
+
+void EnvironmentDebugScreen::OnPrivacy(int value, bool on) {
+    if (!Choose(_privacyToggle, _privacyServer, value, on)) return;
+    if (_privacyCore) {
+        _privacyCore->CacheEnvironment(value);
+        _privacyCore->ClearCMPCache();
+    }
+    _debugPopup.Show(NewServer("CMP", PrivacyName(value)));
+}
+
+void EnvironmentDebugScreen::OnGdprApi(int value, bool on) {
+    if (!Choose(_gdprApiToggle, _gdprApiEnvironment, value, on)) return;
+    Privacy::PrivacyAPI::Set(static_cast<Privacy::PrivacyAPI::Environment>(value));
+    _debugPopup.Show(NewServer("GDPR API", GdprName(value)));
+}
+
+void EnvironmentDebugScreen::OnVersion(int value, bool on) {
+    const auto previous = static_cast<Status>(_zantryOrvelVersion);
+    if (!Choose(_versionToggle, _zantryOrvelVersion, value, on)) return;
+    SwitchVersion(previous, static_cast<Status>(value));
+}
+
+void EnvironmentDebugScreen::SwitchVersion(Status previous, Status next) {
+    _debugPopup.Show(LOADING_MESSAGE);
+    const auto server = ZantryOrvelPersistentData::SavedServer();
+    Engine::Task<std::string> task;
+    try {
+        if (!Factory()) throw std::runtime_error("no admin client in this build");
+        auto client = Factory()(server);
+        if (!client) throw std::runtime_error("no admin client for this server");
+        task = client->FetchVersionAppId(Engine::Application::identifier(), StatusId(next));
+        // The client lives until its answer is in.
+        task = task.Then([client](const Engine::Task<std::string>& t) { return t.Result(); });
+    } catch (const std::exception& e) {
+        VersionFailed(previous, e.what(), std::current_exception());
+        return;
+    }
+    Engine::Ref<EnvironmentDebugScreen> self(this);
+    task.Then([self, previous, next](const Engine::Task<std::string>& t) {
+        std::string appId, message;
+        std::exception_ptr error;
+        try {
+            appId = t.Result();
+        } catch (const std::exception& e) {
+            message = e.what();
+            error = std::current_exception();
+        } catch (...) {
+            message = "unknown error";
+            error = std::current_exception();
+        }
+        Executor::Execute([self, previous, next, appId, message, error] {
+            if (error) {
+                if (self) {
+                    self->VersionFailed(previous, message, error);
+                } else {
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const std::exception& e) {
+                        ZantryMoxel::LogException(e);
+                    } catch (...) {
+                    }
+                }
+                return;
+            }
+            Core::ZantryMoxelLogger::Debugger().InfoTag(
+                TAG, "Fetched app id " + appId + " for Environment " + SavedStatusToName(next));
+            ZantryOrvelPersistentData::SetSavedStatus(next);
+            ZantryOrvelPersistentData::SetSavedAppId(appId);
+            if (self)
+                self->_debugPopup.Show(Core::Diagnostics::CompositeFormat::Format(
+                    NEW_ZANTRY_ORVEL_VERSION_MESSAGE, {SavedStatusToName(next)}));
+        });
+    });
+}
+
+void EnvironmentDebugScreen::VersionFailed(Status previous, const std::string& message,
+                                           std::exception_ptr error) {
+    Core::ZantryMoxelLogger::Debugger().ErrorTag(
+        TAG, "Error fetching version id for Environment " +
+                 SavedStatusToName(ZantryOrvelPersistentData::SavedStatus()) +
+                 " | message = " + message);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        ZantryMoxel::LogException(e);
+    } catch (...) {
+    }
+    _zantryOrvelVersion = static_cast<int>(previous);
+    Show(_versionToggle);
+    _debugPopup.Show(GENERAL_ERROR_MESSAGE);
+}
+
+}  // namespace Zantry::Moxel::Debugger
