@@ -53,6 +53,8 @@
 #include "vendor/quav/QuavEnginePlugin.h"
 #include "sdk/ads/quav/mediation/QuavMediationInitialization.h"
 #include "vendor/quav/QuavPluginSettings.h"
+#include "content/debugger/DebuggerPagesTemplates.h"
+#include "sdk/analytics/providerpages/ProviderDebugPages.h"
 
 namespace App {
 
@@ -120,6 +122,8 @@ void Compose(const AppOptions& options) {
     Content::DebuggerTemplates::Register();
     Zantry::Moxel::Debugger::LogsTracker::RegisterOnLoad();
     Content::DebuggerLogEventTemplates::Register();
+    Content::DebuggerPagesTemplates::Register();
+    Zantry::Moxel::Internal::Analytics::RegisterProviderDebugPages();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();
