@@ -7,6 +7,7 @@
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
 #include "content/debugger/DebuggerLogEventTemplates.h"
+#include "content/debugger/DebuggerRemoteConfigTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/android/AndroidSettings.h"
@@ -122,6 +123,7 @@ void Compose(const AppOptions& options) {
     Content::DebuggerTemplates::Register();
     Zantry::Moxel::Debugger::LogsTracker::RegisterOnLoad();
     Content::DebuggerLogEventTemplates::Register();
+    Content::DebuggerRemoteConfigTemplates::Register();
     Content::DebuggerPagesTemplates::Register();
     Zantry::Moxel::Internal::Analytics::RegisterProviderDebugPages();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();

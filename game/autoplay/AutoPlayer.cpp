@@ -34,6 +34,20 @@ double Now() {
     return Engine::Time::realtimeSinceStartupAsDouble();
 }
 
+// A saved list's items, empty ones left out.
+std::vector<std::string> SavedList(const char* key, char separator) {
+    const std::string text = Engine::PlayerPrefs::GetString(key, "");
+    std::vector<std::string> items;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(separator, at);
+        if (end == std::string::npos) end = text.size();
+        if (end > at) items.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return items;
+}
+
 // The targets of `buttons` on a full-screen ad. The ad lies over the lane, so a swipe would
 // only land on the ad: while one of them can be pressed it comes before a waiting ball.
 std::vector<std::string> AdTargets(const std::vector<std::string>& buttons) {
@@ -162,16 +176,9 @@ std::vector<std::string> AutoPlayer::WithVisit(const std::vector<std::string>& b
     if (!visitsRead_) {
         visitsRead_ = true;
         if (menuVisits.empty()) {
-            const std::string asked = Engine::PlayerPrefs::GetString(kVisitsKey, "");
-            size_t at = 0;
-            while (at < asked.size()) {
-                size_t comma = asked.find(',', at);
-                if (comma == std::string::npos) comma = asked.size();
-                const std::string tab = asked.substr(at, comma - at);
+            for (const std::string& tab : SavedList(kVisitsKey, ','))
                 for (const MenuVisit& v : TabVisits())
                     if (std::to_string(v.tab) == tab) menuVisits.push_back(v);
-                at = comma + 1;
-            }
         }
     }
     const TabBar* bar = Engine::FindFirstObjectByType<TabBar>();
@@ -252,6 +259,28 @@ void AutoPlayer::Update() {
     WatchBalls();
     if (now < restUntil_) return;
 
+    if (Engine::UI::Selectable* scripted = NextScripted(now)) {
+        if (scripted != intentScripted_.Get()) {
+            intent_ = Intent::Tap;
+            intentButton_ = nullptr;
+            intentScripted_ = scripted;
+            intentDue_ = now + Draw(tapReaction);
+            return;
+        }
+        if (now + 1e-9 < intentDue_) return;
+        const Vector2 at = ScreenButtons::TapPoint(*scripted);
+        ++scriptedTap_;
+        scriptedSince_ = now;
+        intentScripted_ = nullptr;
+        ++taps_;
+        Engine::Debug::Log("Autoplay: scripted tap " + ScreenButtons::PathOf(scripted->gameObject()) +
+                           " at " + Point(at));
+        strokeIntent_ = Intent::Tap;
+        Begin(SwipePath::Still(at, Draw(tapHold)), now);
+        return;
+    }
+    intentScripted_ = nullptr;
+
     Intent want = Intent::None;
     Engine::UI::Button* button = nullptr;
     if (BallWaiting() && !ScreenButtons::FindPressable(AdTargets(buttons))) {
@@ -276,6 +305,23 @@ void AutoPlayer::Update() {
         Throw(now);
     else
         Tap(*button, now);
+}
+
+Engine::UI::Selectable* AutoPlayer::NextScripted(double now) {
+    if (!tapsRead_) {
+        tapsRead_ = true;
+        if (scriptedTaps.empty()) scriptedTaps = SavedList(kTapsKey, '|');
+    }
+    while (scriptedTap_ < scriptedTaps.size()) {
+        if (scriptedSince_ < 0) scriptedSince_ = now;
+        const std::string& target = scriptedTaps[scriptedTap_];
+        if (Engine::UI::Selectable* found = ScreenButtons::FindScripted(target)) return found;
+        if (now - scriptedSince_ <= scriptedTapPatience) return nullptr;
+        Engine::Debug::LogWarning("[Autoplay] tap target never pressable: " + target);
+        ++scriptedTap_;
+        scriptedSince_ = now;
+    }
+    return nullptr;
 }
 
 std::optional<float> AutoPlayer::LessonOffset() const {

@@ -14,6 +14,7 @@
 class IBall;
 namespace Engine::UI {
 class Button;
+class Selectable;
 }
 
 namespace Autoplay {
@@ -59,6 +60,14 @@ public:
     // The saved key that asks for visits: tab indexes, comma-separated ("3,1"). Without it
     // the menu is left through its play button at once, as always.
     static constexpr const char* kVisitsKey = "Autoplay_MenuVisits";
+
+    // A tester's script: targets (see ScreenButtons::FindScripted) pressed in order, each
+    // once, before anything else whenever the next one is pressable; until it is, play goes
+    // on as usual. Read from `kTapsKey` ('|'-separated) at the first update when empty.
+    static constexpr const char* kTapsKey = "Autoplay_Taps";
+    std::vector<std::string> scriptedTaps;
+    // A target not pressable this long after the previous scripted tap is given up.
+    float scriptedTapPatience = 20.0f;
 
     // ---- designer values ----
     std::vector<std::string> buttons = DefaultButtons();
@@ -121,6 +130,8 @@ private:
     std::optional<float> LessonOffset() const;
     void Slide(float offset, double now);
     void Tap(Engine::UI::Button& button, double now);
+    // The next scripted target when it can be pressed now; gives up on one past its patience.
+    Engine::UI::Selectable* NextScripted(double now);
     float Draw(Engine::Vector2 range) { return random_.Range(range.x, range.y); }
     // The targets of the visit under way in front of `buttons`; `buttons` when none is.
     std::vector<std::string> WithVisit(const std::vector<std::string>& buttons, double now);
@@ -132,6 +143,7 @@ private:
 
     Intent intent_ = Intent::None;
     Engine::Ref<Engine::UI::Button> intentButton_;
+    Engine::Ref<Engine::UI::Selectable> intentScripted_;
     double intentDue_ = 0;
     double restUntil_ = 0;
 
@@ -141,6 +153,10 @@ private:
 
     int taps_ = 0;
     int swipes_ = 0;
+
+    bool tapsRead_ = false;
+    size_t scriptedTap_ = 0;
+    double scriptedSince_ = -1;
 
     bool visitsRead_ = false;
     size_t visit_ = 0;

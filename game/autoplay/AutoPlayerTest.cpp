@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@
 #include "engine/input/InputHooks.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiHooks.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/ball/Ball.h"
@@ -378,6 +382,39 @@ TEST_F(AutoPlayerTest, StaysInstalledOnceAcrossSceneLoads) {
     EXPECT_EQ(builds, 2);
     ASSERT_EQ(AutoPlayer::Instance(), player);
     EXPECT_TRUE(player->gameObject()->isKeptAcrossLoads());
+}
+
+TEST_F(AutoPlayerTest, ATestersScriptIsPressedInOrderOnceEachByPathOrLabel) {
+    // A panel whose buttons say what they do, and a toggle, over a menu the player would
+    // otherwise press; a target that never shows is given up after its patience.
+    RectTransform* home = Panel("Home", Panel("Menu")->transform());
+    MakeButton("PlayButton", home->transform(), {540, 300});
+    RectTransform* pages = Panel("Pages");
+    Button* open = MakeButton("DebugMenuItemButton", pages->transform(), {540, 900});
+    auto* title = RectTransform::Create("Title", open->transform());
+    title->gameObject()->AddComponent<Engine::UI::Label>()->text = "Log Console";
+    RectTransform* toggleRect = RectTransform::Create("Switch", pages->transform());
+    toggleRect->SetAnchors({0, 0}, {0, 0});
+    toggleRect->SetSizeDelta({200, 100});
+    toggleRect->SetAnchoredPosition({540, 1300});
+    toggleRect->gameObject()->AddComponent<Engine::UI::Image>();
+    auto* toggle = toggleRect->gameObject()->AddComponent<Engine::UI::Toggle>();
+    Engine::PlayerPrefs::SetString(AutoPlayer::kTapsKey,
+                                   "label:Log Console|label:Nowhere|Pages/Switch");
+    AutoPlayer* player = Player({"PlayButton"});
+    player->scriptedTapPatience = 3.0f;
+
+    ASSERT_TRUE(world.StepUntil([&] { return !clicks.empty(); }, 60 * 4));
+    EXPECT_EQ(clicks, std::vector<std::string>{"DebugMenuItemButton"});
+    pages->gameObject()->SetActive(false);  // the page opens over the menu... then is left
+    // While "Nowhere" waits, play goes on: the menu's button is pressed.
+    ASSERT_TRUE(world.StepUntil([&] { return clicks.size() == 2; }, 60 * 4));
+    EXPECT_EQ(clicks.back(), "PlayButton");
+    pages->gameObject()->SetActive(true);
+    ASSERT_TRUE(world.StepUntil([&] { return toggle->isOn(); }, 60 * 8));
+    // Each target once: the page's button is not pressed again.
+    world.Advance(3.0f);
+    EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "DebugMenuItemButton"), 1);
 }
 
 }  // namespace

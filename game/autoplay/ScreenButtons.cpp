@@ -5,7 +5,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 
 namespace Autoplay {
 
@@ -72,12 +74,12 @@ bool ScreenButtons::Matches(const std::string& path, const std::string& target) 
     return path.size() == target.size() || path[path.size() - target.size() - 1] == '/';
 }
 
-Engine::Vector2 ScreenButtons::TapPoint(const Button& button) {
+Engine::Vector2 ScreenButtons::TapPoint(const Engine::UI::Selectable& button) {
     const auto* rect = button.GetComponent<Engine::UI::RectTransform>();
     return rect ? rect->ScreenRect().center() : Engine::Vector2::zero();
 }
 
-bool ScreenButtons::IsPressable(const Button& button) {
+bool ScreenButtons::IsPressable(const Engine::UI::Selectable& button) {
     const GameObject* object = button.gameObject();
     if (!object || !button.IsInteractable()) return false;
     if (GroupAlpha(object) < kVisibleAlpha) return false;
@@ -100,6 +102,41 @@ Button* ScreenButtons::FindPressable(const std::vector<std::string>& targets, co
                 IsPressable(*button))
                 return button;
     return nullptr;
+}
+
+namespace {
+
+bool HoldsLabel(const GameObject* object, const std::string& text) {
+    if (!object->activeInHierarchy()) return false;
+    for (const auto* label : object->GetComponents<Engine::UI::Label>())
+        if (label->text == text) return true;
+    const Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (HoldsLabel(t->GetChild(i)->gameObject(), text)) return true;
+    return false;
+}
+
+template <typename T>
+Engine::UI::Selectable* FirstScripted(const std::string& target) {
+    static const std::string kLabel = "label:";
+    const bool byLabel = target.rfind(kLabel, 0) == 0;
+    const std::string text = byLabel ? target.substr(kLabel.size()) : std::string();
+    for (T* candidate : Engine::FindObjectsByType<T>()) {
+        const GameObject* object = candidate->gameObject();
+        const bool named = byLabel ? HoldsLabel(object, text)
+                                   : ScreenButtons::Matches(object, target);
+        if (named && ScreenButtons::IsPressable(*candidate)) return candidate;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Engine::UI::Selectable* ScreenButtons::FindScripted(const std::string& target) {
+    if (target.empty()) return nullptr;
+    Engine::UI::Canvas::UpdateLayout();
+    if (auto* button = FirstScripted<Button>(target)) return button;
+    return FirstScripted<Engine::UI::Toggle>(target);
 }
 
 }  // namespace Autoplay

@@ -10,6 +10,7 @@ class GameObject;
 }
 namespace Engine::UI {
 class Button;
+class Selectable;
 }
 
 namespace Autoplay {
@@ -28,14 +29,18 @@ public:
     // The same for the object's path, without building it.
     static bool Matches(const Engine::GameObject* object, const std::string& target);
 
-    static bool IsPressable(const Engine::UI::Button& button);
+    static bool IsPressable(const Engine::UI::Selectable& button);
     // Where a finger presses it: the centre of its rectangle, in screen pixels.
-    static Engine::Vector2 TapPoint(const Engine::UI::Button& button);
+    static Engine::Vector2 TapPoint(const Engine::UI::Selectable& button);
 
     // The first pressable button for the first target that has one (targets in order of
     // preference, buttons of one target in scene order), leaving out `skip`; null when none.
     static Engine::UI::Button* FindPressable(const std::vector<std::string>& targets,
                                              const Engine::UI::Button* skip = nullptr);
+
+    // A tester's target: a path as above, or "label:<text>" for a button or toggle whose
+    // object or a child holds a label reading exactly <text>. The first pressable one.
+    static Engine::UI::Selectable* FindScripted(const std::string& target);
 };
 
 }  // namespace Autoplay

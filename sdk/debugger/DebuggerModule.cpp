@@ -8,6 +8,7 @@
 #include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 #include "sdk/debugger/framework/AccessProcess.h"
 #include "sdk/debugger/framework/Debugger.h"
+#include "sdk/debugger/pages/DebugZOManager.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
 #include "sdk/startup/settings/DebuggerModuleLocator.h"
 
@@ -39,6 +40,10 @@ void DebuggerModule::AttachAccessButton(const Engine::Template& accessButton) {
             Engine::Delegate<void()>::Keyed(this, [this] { DisposeAccessButton(); }));
     }
     AccessProcess::CheckInstantiateButton();
+}
+
+void DebuggerModule::OnZantryOrvelStarting() {
+    ::Zantry::Moxel::Internal::ZantryOrvel::DebugZOManager::Initialize();
 }
 
 void DebuggerModule::DetachAccessButton() {

@@ -16,7 +16,8 @@ public:
     void InitializePerformanceDisplay(const Engine::Template& performanceDisplay) override;
     void AttachAccessButton(const Engine::Template& accessButton) override;
     void DetachAccessButton() override;
-    void OnZantryOrvelStarting() override {}
+    // Reads the stored debug selection the client starts with.
+    void OnZantryOrvelStarting() override;
 
     const Engine::Template& AccessButtonTemplate() const { return accessButtonTemplate_; }
 
