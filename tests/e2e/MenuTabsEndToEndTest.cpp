@@ -72,9 +72,10 @@ TEST(MenuTabsEndToEndTest, AfterAMatchTheSkillTreeAndTheShopAreUsed) {
 }
 
 // Gloves won in a bag are not worn until the player puts them on; a new player wears none.
-// Off for now: the match's own bag equips what it gives, so which gloves and shirt end up worn
-// depends on the draw; the check must first pin the bag's contents.
-TEST(MenuTabsEndToEndTest, DISABLED_AfterAMatchGlovesWonInABagAreWornFromTheInventory) {
+// The match's own bag may bring (and equip) other gear first: what is checked is that the
+// pair put on from the focus card is owned, whichever the draw brought. A bag's prize counts
+// twice in the saved count (collected and unlocked), so owned means a count above zero.
+TEST(MenuTabsEndToEndTest, AfterAMatchGlovesWonInABagAreWornFromTheInventory) {
     ASSERT_TRUE(std::filesystem::exists(BOWLING_APP_PATH));
     const std::string gloves = "596d5464-73a4-4b14-a0e6-21a5b4881407";  // Titan Gloves
     Engine::Testing::TempDir data, logs;
@@ -103,11 +104,11 @@ TEST(MenuTabsEndToEndTest, DISABLED_AfterAMatchGlovesWonInABagAreWornFromTheInve
     ASSERT_TRUE(state.is_object()) << worn;
     const std::string put = state.value("equippedGlovesId", "");
     EXPECT_FALSE(put.empty()) << worn;
-    EXPECT_EQ(prefs.GetInt("Item" + put, 0), 1) << "owned: " << worn;
+    EXPECT_GE(prefs.GetInt("Item" + put, 0), 1) << "owned: " << worn;
     const std::string shirt = state.value("equippedShirtId", "");
-    EXPECT_TRUE(shirt == kBasicTee || prefs.GetInt("Item" + shirt, 0) == 1)
+    EXPECT_TRUE(shirt == kBasicTee || prefs.GetInt("Item" + shirt, 0) >= 1)
         << "a shirt stays on: " << worn;
-    EXPECT_EQ(prefs.GetInt("Item" + gloves, 0), 1) << "still owned once";
+    EXPECT_GE(prefs.GetInt("Item" + gloves, 0), 1) << "still owned";
     EXPECT_EQ(prefs.GetInt("SavedLevelId", -1), 2);
 }
 
