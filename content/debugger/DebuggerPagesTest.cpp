@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -19,8 +21,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
-#include "engine/sys/TaskCompletionSource.h"
-#include "engine/sys/Tasks.h"
+#include "engine/core/Application.h"
+#include "engine/sys/SysHooks.h"
+#include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/analytics/attribution/AttributionServices.h"
 #include "sdk/analytics/attribution/CampaignSegmentationConfig.h"
@@ -42,6 +45,8 @@
 #include "sdk/startup/dependencies/ZantryMoxelSDKs.h"
 #include "sdk/startup/privacy/PrivacyAPI.h"
 #include "sdk/startup/privacy/testing/StubPrivacyCore.h"
+#include "sdk/startup/remoteconfig/admin/ZantryOrvelAdminSettings.h"
+#include "sdk/startup/remoteconfig/admin/ZantryOrvelClient.h"
 #include "sdk/startup/remoteconfig/cache/InMemoryPersistentStore.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/settings/EnvironmentSettings.h"
@@ -60,6 +65,8 @@ using Zantry::Moxel::Internal::ZantryOrvel::Status;
 using Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelPersistentData;
 using Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelServerType;
 using Lines = std::vector<std::string>;
+using Engine::Testing::LoopbackServer;
+namespace Admin = Zantry::Moxel::Internal::ZantryOrvel::Admin;
 
 // A privacy core with a consent platform, its configuration and an environment.
 class FakePrivacy : public Zantry::Moxel::Privacy::Testing::StubPrivacyCore {
@@ -110,7 +117,6 @@ protected:
         Zantry::Moxel::Internal::Utils::EngineThreadExecutor::Initialize();
     }
     ~DebuggerPagesTest() override {
-        EnvironmentDebugScreen::SetClientFactory(nullptr);
         SDKListDebugScreen::SetListForTests(nullptr);
         ZantryOrvelPersistentData::SetStore(nullptr);
         Engine::Resources::SetRoot(previousRoot);
@@ -225,65 +231,70 @@ TEST_F(DebuggerPagesTest, TheEnvironmentGroupsAreRadioGroupsThatStoreAndSayWhatC
     }
 }
 
-// An admin client answering from a completion source the test controls.
-class HeldClient : public IZantryOrvelVersionClient {
-public:
-    std::vector<std::pair<std::string, std::string>> asked;
-    std::shared_ptr<Engine::TaskCompletionSource<std::string>> answer =
-        std::make_shared<Engine::TaskCompletionSource<std::string>>();
-    Engine::Task<std::string> FetchVersionAppId(const std::string& bundleId,
-                                                const std::string& status) override {
-        asked.emplace_back(bundleId, status);
-        return answer->GetTask();
+// The admin service on 127.0.0.1: it knows the wip version of every app, for its key only.
+class VersionSwitchTest : public DebuggerPagesTest {
+protected:
+    static constexpr const char* kKey = "tester-key";
+    VersionSwitchTest() {
+        Engine::RegisterSysHooks();
+        service->On("*", [this](const LoopbackServer::Seen& seen) {
+            paths.push_back(seen.path);
+            if (seen.Header("X-API-KEY") != std::optional<std::string>(kKey))
+                return LoopbackServer::Reply::Text("{}", 403);
+            if (seen.path.size() > 13 && seen.path.substr(seen.path.size() - 13) == "/versions/wip")
+                return LoopbackServer::Reply::Text(R"({"id":"v-7","appId":"app-42","status":"wip"})");
+            return LoopbackServer::Reply::Text("{}", 404);
+        });
+        ZantryOrvelPersistentData::SetSavedServer(ZantryOrvelServerType::dev);
+        Admin::ZantryOrvelAdminSettings::Override(ZantryOrvelServerType::dev,
+                                                  Admin::ZantryOrvelAdminEndpoint{service->Url("/admin/"), kKey});
     }
+    ~VersionSwitchTest() override { Admin::ZantryOrvelAdminSettings::ClearOverrides(); }
+    bool WaitForPopups(EnvironmentDebugScreen* page, int count) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+        while (page->Popup().ShownCount() < count && std::chrono::steady_clock::now() < end) {
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return page->Popup().ShownCount() == count;
+    }
+
+    std::vector<std::string> paths;
+    std::unique_ptr<LoopbackServer> service = std::make_unique<LoopbackServer>();
 };
 
-TEST_F(DebuggerPagesTest, AVersionSwitchStoresTheAnswersAppIdOrPutsTheOldVersionBack) {
-    auto client = std::make_shared<HeldClient>();
-    std::vector<ZantryOrvelServerType> servers;
-    EnvironmentDebugScreen::SetClientFactory([&](ZantryOrvelServerType server) {
-        servers.push_back(server);
-        return client;
-    });
-    ZantryOrvelPersistentData::SetSavedServer(ZantryOrvelServerType::dev);
+TEST_F(VersionSwitchTest, TheAnswersAppIdIsStoredAndWithTheServiceDownTheOldVersionComesBack) {
     auto* page = Show<EnvironmentDebugScreen>(Content::DebuggerPagesTemplates::kEnvironment);
-
     Tap(page->VersionToggle(1));
     EXPECT_EQ(page->Popup().Text(), EnvironmentDebugScreen::LOADING_MESSAGE);
     EXPECT_TRUE(page->VersionToggle(1)->Value());
-    ASSERT_EQ(client->asked.size(), 1u);
-    EXPECT_EQ(client->asked[0].second, "wip");
-    EXPECT_EQ(servers, std::vector<ZantryOrvelServerType>{ZantryOrvelServerType::dev});
-    client->answer->TrySetResult("app-42");
-    ASSERT_TRUE(world.StepUntil([&] { return page->Popup().ShownCount() == 2; }, 600));
+    ASSERT_TRUE(WaitForPopups(page, 2));
     EXPECT_EQ(page->Popup().Text(),
               "Your ZantryOrvel version is set to Work in progress, restart the application to "
               "apply the modifications.");
     EXPECT_EQ(ZantryOrvelPersistentData::SavedStatus(), Status::wip);
     EXPECT_EQ(ZantryOrvelPersistentData::SavedAppId().value_or(""), "app-42");
     EXPECT_EQ(env.engineLog->Count("Fetched app id app-42 for Environment Work in progress"), 1u);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0], "/admin/v1/apps/" + Engine::Application::identifier() + "/versions/wip");
 
-    // Back to live, and the service fails: wip's toggle comes back, nothing is stored.
-    client->answer = std::make_shared<Engine::TaskCompletionSource<std::string>>();
+    // Back to live with the service gone: wip's toggle comes back, nothing is stored.
+    service.reset();
     Tap(page->VersionToggle(0));
-    EXPECT_TRUE(page->VersionToggle(0)->Value());
-    client->answer->TrySetException(std::make_exception_ptr(std::runtime_error("connection refused")));
-    ASSERT_TRUE(world.StepUntil([&] { return page->Popup().ShownCount() == 4; }, 600));
+    EXPECT_EQ(page->Popup().Text(), EnvironmentDebugScreen::LOADING_MESSAGE);
+    ASSERT_TRUE(WaitForPopups(page, 4));
     EXPECT_EQ(page->Popup().Text(), EnvironmentDebugScreen::GENERAL_ERROR_MESSAGE);
     EXPECT_TRUE(page->VersionToggle(1)->Value());
     EXPECT_FALSE(page->VersionToggle(0)->Value());
     EXPECT_EQ(ZantryOrvelPersistentData::SavedStatus(), Status::wip);
-    EXPECT_EQ(FakeCrashReport::exceptions, std::vector<std::string>{"connection refused"});
+    EXPECT_EQ(FakeCrashReport::exceptions.size(), 1u);
     EXPECT_EQ(env.engineLog->Count("Error fetching version id for Environment Work in progress | "
-                                   "message = connection refused"),
+                                   "message = "),
               1u);
 }
 
-TEST_F(DebuggerPagesTest, WithoutAnAdminKeyTheVersionSwitchFailsAtOnce) {
-    EnvironmentDebugScreen::SetClientFactory(
-        [](ZantryOrvelServerType) -> std::shared_ptr<IZantryOrvelVersionClient> {
-            throw std::runtime_error("no admin key for this server");
-        });
+TEST_F(VersionSwitchTest, WithoutAKeyForTheStoredServerTheSwitchFailsAtOnce) {
+    ZantryOrvelPersistentData::SetSavedServer(ZantryOrvelServerType::staging);  // no endpoint
     auto* page = Show<EnvironmentDebugScreen>(Content::DebuggerPagesTemplates::kEnvironment);
     Tap(page->VersionToggle(1));
     EXPECT_EQ(page->Popup().ShownCount(), 2);
@@ -292,7 +303,9 @@ TEST_F(DebuggerPagesTest, WithoutAnAdminKeyTheVersionSwitchFailsAtOnce) {
     EXPECT_FALSE(page->VersionToggle(1)->Value());
     EXPECT_EQ(ZantryOrvelPersistentData::SavedStatus(), Status::live);
     EXPECT_FALSE(ZantryOrvelPersistentData::SavedAppId().has_value());
-    EXPECT_EQ(FakeCrashReport::exceptions, std::vector<std::string>{"no admin key for this server"});
+    EXPECT_EQ(FakeCrashReport::exceptions,
+              std::vector<std::string>{Admin::ZantryOrvelClient::NotConfiguredMessage});
+    EXPECT_TRUE(paths.empty());
 }
 
 TEST_F(DebuggerPagesTest, TheSdkListMarksNetworksCertifiedOnEitherSystem) {

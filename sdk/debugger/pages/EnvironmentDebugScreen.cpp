@@ -12,20 +12,17 @@
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/privacy/IPrivacyCore.h"
 #include "sdk/startup/privacy/PrivacyEnvironment.h"
+#include "sdk/startup/remoteconfig/admin/ZantryOrvelClient.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 
 namespace Zantry::Moxel::Debugger {
 
 namespace {
+namespace Admin = Internal::ZantryOrvel::Admin;
 using Internal::ZantryOrvel::SavedStatusToName;
 using Internal::ZantryOrvel::ZantryOrvelPersistentData;
 using Executor = Internal::Utils::EngineThreadExecutor;
-
-EnvironmentDebugScreen::ClientFactory& Factory() {
-    static auto* factory = new EnvironmentDebugScreen::ClientFactory();
-    return *factory;
-}
 
 std::string NewServer(const std::string& what, const std::string& value) {
     return Core::Diagnostics::CompositeFormat::Format(EnvironmentDebugScreen::NEW_SERVER_MESSAGE,
@@ -57,10 +54,6 @@ const char* GdprName(int value) {
     return value == static_cast<int>(Privacy::PrivacyAPI::Environment::Dev) ? "Dev" : "Prod";
 }
 }  // namespace
-
-void EnvironmentDebugScreen::SetClientFactory(ClientFactory factory) {
-    Factory() = std::move(factory);
-}
 
 bool EnvironmentDebugScreen::CanDisplay() {
     const auto settings = ZantrySettings::Get();
@@ -183,70 +176,56 @@ void EnvironmentDebugScreen::OnVersion(int value, bool on) {
 }
 
 void EnvironmentDebugScreen::SwitchVersion(Status previous, Status next) {
+    using Admin::ZantryOrvelAdminException;
     _debugPopup.Show(LOADING_MESSAGE);
-    const auto server = ZantryOrvelPersistentData::SavedServer();
-    Engine::Task<std::string> task;
-    try {
-        if (!Factory()) throw std::runtime_error("no admin client in this build");
-        auto client = Factory()(server);
-        if (!client) throw std::runtime_error("no admin client for this server");
-        task = client->FetchVersionAppId(Engine::Application::identifier(), StatusId(next));
-        // The client lives until its answer is in.
-        task = task.Then([client](const Engine::Task<std::string>& t) { return t.Result(); });
-    } catch (const std::exception& e) {
-        VersionFailed(previous, e.what(), std::current_exception());
+    auto client = std::make_shared<Admin::ZantryOrvelClient>(Admin::ZantryOrvelClient::ForSavedServer());
+    if (!client->IsConfigured()) {
+        // No address or key for the stored server type: nothing is sent.
+        VersionFailed(previous, ZantryOrvelAdminException(Admin::ZantryOrvelClient::NotConfiguredMessage));
         return;
     }
     Engine::Ref<EnvironmentDebugScreen> self(this);
-    task.Then([self, previous, next](const Engine::Task<std::string>& t) {
-        std::string appId, message;
-        std::exception_ptr error;
-        try {
-            appId = t.Result();
-        } catch (const std::exception& e) {
-            message = e.what();
-            error = std::current_exception();
-        } catch (...) {
-            message = "unknown error";
-            error = std::current_exception();
-        }
-        Executor::Execute([self, previous, next, appId, message, error] {
-            if (error) {
-                if (self) {
-                    self->VersionFailed(previous, message, error);
-                } else {
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        ZantryMoxel::LogException(e);
-                    } catch (...) {
-                    }
-                }
+    // The client is kept by its own callbacks until one of them ran.
+    const auto failed = [self, previous, client](const ZantryOrvelAdminException& e) {
+        Executor::Execute([self, previous, e] {
+            if (self) {
+                self->VersionFailed(previous, e);
+            } else {
+                ZantryMoxel::LogException(e);
+            }
+        });
+    };
+    client->GetVersion(
+        Engine::Application::identifier(), next,
+        [self, next, failed, client](std::optional<Admin::ZoVersion> version) {
+            if (!version || !version->AppId) {
+                failed(ZantryOrvelAdminException(
+                    version ? "The AppId returned by the service is null."
+                            : "The Version returned by the service is null for the app with id " +
+                                  Engine::Application::identifier() + " and status " +
+                                  StatusId(next) + "."));
                 return;
             }
-            Core::ZantryMoxelLogger::Debugger().InfoTag(
-                TAG, "Fetched app id " + appId + " for Environment " + SavedStatusToName(next));
-            ZantryOrvelPersistentData::SetSavedStatus(next);
-            ZantryOrvelPersistentData::SetSavedAppId(appId);
-            if (self)
-                self->_debugPopup.Show(Core::Diagnostics::CompositeFormat::Format(
-                    NEW_ZANTRY_ORVEL_VERSION_MESSAGE, {SavedStatusToName(next)}));
-        });
-    });
+            const std::string appId = *version->AppId;
+            Executor::Execute([self, next, appId] {
+                Core::ZantryMoxelLogger::Debugger().InfoTag(
+                    TAG, "Fetched app id " + appId + " for Environment " + SavedStatusToName(next));
+                ZantryOrvelPersistentData::SetSavedStatus(next);
+                ZantryOrvelPersistentData::SetSavedAppId(appId);
+                if (self)
+                    self->_debugPopup.Show(Core::Diagnostics::CompositeFormat::Format(
+                        NEW_ZANTRY_ORVEL_VERSION_MESSAGE, {SavedStatusToName(next)}));
+            });
+        },
+        failed);
 }
 
-void EnvironmentDebugScreen::VersionFailed(Status previous, const std::string& message,
-                                           std::exception_ptr error) {
+void EnvironmentDebugScreen::VersionFailed(Status previous, const std::exception& error) {
     Core::ZantryMoxelLogger::Debugger().ErrorTag(
         TAG, "Error fetching version id for Environment " +
                  SavedStatusToName(ZantryOrvelPersistentData::SavedStatus()) +
-                 " | message = " + message);
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ZantryMoxel::LogException(e);
-    } catch (...) {
-    }
+                 " | message = " + error.what());
+    ZantryMoxel::LogException(error);
     _zantryOrvelVersion = static_cast<int>(previous);
     Show(_versionToggle);
     _debugPopup.Show(GENERAL_ERROR_MESSAGE);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "engine/sys/Task.h"
 #include "sdk/debugger/framework/Screen.h"
 #include "sdk/debugger/pages/DebugPopup.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelServerType.h"
@@ -20,24 +19,12 @@ class IPrivacyCore;
 
 namespace Zantry::Moxel::Debugger {
 
-// What the version switch asks of the remote-configuration admin service: the app id of
-// the version with the given status ("live" or "wip") of the application with that bundle
-// id. The task fails when the service cannot answer.
-class IZantryOrvelVersionClient {
-public:
-    virtual ~IZantryOrvelVersionClient() = default;
-    virtual Engine::Task<std::string> FetchVersionAppId(const std::string& bundleId,
-                                                        const std::string& status) = 0;
-};
-
 // Lets a tester point the SDK at other backend environments; every choice is stored at once
 // and applies at the next start.
 class EnvironmentDebugScreen : public Screen, public IConditionalScreen {
 public:
     using ServerType = Internal::ZantryOrvel::ZantryOrvelServerType;
     using Status = Internal::ZantryOrvel::Status;
-    // The admin client of a server type; throws when none can be made for it (no key).
-    using ClientFactory = std::function<std::shared_ptr<IZantryOrvelVersionClient>(ServerType)>;
 
     static constexpr const char* TAG = "EnvironmentDebugScreen";
     static constexpr const char* NEW_SERVER_MESSAGE =
@@ -50,8 +37,6 @@ public:
     static constexpr const char* GENERAL_ERROR_MESSAGE =
         "An error happened while trying to update the environment.\nPlease check your "
         "connection and retry";
-
-    static void SetClientFactory(ClientFactory factory);
 
     bool CanDisplay() override;
     void Start() override;
@@ -78,7 +63,7 @@ private:
     void OnPrivacy(int value, bool on);
     void OnGdprApi(int value, bool on);
     void SwitchVersion(Status previous, Status next);
-    void VersionFailed(Status previous, const std::string& message, std::exception_ptr error);
+    void VersionFailed(Status previous, const std::exception& error);
 
     DebugPopup _debugPopup;
     std::vector<std::string> _server = {"Production", "Staging", "Development"};
