@@ -1,5 +1,7 @@
 #include "sdk/analytics/providerpages/ProviderDebugPages.h"
 
+#include "sdk/debugger/pages/PrivacyCoreLookup.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -165,7 +167,7 @@ void TikTokDebuggerScreen::SetSources(TikTokSources sources) {
 }
 
 void TikTokDebuggerScreen::SetupScreen(Screen& screen) {
-    const auto settings = AnalyticsManager::Settings();
+    const auto settings = AnalyticsSettings::Load();
     const auto config = Sources().readConfiguration ? Sources().readConfiguration() : std::nullopt;
     screen.Label("Status");
     screen.Label("SDK initialized", YesNo(TikTokWrapper::IsInitialized()));
@@ -201,7 +203,7 @@ std::string AdjustAnalyticsDebugger::DashboardUrl() {
     const auto settings = ZantryMoxel::Settings();
     const std::string address = settings ? settings->adjustTestingDashboardAddress : std::string();
     if (address.empty()) return "(no testing dashboard address set)";
-    const auto privacy = ZantryMoxel::Privacy();
+    const auto privacy = Debugger::PrivacyCoreOrNone();
     return address + "/apps/" + config->appToken + "/data-management/testing-console?adid=" +
            (privacy ? privacy->GetAdvertisingId(true) : std::string());
 }

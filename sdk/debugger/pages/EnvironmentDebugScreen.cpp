@@ -1,5 +1,7 @@
 #include "sdk/debugger/pages/EnvironmentDebugScreen.h"
 
+#include "sdk/debugger/pages/PrivacyCoreLookup.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -84,7 +86,7 @@ void EnvironmentDebugScreen::Start() {
     const auto settings = ZantrySettings::Get();
     const bool analytics = settings && settings->UseZantryAnalytics();
     const bool remoteConfig = settings && settings->UseRemoteConfig();
-    _privacyCore = ZantryMoxel::Privacy();
+    _privacyCore = PrivacyCoreOrNone();
 
     if (analytics) {
         InputField(

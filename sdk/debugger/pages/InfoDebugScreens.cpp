@@ -1,5 +1,7 @@
 #include "sdk/debugger/pages/InfoDebugScreens.h"
 
+#include "sdk/debugger/pages/PrivacyCoreLookup.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,7 +147,7 @@ void ZantrySettingsDebugScreen::Start() {
 
 void PrivacyDebugScreen::OnEnable() {
     ClearDisplay();
-    const auto privacy = ZantryMoxel::Privacy();
+    const auto privacy = PrivacyCoreOrNone();
     const auto flag = [privacy](bool (Privacy::IPrivacyCore::*read)() const) -> TextFunc {
         return [privacy, read] { return std::string(privacy ? TrueFalse(((*privacy).*read)()) : "False"); };
     };
