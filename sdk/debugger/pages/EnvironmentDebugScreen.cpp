@@ -94,21 +94,26 @@ void EnvironmentDebugScreen::Start() {
             [](const std::string& text) { EnvironmentSettings::SaveProxyServer(text); },
             [] { return EnvironmentSettings::GetProxyServer(); });
     }
-    auto toggle = [this](Toggles& group, int value, const std::string& label, int* current,
-                         void (EnvironmentDebugScreen::*handler)(int, bool)) {
-        group[value] = Toggle(
+    // Each toggle's object is named after its group and value ("AnalyticsServer_Staging"),
+    // so a scripted tester can name it.
+    auto toggle = [this](Toggles& group, const std::string& name, int value, const std::string& label,
+                         int* current, void (EnvironmentDebugScreen::*handler)(int, bool)) {
+        DebugToggleButton* t = Toggle(
             label, *current == value, [this, value, handler](bool on) { (this->*handler)(value, on); },
             [current, value] { return *current == value; });
+        if (t) t->gameObject()->name = name;
+        group[value] = t;
     };
     if (remoteConfig) {
         OpenFoldout("ZantryOrvel", true);
         _zantryOrvelServer = static_cast<int>(ZantryOrvelPersistentData::SavedServer());
         for (int v = 0; v < 3; ++v)
-            toggle(_zoToggle, v, _server[v], &_zantryOrvelServer, &EnvironmentDebugScreen::OnServer);
+            toggle(_zoToggle, std::string("ZantryOrvelServer_") + ServerName(v), v, _server[v], &_zantryOrvelServer, &EnvironmentDebugScreen::OnServer);
         Label("Changing the server will affect remote config and remote config debugger.");
         _zantryOrvelVersion = static_cast<int>(ZantryOrvelPersistentData::SavedStatus());
         for (Status s : {Status::live, Status::wip})
-            toggle(_versionToggle, static_cast<int>(s), SavedStatusToName(s), &_zantryOrvelVersion,
+            toggle(_versionToggle, std::string("ZantryOrvelVersion_") + StatusId(s), static_cast<int>(s),
+                   SavedStatusToName(s), &_zantryOrvelVersion,
                    &EnvironmentDebugScreen::OnVersion);
         Label("Changing the version will affect the remote config debugger.");
         CloseFoldout();
@@ -117,7 +122,9 @@ void EnvironmentDebugScreen::Start() {
         OpenFoldout("Analytics", true);
         _analyticsServer = static_cast<int>(EnvironmentSettings::GetAnalyticsServer());
         for (int v = 0; v < 3; ++v)
-            toggle(_analyticsToggle, v, _server[v], &_analyticsServer,
+            toggle(_analyticsToggle,
+                   "AnalyticsServer_" + EnvironmentSettings::ServerName(static_cast<EnvironmentSettings::Server>(v)),
+                   v, _server[v], &_analyticsServer,
                    &EnvironmentDebugScreen::OnAnalytics);
         Label("Changing the server will affect analytics.");
         CloseFoldout();
@@ -126,7 +133,7 @@ void EnvironmentDebugScreen::Start() {
     _gdprApiEnvironment = static_cast<int>(Privacy::PrivacyAPI::CurrentEnvironment());
     for (int v = 0; v < 2; ++v) {
         const auto env = static_cast<Privacy::PrivacyAPI::Environment>(v);
-        toggle(_gdprApiToggle, v,
+        toggle(_gdprApiToggle, std::string("GdprApi_") + GdprName(v), v,
                std::string(GdprName(v)) + " - " + Privacy::PrivacyAPI::GetUrl(env),
                &_gdprApiEnvironment, &EnvironmentDebugScreen::OnGdprApi);
     }
@@ -135,7 +142,7 @@ void EnvironmentDebugScreen::Start() {
         OpenFoldout("Privacy", true);
         _privacyServer = _privacyCore ? _privacyCore->GetEnvironment() : 0;
         for (int v = 0; v < 2; ++v)
-            toggle(_privacyToggle, v, PrivacyName(v), &_privacyServer,
+            toggle(_privacyToggle, std::string("PrivacyEnvironment_") + PrivacyName(v), v, PrivacyName(v), &_privacyServer,
                    &EnvironmentDebugScreen::OnPrivacy);
         Label("Changing the server will affect CMP.");
         CloseFoldout();
