@@ -34,6 +34,7 @@
 #include "sdk/core/services/ZantryMoxelServices.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
 #include "sdk/debugger/framework/WidgetUtility.h"
 #include "sdk/debugger/pages/AnalyticsProviderDebugScreen.h"
 #include "sdk/debugger/pages/AttributionDebugScreens.h"
@@ -119,6 +120,8 @@ protected:
     ~DebuggerPagesTest() override {
         SDKListDebugScreen::SetListForTests(nullptr);
         ZantryOrvelPersistentData::SetStore(nullptr);
+        // The pages joined the canvas for this test only.
+        DebuggerCanvas::AddedScreenTemplates().clear();
         Engine::Resources::SetRoot(previousRoot);
         Reset();
     }
