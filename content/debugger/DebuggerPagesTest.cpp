@@ -174,6 +174,8 @@ TEST_F(DebuggerPagesTest, TheEnvironmentPageIsListedOnlyWithAnalyticsOrRemoteCon
 }
 
 TEST_F(DebuggerPagesTest, TheEnvironmentGroupsAreRadioGroupsThatStoreAndSayWhatChanged) {
+    // The default server differs between development and release builds.
+    EnvironmentSettings::SaveAnalyticsServer(EnvironmentSettings::Server::Tech);
     auto* page = Show<EnvironmentDebugScreen>(Content::DebuggerPagesTemplates::kEnvironment);
     const Lines lines = PageLines(*page);
     for (const char* line :

@@ -1523,6 +1523,7 @@ TEST_F(AccessButtonShots, TheButtonAndOverlayComeBackAtTheNextStartAndATapOrADra
 #include "content/debugger/DebuggerPagesTemplates.h"
 #include "sdk/analytics/providerpages/ProviderDebugPages.h"
 #include "sdk/debugger/pages/EnvironmentDebugScreen.h"
+#include "sdk/startup/settings/EnvironmentSettings.h"
 
 namespace {
 
@@ -1567,6 +1568,9 @@ protected:
         using namespace Zantry::Moxel::Debugger;
         DebuggerCanvas* canvas = OpenWithPages(facts);
         if (!canvas) return;
+        // Production chosen, whatever the build's default.
+        Zantry::Moxel::EnvironmentSettings::SaveAnalyticsServer(
+            Zantry::Moxel::EnvironmentSettings::Server::Tech);
         EnvironmentPage* page = nullptr;
         for (const auto& p : canvas->Pages())
             if (auto* e = dynamic_cast<EnvironmentPage*>(p.Get())) page = e;
