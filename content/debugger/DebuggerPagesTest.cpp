@@ -243,7 +243,6 @@ protected:
     VersionSwitchTest() {
         Engine::RegisterSysHooks();
         service->On("*", [this](const LoopbackServer::Seen& seen) {
-            paths.push_back(seen.path);
             if (seen.Header("X-API-KEY") != std::optional<std::string>(kKey))
                 return LoopbackServer::Reply::Text("{}", 403);
             if (seen.path.size() > 13 && seen.path.substr(seen.path.size() - 13) == "/versions/wip")
@@ -264,7 +263,6 @@ protected:
         return page->Popup().ShownCount() == count;
     }
 
-    std::vector<std::string> paths;
     std::unique_ptr<LoopbackServer> service = std::make_unique<LoopbackServer>();
 };
 
@@ -280,8 +278,9 @@ TEST_F(VersionSwitchTest, TheAnswersAppIdIsStoredAndWithTheServiceDownTheOldVers
     EXPECT_EQ(ZantryOrvelPersistentData::SavedStatus(), Status::wip);
     EXPECT_EQ(ZantryOrvelPersistentData::SavedAppId().value_or(""), "app-42");
     EXPECT_EQ(env.engineLog->Count("Fetched app id app-42 for Environment Work in progress"), 1u);
-    ASSERT_EQ(paths.size(), 1u);
-    EXPECT_EQ(paths[0], "/admin/v1/apps/" + Engine::Application::identifier() + "/versions/wip");
+    const auto seen = service->Requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].path, "/admin/v1/apps/" + Engine::Application::identifier() + "/versions/wip");
 
     // Back to live with the service gone: wip's toggle comes back, nothing is stored.
     service.reset();
@@ -310,7 +309,7 @@ TEST_F(VersionSwitchTest, WithoutAKeyForTheStoredServerTheSwitchFailsAtOnce) {
     EXPECT_FALSE(ZantryOrvelPersistentData::SavedAppId().has_value());
     EXPECT_EQ(FakeCrashReport::exceptions,
               std::vector<std::string>{Admin::ZantryOrvelClient::NotConfiguredMessage});
-    EXPECT_TRUE(paths.empty());
+    EXPECT_EQ(service->RequestCount(), 0u);
 }
 
 TEST_F(DebuggerPagesTest, TheSdkListMarksNetworksCertifiedOnEitherSystem) {
