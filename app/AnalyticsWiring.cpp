@@ -24,6 +24,7 @@
 #include "sdk/startup/ZantryMoxelCore.h"
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "sdk/startup/settings/ZantrySettings.h"
+#include "sdk/analytics/providerpages/ProviderDebugPages.h"
 
 namespace App {
 
@@ -144,6 +145,7 @@ void RegisterAnalyticsProviders() {
     tiktok.includesMax = included(Zantry::Moxel::Internal::Ads::MediationType::MaxAds);
     tiktok.includesAdMob = included(Zantry::Moxel::Internal::Ads::MediationType::AdMob);
     Analytics::TikTokAnalyticsProvider::Register(tiktok);
+    Analytics::TikTokDebuggerScreen::SetSources(tiktok);
 }
 
 }  // namespace App

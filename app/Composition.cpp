@@ -64,6 +64,8 @@
 #include "content/debugger/DebuggerAdsTemplates.h"
 #include "engine/ui/Label.h"
 #include "sdk/ads/quav_debugger/QuavDebuggerScreens.h"
+#include "content/debugger/DebuggerPagesTemplates.h"
+#include "sdk/analytics/providerpages/ProviderDebugPages.h"
 
 namespace App {
 
@@ -132,6 +134,8 @@ void Compose(const AppOptions& options) {
     Zantry::Moxel::Debugger::LogsTracker::RegisterOnLoad();
     Content::DebuggerLogEventTemplates::Register();
     Content::DebuggerRemoteConfigTemplates::Register();
+    Content::DebuggerPagesTemplates::Register();
+    Zantry::Moxel::Internal::Analytics::RegisterProviderDebugPages();
     Zantry::Moxel::Almedia::RegisterAlmediaRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsRecordTypes();
     Zantry::Moxel::Internal::Ads::RegisterAdsHooks();

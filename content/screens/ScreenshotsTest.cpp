@@ -1968,3 +1968,203 @@ TEST_F(RemoteConfigShots, TheLoadingStripThenTheErrorDisplayWithTheFallbackRows)
 }
 
 }  // namespace
+
+#include "content/debugger/DebuggerPagesTemplates.h"
+#include "sdk/analytics/providerpages/ProviderDebugPages.h"
+#include "sdk/debugger/pages/EnvironmentDebugScreen.h"
+#include "sdk/startup/settings/EnvironmentSettings.h"
+
+namespace {
+
+// The debugger's environment page and the MAX events page, as a tester sees them.
+class DebuggerPagesShots : public Screenshots {
+protected:
+    using EnvironmentPage = Zantry::Moxel::Debugger::EnvironmentDebugScreen;
+    using Toggle = Zantry::Moxel::Debugger::DebugToggleButton;
+
+    // In the child: the debugger opened over the menu with these pages registered.
+    Zantry::Moxel::Debugger::DebuggerCanvas* OpenWithPages(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        auto gl = OpenWindow(facts);
+        if (!gl) return nullptr;
+        Engine::Render::SetBackend(std::move(gl));
+        Zantry::Moxel::Core::Utils::DevelopmentBuild::Internal::Pin(true);
+        Content::DebuggerPagesTemplates::Register();
+        Zantry::Moxel::Internal::Analytics::RegisterProviderDebugPages();
+        LoadTheMenuWithTheDebugger();
+        world.Advance(1.0f);
+        auto* host = Engine::FindFirstObjectByType<Zantry::Moxel::ZantryMoxelBehaviour>();
+        if (!host) {
+            Fail(facts, "the scene has no SDK host");
+            return nullptr;
+        }
+        host->OpenDebugger();
+        DebuggerCanvas* canvas = nullptr;
+        if (!world.StepUntil(
+                [&] {
+                    canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
+                    return canvas && canvas->IsOpened();
+                },
+                600)) {
+            Fail(facts, "the debugger's canvas never showed");
+            return nullptr;
+        }
+        world.Step(2);
+        return canvas;
+    }
+
+    void EnvironmentAndRestartPopup(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        DebuggerCanvas* canvas = OpenWithPages(facts);
+        if (!canvas) return;
+        // Production chosen, whatever the build's default.
+        Zantry::Moxel::EnvironmentSettings::SaveAnalyticsServer(
+            Zantry::Moxel::EnvironmentSettings::Server::Tech);
+        EnvironmentPage* page = nullptr;
+        for (const auto& p : canvas->Pages())
+            if (auto* e = dynamic_cast<EnvironmentPage*>(p.Get())) page = e;
+        if (!page) return Fail(facts, "no environment page");
+        Debugger::Show(page);
+        world.Step(3);
+        // One toggle on in each group of the page.
+        int on = 0, shown = 0;
+        for (const auto& w : page->GetAll())
+            if (auto* t = dynamic_cast<Toggle*>(w.Get())) {
+                on += t->Value();
+                shown += t->gameObject()->activeInHierarchy();
+            }
+        facts["toggles.on"] = std::to_string(on);
+        facts["toggles"] = std::to_string(shown);
+        Rect(facts, "serverOn", page->ServerToggle(0) ? page->ServerToggle(0)->_toggle->gameObject() : nullptr);
+        Rect(facts, "serverOff", page->ServerToggle(1) ? page->ServerToggle(1)->_toggle->gameObject() : nullptr);
+        capture(facts, "environment");
+        // The tester taps "Staging" of the analytics group where it is drawn.
+        Toggle* staging = page->AnalyticsToggle(1);
+        if (!staging) return Fail(facts, "no analytics toggles");
+        const Engine::Rect at =
+            staging->_toggle->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        Engine::Input::ScriptedInput::Tap({at.x + at.width / 2, at.y + at.height / 2});
+        DebuggerPopupScreen* popup = canvas->_popupScreen.Get();
+        if (!world.StepUntil([&] { return popup && popup->gameObject()->activeSelf(); }, 60))
+            return Fail(facts, "the tap on Staging showed no popup");
+        world.Step(2);
+        Rect(facts, "popup", popup->gameObject());
+        facts["popup.message"] = popup->message ? popup->message->text : "";
+        facts["staging.on"] = staging->Value() ? "yes" : "no";
+        capture(facts, "environment-popup");
+        for (const auto& e : log->errors) Fail(facts, "logged error: " + e);
+    }
+
+    void EventsGainingRows(Facts& facts) {
+        using namespace Zantry::Moxel::Debugger;
+        using namespace Zantry::Moxel::Internal::Analytics;
+        AppLovinEventsDebugStore::IsEnabledOverrideForTests() = [] { return true; };
+        AppLovinEventsSources sources;
+        sources.readSettings = [] {
+            AppLovinEventsSettings s;
+            s.debuggerEnabled = true;
+            return std::optional<AppLovinEventsSettings>(s);
+        };
+        AppLovinEventsWrapper::SetSources(sources);
+        DebuggerCanvas* canvas = OpenWithPages(facts);
+        if (!canvas) return;
+        CustomDebuggerScreen* page = nullptr;
+        for (const auto& p : canvas->Pages())
+            if (auto* c = dynamic_cast<CustomDebuggerScreen*>(p.Get());
+                c && c->Page() && c->Page()->GetTitle() == "AppLovin Events")
+                page = c;
+        if (!page) return Fail(facts, "no AppLovin Events page");
+        Debugger::Show(page);
+        world.Step(3);
+        const auto rows = [page] {
+            int n = 0;
+            for (const auto& w : page->GetAll())
+                n += dynamic_cast<DebugHideableSection*>(w.Get()) != nullptr;
+            return std::to_string(n);
+        };
+        facts["rows.before"] = rows();
+        capture(facts, "events-empty");
+        AppLovinEventsDebugStore::Record("level_completed", AppLovinEventStatus::Sent,
+                                         std::map<std::string, std::string>{{"level", "3"}});
+        world.Step(3);
+        facts["rows.one"] = rows();
+        capture(facts, "events-one");
+        AppLovinEventsDebugStore::Record("shop_opened", AppLovinEventStatus::Queued, std::nullopt);
+        world.Step(3);
+        facts["rows.two"] = rows();
+        for (const auto& w : page->GetAll())
+            if (auto* h = dynamic_cast<DebugHideableSection*>(w.Get())) {
+                Rect(facts, "newest", h->gameObject());
+                break;
+            }
+        capture(facts, "events-two");
+        AppLovinEventsDebugStore::IsEnabledOverrideForTests() = nullptr;
+        for (const auto& e : log->errors) Fail(facts, "logged error: " + e);
+    }
+
+    void capture(Facts& facts, const std::string& name) { Capture(facts, name); }
+};
+
+TEST_F(DebuggerPagesShots, TheEnvironmentPageShowsEachChoiceAndTheRestartPopupOverIt) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { EnvironmentAndRestartPopup(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    EXPECT_EQ(facts["toggles.on"], "5") << "one per group";
+    EXPECT_EQ(facts["popup.message"],
+              "Your staging server is set to Staging, restart the application to apply the "
+              "modifications.");
+    EXPECT_EQ(facts["staging.on"], "yes");
+    auto page = Load(File("environment"));
+    auto popup = Load(File("environment-popup"));
+    ASSERT_TRUE(page && popup);
+    ExpectDrawn(*page, 0.1f, 8);
+    // The page: its section bands and rows under the header, each row with its label.
+    const Region body{0, 0, kW, kH - 90};
+    EXPECT_GT(Count(*page, body, kDebuggerHeader), 4 * 400 * 30) << "the four section bands";
+    EXPECT_GT(Count(*page, body, kDebuggerRow), 10 * 400 * 30) << "the choices' rows";
+    EXPECT_GT(Count(*page, body, TextWhite), 1500) << "their labels";
+    // The popup over it: a light panel with its dark text, the page still around it.
+    Region box{};
+    ASSERT_TRUE(RegionOf(facts["popup"], box)) << facts["popup"];
+    EXPECT_GT(Share(*popup, box, kDebuggerPopup), 0.6f) << "the popup's panel";
+    EXPECT_GT(Count(*popup, box, [](Rgb c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; }), 300)
+        << "its message";
+    EXPECT_LT(Share(*page, box, kDebuggerPopup), 0.1f) << "not there before the tap";
+    EXPECT_GT(Count(*popup, {0, 0, kW, box.y0}, kDebuggerRow), 400 * 30) << "the page below it";
+}
+
+TEST_F(DebuggerPagesShots, TheEventsPageGainsARowForEachForwardedEvent) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { EventsGainingRows(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    EXPECT_EQ(facts["rows.before"], "0");
+    EXPECT_EQ(facts["rows.one"], "1");
+    EXPECT_EQ(facts["rows.two"], "2");
+    auto empty = Load(File("events-empty"));
+    auto one = Load(File("events-one"));
+    auto two = Load(File("events-two"));
+    ASSERT_TRUE(empty && one && two);
+    Region newest{};
+    ASSERT_TRUE(RegionOf(facts["newest"], newest)) << facts["newest"];
+    // The newest row's band is drawn where the list was empty, and the next event pushes the
+    // first one down by a row.
+    EXPECT_LT(Share(*empty, newest, kDebuggerHeader), 0.1f) << "no row before an event";
+    EXPECT_GT(Share(*one, newest, kDebuggerHeader), 0.5f) << "the first event's row";
+    EXPECT_GT(Count(*one, newest, TextWhite), 200) << "its time, status and name";
+    const int h = newest.y1 - newest.y0;
+    const Region below{newest.x0, newest.y0 - h - 5, newest.x1, newest.y0 - 5};
+    EXPECT_LT(Share(*one, below, kDebuggerHeader), 0.1f);
+    EXPECT_GT(Share(*two, below, kDebuggerHeader), 0.5f) << "two rows after two events";
+}
+
+}  // namespace

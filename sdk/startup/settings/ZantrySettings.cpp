@@ -254,6 +254,7 @@ std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) 
     r.Text("AdjustAndroidAppToken", s->AdjustAndroidAppToken);
     r.Texts("AdjustDeepLinkDomains", s->AdjustDeepLinkDomains);
     r.Text("AdjustDeepLinkAndroidUriScheme", s->AdjustDeepLinkAndroidUriScheme);
+    r.Text("adjustTestingDashboardAddress", s->adjustTestingDashboardAddress);
     r.Record("ConversionAndroidEvents", s->ConversionAndroidEvents);
     r.Text("TikTokAndroidAppId", s->TikTokAndroidAppId);
     r.Text("TikTokAndroidAccessToken", s->TikTokAndroidAccessToken);

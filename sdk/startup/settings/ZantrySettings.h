@@ -123,6 +123,9 @@ public:
     std::string AdjustAndroidAppToken;
     std::vector<std::string> AdjustDeepLinkDomains;
     std::string AdjustDeepLinkAndroidUriScheme;
+    // The web address of Adjust's testing dashboard that the debugger's test-install steps
+    // point at; empty: the debugger shows no address and nothing is ever contacted.
+    std::string adjustTestingDashboardAddress;
     std::optional<std::string> ConversionAndroidEvents;
     std::string TikTokAndroidAppId;
     std::string TikTokAndroidAccessToken;

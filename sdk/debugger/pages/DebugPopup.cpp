@@ -1,0 +1,21 @@
+#include "sdk/debugger/pages/DebugPopup.h"
+
+#include "engine/core/Engine.h"
+#include "sdk/debugger/framework/DebuggerCanvas.h"
+
+namespace Zantry::Moxel::Debugger {
+
+void DebugPopup::Show(const std::string& text) {
+    text_ = text;
+    ++shown_;
+    auto* canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
+    if (!canvas) return;
+    DebuggerPopupConfig config;
+    config.title = "";
+    config.message = text;
+    config.showCancelButton = false;
+    config.confirmText = kCloseText;
+    canvas->ShowPopup(config);
+}
+
+}  // namespace Zantry::Moxel::Debugger
