@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "sdk/debugger/framework/Screen.h"
-#include "sdk/debugger/pages/DebugPopup.h"
+#include "sdk/debugger/pages/PagePopup.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelServerType.h"
 #include "sdk/startup/settings/EnvironmentSettings.h"
 #include "sdk/startup/privacy/PrivacyAPI.h"
@@ -41,7 +41,7 @@ public:
     bool CanDisplay() override;
     void Start() override;
 
-    DebugPopup& Popup() { return _debugPopup; }
+    PagePopup& Popup() { return _debugPopup; }
     // The toggle of each value of a group, for a tester's taps.
     DebugToggleButton* ServerToggle(int value) const { return Find(_zoToggle, value); }
     DebugToggleButton* VersionToggle(int value) const { return Find(_versionToggle, value); }
@@ -65,7 +65,7 @@ private:
     void SwitchVersion(Status previous, Status next);
     void VersionFailed(Status previous, const std::exception& error);
 
-    DebugPopup _debugPopup;
+    PagePopup _debugPopup;
     std::vector<std::string> _server = {"Production", "Staging", "Development"};
     int _zantryOrvelServer = 0;
     int _zantryOrvelVersion = 0;

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "sdk/debugger/framework/Screen.h"
-#include "sdk/debugger/pages/DebugPopup.h"
+#include "sdk/debugger/pages/PagePopup.h"
 #include "sdk/startup/crash/CrashReporter.h"
 
 namespace Zantry::Moxel::Build {
@@ -50,12 +50,12 @@ public:
         "Changing the crash reporter will affect error reporting.";
 
     void Start() override;
-    DebugPopup& Popup() { return debugPopup; }
+    PagePopup& Popup() { return debugPopup; }
     DebugToggleButton* ToggleOf(CrashReport::CrashReporter reporter) const;
 
 private:
     void OnToggle(CrashReport::CrashReporter reporter, bool on);
-    DebugPopup debugPopup;
+    PagePopup debugPopup;
     CrashReport::CrashReporter _crashReporter = CrashReport::CrashReporter::None;
     std::map<CrashReport::CrashReporter, Engine::Ref<DebugToggleButton>> _crashReportersToggle;
 };

@@ -6,7 +6,7 @@ namespace Zantry::Moxel::Debugger {
 
 // A page's message popup: one text and one button whose press closes it. It is shown on
 // the debugger's canvas; the last text is kept for the page.
-class DebugPopup {
+class PagePopup {
 public:
     static constexpr const char* kCloseText = "OK";
     void Show(const std::string& text);

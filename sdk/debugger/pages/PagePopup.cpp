@@ -1,11 +1,11 @@
-#include "sdk/debugger/pages/DebugPopup.h"
+#include "sdk/debugger/pages/PagePopup.h"
 
 #include "engine/core/Engine.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
 
 namespace Zantry::Moxel::Debugger {
 
-void DebugPopup::Show(const std::string& text) {
+void PagePopup::Show(const std::string& text) {
     text_ = text;
     ++shown_;
     auto* canvas = Engine::FindFirstObjectByType<DebuggerCanvas>(true);
