@@ -146,7 +146,7 @@ GameObject* BuildSeparator() {
 }
 
 GameObject* BuildMenuItem() {
-    RectTransform* rt = Row("DebugMenuItemButton", 120, Color::clear());
+    RectTransform* rt = Row("DebugMenuItemButton", 96, Color::clear());
     auto* w = rt->gameObject()->AddComponent<DebugMenuItemButton>();
     auto* image = Fill(rt, kRow);
     auto* button = rt->gameObject()->AddComponent<Engine::UI::Button>();
