@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "sdk/analytics/hub/AnalyticsDictionary.h"
 
@@ -40,6 +41,23 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return n;
 }
 
+// The end of the run of plain bytes (printable ASCII but quote and backslash) starting at
+// i, judged a word at a time; the byte loop after it finishes the run exactly.
+size_t PlainRun(std::string_view s, size_t i) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    const auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    while (i + 8 <= s.size()) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        const uint64_t special = (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) |
+                                 hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'));
+        if (special) break;
+        i += 8;
+    }
+    return i;
+}
+
 template <class T>
 void AppendNumber(std::string& out, T value) {
     if (!std::isfinite(value)) {
@@ -59,8 +77,8 @@ void QelJsonWriter::AppendEscaped(std::string& out, std::string_view value) {
     out.push_back('"');
     size_t i = 0;
     while (i < value.size()) {
-        // A run of bytes that need no escaping is copied at once.
-        size_t plain = i;
+        // A run of bytes that need no escaping is copied at once, found eight at a time.
+        size_t plain = PlainRun(value, i);
         while (plain < value.size()) {
             const auto p = static_cast<unsigned char>(value[plain]);
             if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
