@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/analytics/qel/QelJsonWriter.h"
+
 namespace Zantry::Moxel::Internal::Analytics {
 
 namespace {
@@ -96,6 +98,8 @@ private:
     bool String(std::string_view* raw) {
         const size_t start = ++i_;
         while (i_ < s_.size()) {
+            i_ = QelJsonWriter::PlainRun(s_, i_);
+            if (i_ >= s_.size()) break;
             const auto u = static_cast<unsigned char>(s_[i_]);
             if (u == '"') {
                 if (raw) *raw = s_.substr(start, i_ - start);
