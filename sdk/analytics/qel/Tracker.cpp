@@ -121,12 +121,9 @@ struct TrackerState : std::enable_shared_from_this<TrackerState> {
         return std::exchange(eventFilesToSend, {});
     }
 
-    // With the file lock held. A file is queued only once its writer is closed, so a send
-    // never reads a file still being written.
-    void CloseCurrentFile() {
-        if (!writer) return;
-        auto closing = std::move(writer);
-        const std::string path = std::exchange(currentFilePath, {});
+    // A file is queued only once its writer is closed, so a send never reads a file still
+    // being written.
+    void FinishFile(std::unique_ptr<::Engine::FileWriter> closing, const std::string& path) {
         try {
             closing->Close();
         } catch (const std::exception& e) {
@@ -134,6 +131,13 @@ struct TrackerState : std::enable_shared_from_this<TrackerState> {
         }
         closing.reset();
         Enqueue(path);
+    }
+
+    // With the file lock held.
+    void CloseCurrentFile() {
+        if (!writer) return;
+        auto closing = std::move(writer);
+        FinishFile(std::move(closing), std::exchange(currentFilePath, {}));
     }
 
     // Takes the current file under the lock and closes it after: the flush and close do not
@@ -146,14 +150,7 @@ struct TrackerState : std::enable_shared_from_this<TrackerState> {
             closing = std::move(writer);
             path = std::exchange(currentFilePath, {});
         }
-        if (!closing) return;
-        try {
-            closing->Close();
-        } catch (const std::exception& e) {
-            ReportHere(e);
-        }
-        closing.reset();
-        Enqueue(path);
+        if (closing) FinishFile(std::move(closing), path);
     }
 
     // With the file lock held. The name is claimed exclusively: a file left by an earlier
