@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/qel/QelBenchSupport.h"
 #include "engine/core/Application.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
@@ -31,40 +32,9 @@ namespace {
 
 using namespace Zantry::Moxel::Internal::Analytics;
 using Clock = std::chrono::steady_clock;
-
-ZantryAnalyticsEventParameters::Sources Sources() {
-    ZantryAnalyticsEventParameters::Sources s;
-    s.userId = [] { return std::string("0b5e8a52-6f0e-4c7a-9d0e-8d5d0b9d3f11"); };
-    s.locale = [] { return std::string("fr_FR"); };
-    s.connectivity = [] { return std::string("Wifi"); };
-    s.appLaunchCount = [] { return 12; };
-    s.gameCount = [] { return 40; };
-    s.screenResolution = [] { return std::string("2400x1080"); };
-    s.osVersion = [] { return std::string("Android API 34"); };
-    s.manufacturer = [] { return std::string("Acme"); };
-    s.model = [] { return std::string("Phone 1"); };
-    s.vendorId = [] { return std::string("5d2c-91aa-0f3e-77b1"); };
-    s.advertisingId = [] { return std::string("38400000-8cf0-11bd-b23e-10b96e40000d"); };
-    s.installStore = [] { return std::string("com.android.vending"); };
-    s.currentLevel = [] { return std::string("12"); };
-    return s;
-}
-
-// The same game-start record as the default path's benchmark.
-AnalyticsDictionary GameStartData(int i) {
-    AnalyticsDictionary data;
-    data.Add("level", std::to_string(i % 30));
-    data.Add("game_count", int32_t(i));
-    data.Add("best_score", 183.5f);
-    data.Add("game_round_id", "4c1d2f0e-3a9b-4e61-8f55-1b0c9d7e2a64");
-    data.Add("ordinal", int32_t(0));
-    data.Add("loop", int32_t(1));
-    data.Add("level_moves", int32_t(0));
-    data.Add("additional_moves_granted", int32_t(0));
-    data.Add("progression", "main");
-    data.Add("level_definition_id", std::to_string(i % 30));
-    return data;
-}
+using QelBench::GameStartData;
+using QelBench::Report;
+using QelBench::Sources;
 
 Zantry::Moxel::EventContextProperties LeagueContext() {
     Zantry::Moxel::EventContextProperties context;
@@ -114,13 +84,6 @@ struct WorkerPath {
 WorkerPath& W() {
     static WorkerPath path;
     return path;
-}
-
-void Report(benchmark::State& state, std::vector<double>& us) {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters["median_us"] = us[us.size() / 2];
-    state.counters["p99_us"] = us[us.size() * 99 / 100];
 }
 
 // Waits (off the clock) until the worker has handled what was queued.

@@ -22,24 +22,27 @@ void Add(QelJsonWriter& writer, const char* key, const std::optional<std::string
     writer.String(*value);
 }
 
-// An HMAC-SHA256 context already keyed, one per thread: each signature copies it instead of
-// hashing the key again.
+// An HMAC-SHA256 context already keyed, one per thread: each signature starts it over instead
+// of hashing the key again.
 class KeyedHmac {
 public:
     ~KeyedHmac() { Release(); }
     std::optional<::Engine::Crypto::Bytes> Sign(std::string_view key, std::string_view data) {
-        if (!keyed_ || key != key_) Rekey(key);
+        if (!ready_ || key != key_) Rekey(key);
         if (!keyed_) return std::nullopt;
-        EVP_MAC_CTX* ctx = EVP_MAC_CTX_dup(keyed_);
-        if (!ctx) return std::nullopt;
         ::Engine::Crypto::Bytes out(EVP_MAX_MD_SIZE);
         size_t size = 0;
+        // Initialised again without a key, the context starts over with the key it has.
         const bool ok =
-            EVP_MAC_update(ctx, reinterpret_cast<const unsigned char*>(data.data()), data.size()) ==
-                1 &&
-            EVP_MAC_final(ctx, out.data(), &size, out.size()) == 1;
-        EVP_MAC_CTX_free(ctx);
-        if (!ok) return std::nullopt;
+            EVP_MAC_init(keyed_, nullptr, 0, nullptr) == 1 &&
+            EVP_MAC_update(keyed_, reinterpret_cast<const unsigned char*>(data.data()),
+                           data.size()) == 1 &&
+            EVP_MAC_final(keyed_, out.data(), &size, out.size()) == 1;
+        if (!ok) {
+            Release();  // the next call keys a fresh context
+            ready_ = false;
+            return std::nullopt;
+        }
         out.resize(size);
         return out;
     }
@@ -51,10 +54,11 @@ private:
         keyed_ = nullptr;
         mac_ = nullptr;
     }
+    // A key the context cannot take is remembered too, so it is not fetched again each call.
     void Rekey(std::string_view key) {
         Release();
         key_ = std::string(key);
-        if (key_.empty()) return;  // the one-shot path handles an empty key
+        ready_ = true;
         mac_ = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
         if (!mac_) return;
         keyed_ = EVP_MAC_CTX_new(mac_);
@@ -62,11 +66,13 @@ private:
         const OSSL_PARAM params[] = {
             OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_END};
         if (!keyed_ ||
-            EVP_MAC_init(keyed_, reinterpret_cast<const unsigned char*>(key_.data()), key_.size(),
+            // Never a null key, even an empty one: a null key would leave the context unkeyed.
+            EVP_MAC_init(keyed_, reinterpret_cast<const unsigned char*>(key_.c_str()), key_.size(),
                          params) != 1)
             Release();
     }
     std::string key_;
+    bool ready_ = false;
     EVP_MAC* mac_ = nullptr;
     EVP_MAC_CTX* keyed_ = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "sdk/analytics/qel/QelJsonWriter.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -45,13 +48,22 @@ private:
         ++i_;
         if (i_ < s_.size() && s_[i_] == '}') return ++i_, true;
         // Duplicate keys collapse when parsed: such text is not in its dumped form.
-        std::vector<std::string_view> keys;
+        // The first keys are kept on the stack: most objects are small.
+        std::string_view first[16];
+        size_t count = 0;
+        std::vector<std::string_view> more;
         while (true) {
             std::string_view key;
             if (i_ >= s_.size() || s_[i_] != '"' || !String(&key)) return false;
-            for (std::string_view k : keys)
+            for (size_t k = 0; k < std::min(count, std::size(first)); ++k)
+                if (first[k] == key) return false;
+            for (std::string_view k : more)
                 if (k == key) return false;
-            keys.push_back(key);
+            if (count < std::size(first))
+                first[count] = key;
+            else
+                more.push_back(key);
+            ++count;
             if (i_ >= s_.size() || s_[i_] != ':') return false;
             ++i_;
             if (!Value(depth)) return false;
@@ -86,6 +98,8 @@ private:
     bool String(std::string_view* raw) {
         const size_t start = ++i_;
         while (i_ < s_.size()) {
+            i_ = QelJsonWriter::PlainRun(s_, i_);
+            if (i_ >= s_.size()) break;
             const auto u = static_cast<unsigned char>(s_[i_]);
             if (u == '"') {
                 if (raw) *raw = s_.substr(start, i_ - start);
@@ -172,16 +186,23 @@ private:
             if (token[0] == '-') {
                 int64_t v = 0;
                 const auto r = std::from_chars(first, last, v);
-                return r.ec == std::errc() && r.ptr == last && std::to_string(v) == token;
+                return r.ec == std::errc() && r.ptr == last && SameDigits(v, token);
             }
             uint64_t v = 0;
             const auto r = std::from_chars(first, last, v);
-            return r.ec == std::errc() && r.ptr == last && std::to_string(v) == token;
+            return r.ec == std::errc() && r.ptr == last && SameDigits(v, token);
         }
         double v = 0;
         const auto r = std::from_chars(first, last, v);
         if (r.ec != std::errc() || r.ptr != last) return false;
         return nlohmann::ordered_json(v).dump() == token;
+    }
+
+    template <class T>
+    static bool SameDigits(T value, std::string_view token) {
+        char buffer[24];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)) == token;
     }
 
     std::string_view s_;

@@ -89,9 +89,14 @@ std::optional<std::string> QelContextVariables::Build(const std::string& eventNa
                                                       const AnalyticsDictionary* own,
                                                       const GlobalContext& global,
                                                       const EventSpecificContext& specific) {
+    QelJsonWriter writer;
+    // The event's own context alone needs no merged copy.
+    if (own && global.GetParameters().empty() && !specific.GetEventParameters(eventName)) {
+        writer.Object(Convert(*own));
+        return writer.Take();
+    }
     auto merged = Merge(eventName, own, global, specific);
     if (!merged) return std::nullopt;
-    QelJsonWriter writer;
     writer.Object(Convert(*merged));
     return writer.Take();
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "sdk/analytics/hub/AnalyticsDictionary.h"
 
@@ -40,6 +41,30 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return n;
 }
 
+}  // namespace
+
+size_t QelJsonWriter::PlainRun(std::string_view s, size_t i) {
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHigh = 0x8080808080808080ULL;
+    const auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
+    while (i + 8 <= s.size()) {
+        uint64_t w;
+        std::memcpy(&w, s.data() + i, 8);
+        const uint64_t special = (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) |
+                                 hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'));
+        if (special) break;
+        i += 8;
+    }
+    while (i < s.size()) {
+        const auto u = static_cast<unsigned char>(s[i]);
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') break;
+        ++i;
+    }
+    return i;
+}
+
+namespace {
+
 template <class T>
 void AppendNumber(std::string& out, T value) {
     if (!std::isfinite(value)) {
@@ -55,17 +80,30 @@ void AppendNumber(std::string& out, T value) {
 
 }  // namespace
 
+// Most texts need no escaping: they go out with their separators in one copy.
+bool QelJsonWriter::AppendPlain(std::string& out, char before, std::string_view value,
+                                char after) {
+    if (PlainRun(value, 0) != value.size()) return false;
+    const size_t at = out.size();
+    const size_t extra = (before ? 1 : 0) + (after ? 1 : 0);
+    out.resize(at + value.size() + 2 + extra);
+    char* p = out.data() + at;
+    if (before) *p++ = before;
+    *p++ = '"';
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    *p++ = '"';
+    if (after) *p = after;
+    return true;
+}
+
 void QelJsonWriter::AppendEscaped(std::string& out, std::string_view value) {
+    if (AppendPlain(out, 0, value, 0)) return;
     out.push_back('"');
     size_t i = 0;
     while (i < value.size()) {
         // A run of bytes that need no escaping is copied at once.
-        size_t plain = i;
-        while (plain < value.size()) {
-            const auto p = static_cast<unsigned char>(value[plain]);
-            if (p < 0x20 || p >= 0x80 || p == '"' || p == '\\') break;
-            ++plain;
-        }
+        const size_t plain = PlainRun(value, i);
         if (plain > i) {
             out.append(value.data() + i, plain - i);
             i = plain;
@@ -137,6 +175,10 @@ void QelJsonWriter::EndObject() {
 }
 
 void QelJsonWriter::Key(std::string_view key) {
+    if (AppendPlain(text_, first_ ? 0 : ',', key, ':')) {
+        first_ = true;  // the value that follows takes no comma
+        return;
+    }
     Separate();
     AppendEscaped(text_, key);
     text_.push_back(':');
@@ -144,6 +186,10 @@ void QelJsonWriter::Key(std::string_view key) {
 }
 
 void QelJsonWriter::String(std::string_view value) {
+    if (AppendPlain(text_, first_ ? 0 : ',', value, 0)) {
+        first_ = false;
+        return;
+    }
     Separate();
     AppendEscaped(text_, value);
 }

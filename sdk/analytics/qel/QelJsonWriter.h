@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,8 +38,14 @@ public:
     std::string Take() { return std::move(text_); }
 
     static void AppendEscaped(std::string& out, std::string_view value);
+    // The end of the run of bytes from i that are written as they are: printable ASCII but
+    // quote and backslash.
+    static size_t PlainRun(std::string_view text, size_t i);
 
 private:
+    // Appends before (unless 0), the quoted value and after (unless 0) when the value needs
+    // no escaping; false, appending nothing, otherwise.
+    static bool AppendPlain(std::string& out, char before, std::string_view value, char after);
     void Separate();
 
     std::string text_;

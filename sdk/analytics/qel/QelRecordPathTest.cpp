@@ -44,6 +44,26 @@ TEST(QelJsonWriterEscape, RunsAndSpecialBytes) {
     }
 }
 
+// Long strings are scanned a word at a time: a byte that needs care is found wherever it
+// falls in or across a word, and bytes around it are copied as they are.
+TEST(QelJsonWriterEscape, SpecialBytesAtEveryOffsetOfALongString) {
+    const std::string plain = "abcdefghijklmnopqrstu";  // printable, wider than two words
+    const std::vector<std::string> specials = {"\"", "\\", "\n", "\x01", "\x1f", std::string(1, '\0'),
+                                               "\xC3\xA9", "\xC3", "\x80", "\xFF", "\x7f", " ", "~"};
+    for (const std::string& special : specials) {
+        std::string alone;  // short: goes byte by byte
+        QelJsonWriter::AppendEscaped(alone, special);
+        const std::string inner = alone.substr(1, alone.size() - 2);
+        for (size_t at = 0; at <= plain.size(); ++at) {
+            const std::string in = plain.substr(0, at) + special + plain.substr(at);
+            std::string out;
+            QelJsonWriter::AppendEscaped(out, in);
+            EXPECT_EQ(out, "\"" + plain.substr(0, at) + inner + plain.substr(at) + "\"")
+                << at << " " << alone;
+        }
+    }
+}
+
 std::string OneShot(const EventTrackingIdGenerator::Inputs& in, const std::string& key) {
     const auto mac = ::Engine::Crypto::HmacSha256(
         ::Engine::Crypto::AsBytes(key),

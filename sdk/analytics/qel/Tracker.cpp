@@ -121,12 +121,9 @@ struct TrackerState : std::enable_shared_from_this<TrackerState> {
         return std::exchange(eventFilesToSend, {});
     }
 
-    // With the file lock held. A file is queued only once its writer is closed, so a send
-    // never reads a file still being written.
-    void CloseCurrentFile() {
-        if (!writer) return;
-        auto closing = std::move(writer);
-        const std::string path = std::exchange(currentFilePath, {});
+    // A file is queued only once its writer is closed, so a send never reads a file still
+    // being written.
+    void FinishFile(std::unique_ptr<::Engine::FileWriter> closing, const std::string& path) {
         try {
             closing->Close();
         } catch (const std::exception& e) {
@@ -134,6 +131,26 @@ struct TrackerState : std::enable_shared_from_this<TrackerState> {
         }
         closing.reset();
         Enqueue(path);
+    }
+
+    // With the file lock held.
+    void CloseCurrentFile() {
+        if (!writer) return;
+        auto closing = std::move(writer);
+        FinishFile(std::move(closing), std::exchange(currentFilePath, {}));
+    }
+
+    // Takes the current file under the lock and closes it after: the flush and close do not
+    // hold up a record being written meanwhile, which opens the next file.
+    void CloseCurrentFileUnlocked() {
+        std::unique_ptr<::Engine::FileWriter> closing;
+        std::string path;
+        {
+            std::lock_guard<std::mutex> lock(fileLock);
+            closing = std::move(writer);
+            path = std::exchange(currentFilePath, {});
+        }
+        if (closing) FinishFile(std::move(closing), path);
     }
 
     // With the file lock held. The name is claimed exclusively: a file left by an earlier
@@ -212,7 +229,9 @@ void TrackerState::Write(const std::string& name, const std::function<std::strin
         QelLog::Report(e);
         return;
     }
-    line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+    // Our writers escape line feeds, so the line almost never holds one.
+    if (line.find('\n') != std::string::npos)
+        line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
     if (line.empty()) return;
     const bool longLine = line.size() > 65535;
     line.push_back('\n');
@@ -281,10 +300,7 @@ void TrackerState::SendEvents() {
     if (!cfg) return;
     // Without a gateway the open file keeps filling: closing it every tick would only make
     // more, smaller files to send later.
-    if (!gateway.empty()) {
-        std::lock_guard<std::mutex> lock(fileLock);
-        CloseCurrentFile();
-    }
+    if (!gateway.empty()) CloseCurrentFileUnlocked();
     const auto paths = TakeQueue();
     const int64_t now = NowMs();
     const int64_t lifetimeMs =

@@ -32,10 +32,25 @@ ManagerState& S() {
     return state;
 }
 
+// What writing DictionaryExtensions::RemoveNullValues(dictionary) gives, without the copy:
+// null entries are left out of this object and the objects in it, not out of lists.
+void ObjectWithoutNulls(QelJsonWriter& writer, const AnalyticsDictionary& dictionary) {
+    writer.BeginObject();
+    for (const auto& entry : dictionary) {
+        if (entry.value.IsNone()) continue;
+        writer.Key(entry.key);
+        if (const auto* nested = entry.value.Get<AnalyticsDictionary>())
+            ObjectWithoutNulls(writer, *nested);
+        else
+            writer.Value(entry.value);
+    }
+    writer.EndObject();
+}
+
 std::optional<std::string> DataJson(const AnalyticsDictionary* data) {
     if (!data) return std::nullopt;
     QelJsonWriter writer;
-    writer.Object(DictionaryExtensions::RemoveNullValues(*data));
+    ObjectWithoutNulls(writer, *data);
     return writer.Take();
 }
 
