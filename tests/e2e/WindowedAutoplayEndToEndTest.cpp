@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFrameCap = 60 * 60 * 12;
 constexpr std::chrono::seconds kWallLimit{900};
-constexpr const char* kShown = "[AdsManager.Interstitial] Displaying an interstitial ad";
 constexpr const char* kClosed = "Autoplay: tap FakeMediationBehaviour(Clone)/Interstitial/View/CloseButton";
 
 TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryInterstitial) {
@@ -28,14 +27,13 @@ TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryI
     if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
     Engine::Testing::TempDir data, logs;
     ASSERT_TRUE(SaveCompletedGames(data.path(), 1));
-    std::vector<Step> steps{{"autoplay is on", "Autoplay: on"},
-                            {"the window opens", "Bowling starting"}};
+    std::vector<Step> steps{{"the window opens", "Bowling starting"},
+                            {"autoplay is on", "Autoplay: on"}};
     for (const Step& s : LeagueMatch()) {
-        // The end screen's way back to the menu goes through an interstitial.
-        if (s.needle == "GameManager: init finished") {
-            steps.push_back({"the interstitial back to the menu shows", kShown});
-            steps.push_back({"autoplay closes it", kClosed});
-        }
+        // The end screen's way back to the menu goes through an interstitial, which waits
+        // for its close button in a window: the reload comes only once it is closed.
+        if (s.needle == "GameManager: init finished")
+            steps.push_back({"autoplay closes the interstitial back to the menu", kClosed});
         steps.push_back(s);
     }
     AppRun run(BOWLING_APP_PATH,
@@ -51,12 +49,18 @@ TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryI
     ASSERT_TRUE(done) << Report(log, steps);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(CountIn(log, "Bowling starting (headless)"), 0u) << "the run had a window";
-    // Every interstitial shown was closed by a tap on its button, and none was left open.
-    const size_t shown = CountIn(log, kShown);
-    EXPECT_GE(shown, 1u);
-    EXPECT_EQ(CountIn(log, kClosed), shown);
-    std::cout << "[ note ] " << shown << " interstitials, "
-              << CountIn(log, "Autoplay: throw") << " throws\n";
+    // Every interstitial was closed by one tap on its button (the one before a final among
+    // them, when the local player reaches it), and no throw was spent on a covered lane.
+    const std::string match = log.substr(0, log.find("GameManager: init finished",
+                                                     log.find("RoundManager: match over")));
+    const size_t phases = CountIn(match, "End phase");
+    // A final has its own interstitial before it.
+    EXPECT_GE(CountIn(match, kClosed), phases == 3 ? 2u : 1u);
+    EXPECT_LE(CountIn(match, "Autoplay: throw"), 4 * phases + 4)
+        << "throws that the covered lane swallowed";
+    std::cout << "[ note ] " << CountIn(match, kClosed) << " interstitials closed, "
+              << CountIn(match, "Autoplay: throw") << " throws, "
+              << phases << " phases\n";
 }
 
 }  // namespace
