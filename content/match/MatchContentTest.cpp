@@ -409,7 +409,8 @@ using Engine::UI::Label;
 Rect TextExtent(const Label* label) {
     const Rect box = label->rectTransform()->ScreenRect();
     const float scale = box.height / label->rectTransform()->rect().height;
-    const float width = Engine::Render::MeasureText(label->text, label->fontSize * scale, label->bold);
+    const float width =
+        Engine::Render::MeasureText(label->text, label->fontSize * scale, label->bold);
     const float height = label->fontSize * scale;
     float x = box.x + (box.width - width) / 2;
     if (label->alignment == Label::Alignment::MiddleLeft) x = box.x;
@@ -423,13 +424,13 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 bool Inside(const Rect& inner, const Rect& outer) {
     const float e = 0.5f;
-    return inner.x >= outer.x - e && inner.xMax() <= outer.xMax() + e &&
-           inner.y >= outer.y - e && inner.yMax() <= outer.yMax() + e;
+    return inner.x >= outer.x - e && inner.xMax() <= outer.xMax() + e && inner.y >= outer.y - e &&
+           inner.yMax() <= outer.yMax() + e;
 }
 
 std::string Describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " +
-           std::to_string(r.width) + " x " + std::to_string(r.height) + ")";
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+           " x " + std::to_string(r.height) + ")";
 }
 
 // Every named box lies in its panel and no two of them overlap.
@@ -437,8 +438,8 @@ void ExpectApart(const std::vector<std::pair<std::string, Rect>>& boxes, const R
                  const std::string& where) {
     for (size_t a = 0; a < boxes.size(); ++a) {
         EXPECT_TRUE(Inside(boxes[a].second, panel))
-            << where << ": " << boxes[a].first << " " << Describe(boxes[a].second)
-            << " leaves " << Describe(panel);
+            << where << ": " << boxes[a].first << " " << Describe(boxes[a].second) << " leaves "
+            << Describe(panel);
         for (size_t b = a + 1; b < boxes.size(); ++b)
             EXPECT_FALSE(Overlap(boxes[a].second, boxes[b].second))
                 << where << ": " << boxes[a].first << " " << Describe(boxes[a].second)
@@ -458,9 +459,9 @@ TEST_F(MatchContentTest, StandingsAndWaitingLabelsNeverOverlapAtEitherResolution
     ASSERT_NE(results, nullptr);
     // The longest names a player can have: the name field's 15 characters, the nickname
     // tables' 11; totals of three digits.
-    const char* names[] = {"Wolverine_Bowl", "pocket21",  "StrikeQueen15", "Lanemaster_99",
-                           "ChampionBowler1", "gutterking", "XxSpareMexX",  "ten_pin_wiz",
-                           "Bowlingmaster15"};
+    const char* names[] = {"Wolverine_Bowl", "pocket21",        "StrikeQueen15",
+                           "Lanemaster_99",  "ChampionBowler1", "gutterking",
+                           "XxSpareMexX",    "ten_pin_wiz",     "Bowlingmaster15"};
     std::vector<std::shared_ptr<OnlinePlayer>> standings;
     for (int i = 0; i < 9; ++i) {
         auto p = std::make_shared<OnlinePlayer>();
@@ -486,13 +487,12 @@ TEST_F(MatchContentTest, StandingsAndWaitingLabelsNeverOverlapAtEitherResolution
             Transform* avatar = row->transform()->Find("Avatar");
             ASSERT_TRUE(rank && name && total && avatar) << row->name;
             EXPECT_FALSE(name->text.empty());
-            ExpectApart({{"rank", TextExtent(rank)},
-                         {"portrait", Engine::UI::RectTransform::Of(avatar->gameObject())
-                                          ->ScreenRect()},
-                         {"name", TextExtent(name)},
-                         {"total", TextExtent(total)}},
-                        Engine::UI::RectTransform::Of(row.Get())->ScreenRect(),
-                        where + " " + row->name);
+            ExpectApart(
+                {{"rank", TextExtent(rank)},
+                 {"portrait", Engine::UI::RectTransform::Of(avatar->gameObject())->ScreenRect()},
+                 {"name", TextExtent(name)},
+                 {"total", TextExtent(total)}},
+                Engine::UI::RectTransform::Of(row.Get())->ScreenRect(), where + " " + row->name);
         }
         GameObject* waiting = results->waitingForPlayersObject.Get();
         ASSERT_TRUE(waiting->activeSelf());

@@ -1606,8 +1606,8 @@ protected:
                 int i = 0;
                 for (const auto& pin : lane->pinListener->pins)
                     if (pin && pin->gameObject()->activeInHierarchy())
-                        facts[name + ".pin" + std::to_string(i++)] = Projected(
-                            camera(), pin->transform()->position() + Vector3{0, 0.8f, 0});
+                        facts[name + ".pin" + std::to_string(i++)] =
+                            Projected(camera(), pin->transform()->position() + Vector3{0, 0.8f, 0});
                 int near = 0;
                 for (const auto& pin : lane->pinListener->pins)
                     if (pin && Vector3::Distance(pin->transform()->position(), camPos()) <

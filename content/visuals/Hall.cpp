@@ -56,8 +56,8 @@ GameObject* BuildHall() {
     Slab("ApproachDeck", t, {kLeft, -1, kBack}, {kRight, 0, kApproachEnd}, kDeck);
     Slab("SideDeck", t, {kLeft, -1, kApproachEnd}, {kFirstLaneEdge, 0, kBackWallZ}, kDeck);
     // Behind the pits, up past every shot's view.
-    Slab("BackWall", t, {kLeft, kDeepFloor - 1, kBackWallZ}, {kRight, kBackWallHeight, kBackWallZ + 1},
-         kBackWall);
+    Slab("BackWall", t, {kLeft, kDeepFloor - 1, kBackWallZ},
+         {kRight, kBackWallHeight, kBackWallZ + 1}, kBackWall);
     return hall;
 }
 

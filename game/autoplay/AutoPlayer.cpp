@@ -38,13 +38,16 @@ double Now() {
 // a popup, a notice. A swipe would only land on it: while one of them can be pressed it
 // comes before a waiting ball.
 std::vector<std::string> CoverTargets(const std::vector<std::string>& buttons) {
-    static const char* const roots[] = {
-        "FakeMediationBehaviour/", "FakeMediationBehaviour(Clone)/", "AppLovinMaxStandIn/",
-        "GoogleMobileAdsStandIn/",
-        "QuavAdCard/", "ZantryAppRaterDialog/",
-        "GameCanvas/SafeArea/NotificationInterstitial/",
-        "GameCanvas/SafeArea/Menu/TournamentUnlocked/",
-        "GameCanvas/SafeArea/OneHundredPinPopup/", "GameCanvas/SafeArea/PinSurvivalPopup/"};
+    static const char* const roots[] = {"FakeMediationBehaviour/",
+                                        "FakeMediationBehaviour(Clone)/",
+                                        "AppLovinMaxStandIn/",
+                                        "GoogleMobileAdsStandIn/",
+                                        "QuavAdCard/",
+                                        "ZantryAppRaterDialog/",
+                                        "GameCanvas/SafeArea/NotificationInterstitial/",
+                                        "GameCanvas/SafeArea/Menu/TournamentUnlocked/",
+                                        "GameCanvas/SafeArea/OneHundredPinPopup/",
+                                        "GameCanvas/SafeArea/PinSurvivalPopup/"};
     std::vector<std::string> out;
     for (const std::string& b : buttons)
         for (const char* root : roots)

@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kFrameCap = 60 * 60 * 12;
 constexpr std::chrono::seconds kWallLimit{900};
-constexpr const char* kClosed = "Autoplay: tap FakeMediationBehaviour(Clone)/Interstitial/View/CloseButton";
+constexpr const char* kClosed =
+    "Autoplay: tap FakeMediationBehaviour(Clone)/Interstitial/View/CloseButton";
 
 TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryInterstitial) {
     Engine::Testing::XvfbDisplay display(720, 1280);
@@ -51,16 +52,15 @@ TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryI
     EXPECT_EQ(CountIn(log, "Bowling starting (headless)"), 0u) << "the run had a window";
     // Every interstitial was closed by one tap on its button (the one before a final among
     // them, when the local player reaches it), and no throw was spent on a covered lane.
-    const std::string match = log.substr(0, log.find("GameManager: init finished",
-                                                     log.find("RoundManager: match over")));
+    const std::string match =
+        log.substr(0, log.find("GameManager: init finished", log.find("RoundManager: match over")));
     const size_t phases = CountIn(match, "End phase");
     // A final has its own interstitial before it.
     EXPECT_GE(CountIn(match, kClosed), phases == 3 ? 2u : 1u);
     EXPECT_LE(CountIn(match, "Autoplay: throw"), 4 * phases + 4)
         << "throws that the covered lane swallowed";
     std::cout << "[ note ] " << CountIn(match, kClosed) << " interstitials closed, "
-              << CountIn(match, "Autoplay: throw") << " throws, "
-              << phases << " phases\n";
+              << CountIn(match, "Autoplay: throw") << " throws, " << phases << " phases\n";
 }
 
 }  // namespace
