@@ -44,11 +44,29 @@ void Slab(const std::string& name, Transform* parent, Vector3 min, Vector3 max, 
     go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
 }
 
+// Shows the hall while the match's HUD is up: the menus keep the open backdrop they are
+// composed on.
+class HallWithHud : public Engine::Component {
+public:
+    Engine::Ref<GameObject> hud;
+    Engine::Ref<GameObject> geometry;
+    void LateUpdate() override {
+        const bool shown = hud && hud->activeInHierarchy();
+        if (geometry && geometry->activeSelf() != shown) geometry->SetActive(shown);
+    }
+};
+
 }  // namespace
 
-GameObject* BuildHall() {
+GameObject* BuildHall(GameObject* hud) {
     GameObject* hall = GameObject::Create("Hall");
-    Transform* t = hall->transform();
+    GameObject* geometry = GameObject::Create("Geometry");
+    geometry->transform()->SetParent(hall->transform(), false);
+    auto* toggle = hall->AddComponent<HallWithHud>();
+    toggle->hud = hud;
+    toggle->geometry = geometry;
+    geometry->SetActive(hud && hud->activeInHierarchy());
+    Transform* t = geometry->transform();
     // The floor every gap between lanes and every pit looks down onto.
     Slab("Floor", t, {kLeft, kDeepFloor - 1, kBack}, {kRight, kDeepFloor, kFront}, kCarpet);
     // Level with the lanes behind their approaches, and beside the first lane, where the menu
