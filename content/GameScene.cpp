@@ -275,6 +275,7 @@ void BuildGameScene() {
 
     // The hall's light: from above and behind the bowlers, a little from the left, so the
     // lanes, the pins and the bowlers are shaded rather than lit by the ambient alone.
+    Content::Visuals::BuildHall(ui->hudObject.Get());
     GameObject* sun = GameObject::Create("Directional Light");
     sun->AddComponent<Engine::Light>();
     sun->transform()->SetEulerAngles({50, -30, 0});

@@ -5,6 +5,7 @@
 
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/InputHooks.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/localization/LocalizationSettings.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -405,6 +407,29 @@ TEST(GameContentTest, TheBuildSettingsHaveTheShapesTheServicesExpect) {
     ASSERT_EQ(s.ostrimVendorId.size(), 24u);
     EXPECT_TRUE(std::all_of(s.ostrimVendorId.begin(), s.ostrimVendorId.end(), hex));
     EXPECT_EQ(s.discordInviteUrl.rfind("https://", 0), 0u);
+}
+
+// The match that starts at init: the wipe already covers the screen in the frame the start
+// panel goes, and leaves it the usual way once the match's screens are up.
+TEST_F(GameSceneTest, TheWipeCoversTheMenuFromTheFirstFrameOfAMatchStartedAtInit) {
+    Start(1);
+    FinishSdkInit();
+    auto covers = [] {
+        GameObject* wipe = GameObject::Find("GameCanvas/SafeArea/LoadingWipe");
+        if (!wipe || !wipe->activeInHierarchy()) return false;
+        Engine::UI::Canvas::UpdateLayout();
+        const Engine::Rect r = wipe->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        return r.x <= 0 && r.y <= 0 && r.xMax() >= static_cast<float>(Engine::Screen::width()) &&
+               r.yMax() >= static_cast<float>(Engine::Screen::height()) * 0.9f;
+    };
+    EXPECT_FALSE(Active("GameCanvas/StartLoadingPanel"));
+    EXPECT_TRUE(covers()) << "at once";
+    for (int frame = 0; frame < 20; ++frame) {
+        world.Step();
+        EXPECT_TRUE(covers()) << "frame " << frame;
+    }
+    world.Advance(3);
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LoadingWipe")) << "gone once the lobby is up";
 }
 
 }  // namespace

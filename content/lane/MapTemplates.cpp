@@ -32,8 +32,9 @@ namespace {
 
 const Color kWood{0.86f, 0.68f, 0.45f, 1};
 const Color kGutter{0.25f, 0.26f, 0.3f, 1};
-const Color kWall{0.15f, 0.17f, 0.24f, 1};
-const Color kPit{0.08f, 0.08f, 0.1f, 1};
+// Light enough that walls in the shade and the pit's inside still read as surfaces.
+const Color kWall{0.28f, 0.3f, 0.38f, 1};
+const Color kPit{0.32f, 0.31f, 0.36f, 1};
 const Color kBumper{0.95f, 0.35f, 0.2f, 1};
 const Color kPost{0.2f, 0.6f, 0.95f, 1};
 const Color kHoop{1.0f, 0.45f, 0.1f, 1};

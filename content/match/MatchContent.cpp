@@ -54,6 +54,10 @@ constexpr Color kSlotEmpty{0.25f, 0.28f, 0.40f, 0.9f};
 constexpr Color kSlotFilled{0.98f, 0.62f, 0.11f, 1};
 constexpr Color kRow{0.12f, 0.16f, 0.32f, 0.95f};
 constexpr Color kCut{0.9f, 0.2f, 0.2f, 1};
+// The standings rows' backgrounds: a plain row, and the local player's when still in or out.
+constexpr const char* kRowNormal = "Match/RowNormal";
+constexpr const char* kRowQualified = "Match/RowQualified";
+constexpr const char* kRowEliminated = "Match/RowEliminated";
 
 // The reel: 30 cards of kCardHeight; the viewport is sized so that the settle position
 // puts card 22 in its middle: (1 - p)(30h - v) + v / 2 = 22.5h with p = 0.2072.
@@ -96,6 +100,26 @@ Label* Text(const std::string& name, Transform* parent, const std::string& text,
 Label* TextAt(Transform* parent, const std::string& holder, const std::string& name,
               const std::string& text, float fontSize) {
     return Text(name, Stretched(holder, parent)->transform(), text, fontSize);
+}
+
+// Spans the parent's height from `left` (parent-centre units) over `width`.
+void AsColumn(RectTransform* rt, float left, float width) {
+    rt->SetAnchors({0.5f, 0}, {0.5f, 1});
+    rt->SetPivot({0, 0.5f});
+    rt->SetSizeDelta({width, 0});
+    rt->SetAnchoredPosition({left, 0});
+}
+
+RectTransform* Column(const std::string& name, Transform* parent, float left, float width) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    AsColumn(rt, left, width);
+    return rt;
+}
+
+// Spans the parent's width between two heights (shares of the parent's).
+void AsLine(RectTransform* rt, float bottom, float top) {
+    rt->SetAnchors({0, bottom}, {1, top});
+    rt->SetSizeDelta({0, 0});
 }
 
 // A pack card, by child index: 0 the pack's icon, 1 a holder of the name label, 2 the
@@ -189,18 +213,25 @@ void BuildStandings(RoundResultUI* results, Transform* uiRoot) {
     layout->childControlWidth = false;
     layout->childControlHeight = false;
     for (int i = 0; i < 9; ++i) {
-        RectTransform* row =
-            Box("PlayerWrap" + std::to_string(i + 1), list->transform(), {900, 120}, {0, 0}, kRow);
-        TextAt(row->transform(), "PositionWrap", "PositionTxt", std::to_string(i + 1), 48);
-        Text("NameTxt", row->transform(), "", 44);
-        Text("ScoreTxt", row->transform(), "0", 48)->alignment = Label::Alignment::MiddleRight;
-        Box("Avatar", row->transform(), {100, 100}, {-380, 0}, Color::white());
+        // Left to right: rank, portrait, name, total, each in its own column.
+        RectTransform* row = Box("PlayerWrap" + std::to_string(i + 1), list->transform(),
+                                 {900, 120}, {0, 0}, Color::white());
+        row->gameObject()->GetComponent<Image>()->sprite = kRowNormal;
+        RectTransform* rank = Column("PositionWrap", row->transform(), -450, 90);
+        Text("PositionTxt", rank->transform(), std::to_string(i + 1), 48)->bold = true;
+        Box("Avatar", row->transform(), {100, 100}, {-300, 0}, Color::white());
+        Label* name = Text("NameTxt", row->transform(), "", 40);
+        name->alignment = Label::Alignment::MiddleLeft;
+        AsColumn(name->rectTransform(), -235, 475);
+        Label* total = Text("ScoreTxt", row->transform(), "0", 48);
+        total->alignment = Label::Alignment::MiddleRight;
+        AsColumn(total->rectTransform(), 250, 180);
         results->playerWraps.push_back(row->gameObject());
     }
     results->cutLine = Box("CutLine", list->transform(), {900, 8}, {0, 0}, kCut)->gameObject();
-    results->qualifiedBG = "";
-    results->eliminatedBG = "";
-    results->normalBG = "";
+    results->qualifiedBG = kRowQualified;
+    results->eliminatedBG = kRowEliminated;
+    results->normalBG = kRowNormal;
     results->timerText =
         Text("TimerTxt",
              Box("Timer", root->transform(), {700, 120}, {0, -700}, kPanel)->transform(), "", 48);
@@ -210,9 +241,13 @@ void BuildStandings(RoundResultUI* results, Transform* uiRoot) {
     waitingBG->gameObject()->AddComponent<Image>()->color = Color(0, 0, 0, 0.4f);
     waitingBG->gameObject()->SetActive(false);
     results->waitingForPlayersObjectBG = waitingBG->gameObject();
-    RectTransform* waiting = Box("WaitingForPlayers", uiRoot, {600, 200}, {0, 200}, kPanel);
-    Text("Title", waiting->transform(), "WAITING FOR PLAYERS", 40);
-    Text("CountTxt", waiting->transform(), "", 56)->bold = true;
+    // The title on the upper line, the count on the lower one.
+    RectTransform* waiting = Box("WaitingForPlayers", uiRoot, {600, 220}, {0, 200}, kPanel);
+    AsLine(Text("Title", waiting->transform(), "WAITING FOR PLAYERS", 40)->rectTransform(), 0.5f,
+           1);
+    Label* count = Text("CountTxt", waiting->transform(), "", 56);
+    count->bold = true;
+    AsLine(count->rectTransform(), 0, 0.5f);
     waiting->gameObject()->SetActive(false);
     results->waitingForPlayersObject = waiting->gameObject();
     RectTransform* tips = Box("Tips", uiRoot, {900, 220}, {0, -400}, kPanel);

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "content/match/MatchContent.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Render.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -392,6 +397,153 @@ TEST_F(MatchContentTest, TheSkillPanelOffersEveryActiveSkillAndIsTheRoundsPicker
     picker->onAllSkillsPicked.Add([&] { ++ends; });
     picker->skipButton->GetComponent<Engine::UI::Button>()->onClick.Invoke();
     EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::Rect;
+using Engine::UI::Label;
+
+// Where a label's text lands on screen: its measured width placed in its box by the
+// alignment, the font size high, centred vertically.
+Rect TextExtent(const Label* label) {
+    const Rect box = label->rectTransform()->ScreenRect();
+    const float scale = box.height / label->rectTransform()->rect().height;
+    const float width =
+        Engine::Render::MeasureText(label->text, label->fontSize * scale, label->bold);
+    const float height = label->fontSize * scale;
+    float x = box.x + (box.width - width) / 2;
+    if (label->alignment == Label::Alignment::MiddleLeft) x = box.x;
+    if (label->alignment == Label::Alignment::MiddleRight) x = box.xMax() - width;
+    return {x, box.center().y - height / 2, width, height};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    const float e = 0.5f;
+    return inner.x >= outer.x - e && inner.xMax() <= outer.xMax() + e && inner.y >= outer.y - e &&
+           inner.yMax() <= outer.yMax() + e;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) +
+           " x " + std::to_string(r.height) + ")";
+}
+
+// Every named box lies in its panel and no two of them overlap.
+void ExpectApart(const std::vector<std::pair<std::string, Rect>>& boxes, const Rect& panel,
+                 const std::string& where) {
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        EXPECT_TRUE(Inside(boxes[a].second, panel))
+            << where << ": " << boxes[a].first << " " << Describe(boxes[a].second) << " leaves "
+            << Describe(panel);
+        for (size_t b = a + 1; b < boxes.size(); ++b)
+            EXPECT_FALSE(Overlap(boxes[a].second, boxes[b].second))
+                << where << ": " << boxes[a].first << " " << Describe(boxes[a].second)
+                << " overlaps " << boxes[b].first << " " << Describe(boxes[b].second);
+    }
+}
+
+Label* LabelUnder(GameObject* go, const std::string& path) {
+    Transform* t = go->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<Label>() : nullptr;
+}
+
+TEST_F(MatchContentTest, StandingsAndWaitingLabelsNeverOverlapAtEitherResolution) {
+    Build(3, 0);
+    ui->gameObject()->AddComponent<Engine::UI::Canvas>();
+    auto* results = ui->gameObject()->GetComponent<RoundResultUI>();
+    ASSERT_NE(results, nullptr);
+    // The longest names a player can have: the name field's 15 characters, the nickname
+    // tables' 11; totals of three digits.
+    const char* names[] = {"Wolverine_Bowl", "pocket21",        "StrikeQueen15",
+                           "Lanemaster_99",  "ChampionBowler1", "gutterking",
+                           "XxSpareMexX",    "ten_pin_wiz",     "Bowlingmaster15"};
+    std::vector<std::shared_ptr<OnlinePlayer>> standings;
+    for (int i = 0; i < 9; ++i) {
+        auto p = std::make_shared<OnlinePlayer>();
+        p->id = i;
+        p->playerName = names[i];
+        p->score = 299 - 17 * i;
+        p->isLocalPlayer = i == 6;
+        standings.push_back(p);
+    }
+    results->UpdateRoundResult(standings, 6);
+    results->resultObject->SetActive(true);
+    results->PlayerFinishedPhase(8, 9, true);
+
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const std::string where = std::to_string(w) + "x" + std::to_string(h);
+        Engine::Screen::SetSize(w, h);
+        Engine::UI::Canvas::UpdateLayout();
+        for (const auto& row : results->playerWraps) {
+            ASSERT_TRUE(row->activeSelf()) << row->name;
+            Label* rank = LabelUnder(row.Get(), "PositionWrap/PositionTxt");
+            Label* name = LabelUnder(row.Get(), "NameTxt");
+            Label* total = LabelUnder(row.Get(), "ScoreTxt");
+            Transform* avatar = row->transform()->Find("Avatar");
+            ASSERT_TRUE(rank && name && total && avatar) << row->name;
+            EXPECT_FALSE(name->text.empty());
+            ExpectApart(
+                {{"rank", TextExtent(rank)},
+                 {"portrait", Engine::UI::RectTransform::Of(avatar->gameObject())->ScreenRect()},
+                 {"name", TextExtent(name)},
+                 {"total", TextExtent(total)}},
+                Engine::UI::RectTransform::Of(row.Get())->ScreenRect(), where + " " + row->name);
+        }
+        GameObject* waiting = results->waitingForPlayersObject.Get();
+        ASSERT_TRUE(waiting->activeSelf());
+        Label* title = LabelUnder(waiting, "Title");
+        Label* count = LabelUnder(waiting, "CountTxt");
+        ASSERT_TRUE(title && count);
+        EXPECT_EQ(count->text, "8/9");
+        ExpectApart({{"title", TextExtent(title)}, {"count", TextExtent(count)}},
+                    Engine::UI::RectTransform::Of(waiting)->ScreenRect(), where + " waiting");
+    }
+}
+
+TEST_F(MatchContentTest, TheLocalPlayersRowHasItsOwnBackgroundInOrOut) {
+    Build(3, 0);
+    auto* results = ui->gameObject()->GetComponent<RoundResultUI>();
+    ASSERT_NE(results, nullptr);
+    // Three distinct pictures that the resources hold.
+    const std::set<std::string> sprites = {results->normalBG, results->qualifiedBG,
+                                           results->eliminatedBG};
+    ASSERT_EQ(sprites.size(), 3u);
+    for (const auto& sprite : sprites)
+        EXPECT_NE(Engine::Texture2D::Load(sprite), nullptr) << sprite;
+    const auto centre = [](const std::string& sprite) {
+        auto tex = Engine::Texture2D::Load(sprite);
+        return tex->GetPixel(tex->width() / 2, tex->height() / 2);
+    };
+    const Engine::Color normal = centre(results->normalBG);
+    for (const auto& other : {results->qualifiedBG, results->eliminatedBG}) {
+        const Engine::Color c = centre(other);
+        EXPECT_GT(std::abs(c.r - normal.r) + std::abs(c.g - normal.g) + std::abs(c.b - normal.b),
+                  0.4f)
+            << other << " must stand out from the plain rows";
+    }
+    for (const auto& [localAt, expected] :
+         {std::pair{1, results->qualifiedBG}, std::pair{7, results->eliminatedBG}}) {
+        std::vector<std::shared_ptr<OnlinePlayer>> standings;
+        for (int i = 0; i < 9; ++i) {
+            auto p = std::make_shared<OnlinePlayer>();
+            p->id = i;
+            p->playerName = "p" + std::to_string(i);
+            p->isLocalPlayer = i == localAt;
+            standings.push_back(p);
+        }
+        results->UpdateRoundResult(standings, 6);
+        for (int i = 0; i < 9; ++i) {
+            const auto* bg = results->playerWraps[i]->GetComponent<Engine::UI::Image>();
+            EXPECT_EQ(bg->sprite, i == localAt ? expected : results->normalBG) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "content/GameScene.h"
 #include "content/debugger/DebuggerRemoteConfigTemplates.h"
 #include "content/debugger/DebuggerTemplates.h"
+#include "content/visuals/VisualsContent.h"
 #include "engine/android/AndroidRuntime.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputHooks.h"
@@ -30,6 +31,8 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Render.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenCapture.h"
@@ -875,11 +878,12 @@ TEST_F(Screenshots, TheMenuALaneDuringAThrowAndTheEndScreenAreDrawnInAWindow) {
         SCOPED_TRACE("the menu");
         auto menu = Load(File("menu"));
         ASSERT_NE(menu, nullptr);
-        ExpectDrawn(*menu, 0.05f, 10);
-        // The home tab as the wipe of the match's start comes in over it.
-        EXPECT_GT(Share(*menu, kWhole, Near(kMenuBlue)), 0.3f) << "the menu's background";
-        EXPECT_GT(Count(*menu, {0, kH * 92 / 100, kW, kH}, TextWhite), 300) << "the counters";
-        EXPECT_GT(Count(*menu, {0, 0, kW, kH / 10}, Near(kAccent)), 1500) << "the home tab";
+        // The match starts at init: its wipe covers the menu from the first frame, the
+        // counters and the home tab included.
+        EXPECT_GT(Share(*menu, kWhole, Near(kMenuBlue)), 0.9f) << "the wipe";
+        EXPECT_GT(Count(*menu, kMiddleThird, TextWhite), 300) << "its LOADING";
+        EXPECT_EQ(Count(*menu, {0, kH * 92 / 100, kW, kH}, TextWhite), 0) << "the counters";
+        EXPECT_EQ(Count(*menu, {0, 0, kW, kH / 10}, Near(kAccent)), 0) << "the home tab";
     }
     {
         SCOPED_TRACE("a lane during a throw");
@@ -2165,6 +2169,222 @@ TEST_F(DebuggerPagesShots, TheEventsPageGainsARowForEachForwardedEvent) {
     const Region below{newest.x0, newest.y0 - h - 5, newest.x1, newest.y0 - 5};
     EXPECT_LT(Share(*one, below, kDebuggerHeader), 0.1f);
     EXPECT_GT(Share(*two, below, kDebuggerHeader), 0.5f) << "two rows after two events";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the camera's shots of the local lane ----
+
+// The camera's clear colour, which only shows where nothing of the hall is in view.
+bool Sky(Rgb c) {
+    const Color sky = Engine::Camera().backgroundColor;
+    return std::fabs(c.r - sky.r) < 0.03f && std::fabs(c.g - sky.g) < 0.03f &&
+           std::fabs(c.b - sky.b) < 0.03f;
+}
+
+// Where a world point lands, as "x y depth".
+std::string Projected(const Engine::Camera* camera, Vector3 p) {
+    return Text(camera->WorldToScreenPoint(p));
+}
+
+// The screen box of everything a figure draws in front of the camera, as
+// "x0 y0 x1 y1 behind" (behind: how many corners of its meshes' boxes are behind the camera).
+std::string ScreenBox(const Engine::Camera* camera, GameObject* figure) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    int behind = 0;
+    for (auto* filter : figure->GetComponentsInChildren<Engine::MeshFilter>()) {
+        if (!filter->gameObject()->activeInHierarchy() || !filter->sharedMesh) continue;
+        const Vector3 lo = filter->sharedMesh->boundsMin(), hi = filter->sharedMesh->boundsMax();
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 local{k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z};
+            const Vector3 s =
+                camera->WorldToScreenPoint(filter->transform()->TransformPoint(local));
+            if (s.z <= 0) {
+                ++behind;
+                continue;
+            }
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+    }
+    std::ostringstream out;
+    out << x0 << " " << y0 << " " << x1 << " " << y1 << " " << behind;
+    return out.str();
+}
+
+class CameraShots : public Screenshots {
+protected:
+    // In the child: the first league match, the local ball thrown whenever it waits; the
+    // shots of the follow near the pins, the return to the bowler after the lane end, the
+    // ball's reset and the travelling while the others finish, each with where the lane,
+    // its pins and the bowler were on screen.
+    void Watch(Facts& facts) {
+        auto gl = OpenWindow(facts);
+        if (!gl) return;
+        Engine::Render::SetBackend(std::move(gl));
+        auto fail = [&facts](const std::string& what) { Fail(facts, what); };
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 1);
+        Engine::LoadStages::RunBeforeFirstScene();
+        Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+        world.Step(3);
+        FinishSdkInit();
+        GameManager* hub = GameManager::Instance();
+        RoundManager* round = hub ? hub->roundManager.Get() : nullptr;
+        CameraMovement* rig = hub ? hub->cameraMovement.Get() : nullptr;
+        if (!round || !rig) return fail("the scene has no round or camera rig");
+        auto localBall = [round]() -> Ball* {
+            return dynamic_cast<Ball*>(round->playerBall.Get());
+        };
+        ::Lane* lane = nullptr;
+        auto camera = [] { return Engine::Camera::main(); };
+        auto camPos = [&] { return camera()->transform()->position(); };
+        // The lane's own points, in its frame: along its middle, and its floor beside it.
+        auto note = [&](const std::string& name) {
+            Capture(facts, name);
+            const Vector3 at = lane ? lane->transform()->position() : Vector3::zero();
+            facts[name + ".camera"] = Text(camPos());
+            facts[name + ".forward"] = Text(camera()->transform()->forward());
+            const Vector3 fwd = camera()->transform()->forward();
+            const Vector3 flat = Vector3{fwd.x, 0, fwd.z}.normalized();
+            facts[name + ".horizon"] = Projected(camera(), camPos() + flat * 900);
+            if (lane && lane->pinListener) {
+                int i = 0;
+                for (const auto& pin : lane->pinListener->pins)
+                    if (pin && pin->gameObject()->activeInHierarchy())
+                        facts[name + ".pin" + std::to_string(i++)] =
+                            Projected(camera(), pin->transform()->position() + Vector3{0, 0.8f, 0});
+                int near = 0;
+                for (const auto& pin : lane->pinListener->pins)
+                    if (pin && Vector3::Distance(pin->transform()->position(), camPos()) <
+                                   camera()->nearClipPlane + 1.0f)
+                        ++near;
+                facts[name + ".pinsAtNearPlane"] = std::to_string(near);
+            }
+            if (Ball* b = localBall())
+                if (Engine::Transform* root = b->transform()->parent())
+                    if (Engine::Transform* figure = root->Find(Content::Visuals::kFigure))
+                        facts[name + ".bowler"] = ScreenBox(camera(), figure->gameObject());
+            facts[name + ".lane"] = Text(at);
+        };
+        if (!world.StepUntil(
+                [&] {
+                    Ball* b = localBall();
+                    return b && b->isInteractable && rig->isFollowing && rig->isIdleFollowing;
+                },
+                60 * 40))
+            return fail("the local ball never came into play");
+        for (const auto& driver : round->lanes)
+            if (auto* l = dynamic_cast<::Lane*>(driver.Get()); l && l->isPlayerLane) lane = l;
+        if (!lane) return fail("no local lane");
+        world.Advance(0.5f);
+        Ball* ball = localBall();
+        Swipe();
+        if (!world.StepUntil([&] { return ball->IsThrown(); }, 60))
+            return fail("the swipe threw nothing");
+        const float laneZ = lane->transform()->position().z;
+        if (!world.StepUntil(
+                [&] { return ball->transform()->position().z - laneZ > 40 || !rig->isFollowing; },
+                60 * 10))
+            return fail("the ball never neared the pins");
+        note("follow");
+        // The lane end's shot, then the move back to the bowler.
+        if (!world.StepUntil([&] { return camPos().z - laneZ > 45; }, 60 * 10))
+            return fail("the camera never went to the lane end");
+        if (!world.StepUntil([&] { return camPos().z - laneZ < 30; }, 60 * 20))
+            return fail("the camera never came back");
+        note("return");
+        if (!world.StepUntil([&] { return rig->isIdleFollowing; }, 60 * 20))
+            return fail("the camera never watched the ball again");
+        note("reset");
+        // The rest of the phase, then the travelling while the others play on.
+        const size_t fresh = rig->travellingPresets.size();
+        const bool travelling = world.StepUntil(
+            [&] {
+                Ball* b = localBall();
+                if (b && b->isInteractable && Engine::Input::ScriptedInput::IsIdle()) Swipe();
+                return !rig->travellingPresetsMemory.empty() &&
+                       rig->travellingPresetsMemory.size() < fresh;
+            },
+            60 * 90);
+        if (!travelling) return fail("no travelling after the local phase");
+        for (int i = 0; i < 3; ++i) {
+            world.Advance(1.0f);
+            note("waiting" + std::to_string(i));
+        }
+        for (const auto& e : log->errors) fail("logged error: " + e);
+    }
+};
+
+// The pixels of a region below a reported horizon point (or the whole height when the
+// horizon is above the screen).
+Region BelowHorizon(const std::string& horizon) {
+    std::istringstream s(horizon);
+    float x = 0, y = 0, depth = 0;
+    s >> x >> y >> depth;
+    const int top = depth > 0 ? std::clamp(static_cast<int>(y) - 4, 0, kH) : kH;
+    return {0, 0, kW, top};
+}
+
+TEST_F(CameraShots, EveryShotOfTheLocalLaneKeepsTheLaneFloorAndPinsInView) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    Facts facts;
+    std::string why;
+    ASSERT_TRUE(RunChild([this](Facts& f) { Watch(f); }, facts, why)) << why;
+    if (facts.count("skip")) GTEST_SKIP() << facts["skip"];
+    KeepCopies();
+    EXPECT_EQ(facts.count("fail"), 0u) << facts["fail"];
+    for (const auto& [k, v] : facts)
+        if (k.find(".camera") != std::string::npos || k.find(".bowler") != std::string::npos ||
+            k.find(".horizon") != std::string::npos)
+            std::cout << "[ note ] " << k << " = " << v << "\n";
+    for (const char* name : {"follow", "return", "reset", "waiting0", "waiting1", "waiting2"}) {
+        SCOPED_TRACE(name);
+        auto shot = Load(File(name));
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, 0.3f, 40);
+        const std::string n = name;
+        const Region below = BelowHorizon(facts[n + ".horizon"]);
+        EXPECT_LT(Share(*shot, below, Sky), 0.005f) << "the clear colour below the horizon";
+        EXPECT_LT(Share(*shot, kWhole, [](Rgb c) { return c.r + c.g + c.b < 0.12f; }), 0.25f)
+            << "black";
+        if (n.rfind("waiting", 0) != 0) {
+            EXPECT_GT(Share(*shot, kLowerHalf, Wood), 0.25f) << "the lane's wood, low";
+        }
+    }
+    for (const char* name : {"follow", "return", "reset"}) {
+        SCOPED_TRACE(name);
+        const std::string n = name;
+        EXPECT_EQ(facts[n + ".pinsAtNearPlane"], "0") << "pins cut by the near plane";
+        // The bowler whole in the frame or out of it.
+        std::istringstream box(facts[n + ".bowler"]);
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int behind = 0;
+        ASSERT_TRUE(box >> x0 >> y0 >> x1 >> y1 >> behind) << facts[n + ".bowler"];
+        const bool inside = !behind && x0 >= 0 && y0 >= 0 && x1 <= kW && y1 <= kH;
+        // Wholly behind the camera, or what is in front of it off the screen.
+        const bool outside = x0 > x1 || x1 < 0 || x0 > kW || y1 < 0 || y0 > kH;
+        EXPECT_TRUE(inside || outside) << "the bowler cut by the frame: " << facts[n + ".bowler"];
+    }
+    {
+        SCOPED_TRACE("pins in the follow");
+        auto shot = Load(File("follow"));
+        ASSERT_NE(shot, nullptr);
+        int pins = 0, shown = 0;
+        for (int i = 0; facts.count("follow.pin" + std::to_string(i)); ++i) {
+            int x = 0, y = 0;
+            ++pins;
+            if (OnScreen(facts["follow.pin" + std::to_string(i)], x, y) &&
+                Count(*shot, Around(x, y, 2), PinWhite) > 0)
+                ++shown;
+        }
+        EXPECT_GE(pins, 7);
+        EXPECT_GE(shown, pins - 2) << "pins white where they stand";
+    }
 }
 
 }  // namespace

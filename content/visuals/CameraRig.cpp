@@ -6,6 +6,7 @@
 
 #include "content/visuals/VisualsContent.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "game/match/round/CameraMovement.h"
 
 namespace Content::Visuals {
@@ -17,6 +18,8 @@ using Engine::Vector3;
 using Engine::Tweening::Ease;
 
 namespace {
+
+constexpr float kNearPlane = 0.1f;
 
 struct Shot {
     TargetPreset preset;
@@ -80,6 +83,9 @@ void BuildCameraRig(CameraMovement* rig) {
     // The follow closes this share of the gap per second. At 1 the camera trails a ball
     // rolling at 8-10 units/s by that much again; at 3 it keeps about three units behind.
     rig->movementSpeed = 3;
+    // The follow passes low over falling pins and the pit's edge: a close near plane keeps
+    // them whole.
+    if (auto* view = rig->GetComponent<Engine::Camera>()) view->nearClipPlane = kNearPlane;
     Transform* root = GameObject::Create("CameraShots")->transform();
     rig->cameraPositionMap.clear();
     for (const Shot& shot : kShots)

@@ -51,6 +51,11 @@ EffectManager* BuildEffects(Engine::Transform* camera,
 // the origin; the shot transforms go under a new root object "CameraShots".
 void BuildCameraRig(CameraMovement* rig);
 
+// The hall around the lanes: a floor under them, decks level with them behind the approaches
+// and beside the first lane, and a wall behind the pits. Seen only, and only while `hud` (the
+// match's HUD) is up; under a new root "Hall".
+Engine::GameObject* BuildHall(Engine::GameObject* hud);
+
 // A participant's look: the scene's skin service's record of that player, or an empty one
 // when the scene has no skin service.
 SkinPlayer SkinLook(int playerId);

@@ -87,10 +87,11 @@ TEST(AudioMixer, ResamplesMixesAndEndsVoices) {
     uint64_t id = mixer.Start(samples, 1, 4000, 0, {1, 1, false, false});
     std::vector<float> out(16);
     mixer.Render(out.data(), 8);
+    const float h = AudioMixer::kHeadroom;  // quiet sums pass at the headroom's gain
     EXPECT_NEAR(out[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(out[2], 0.1f, 1e-6f);  // halfway between the first two samples
-    EXPECT_NEAR(out[3], 0.1f, 1e-6f);  // mono goes to both channels
-    EXPECT_NEAR(out[4], 0.2f, 1e-6f);
+    EXPECT_NEAR(out[2], 0.1f * h, 1e-6f);  // halfway between the first two samples
+    EXPECT_NEAR(out[3], 0.1f * h, 1e-6f);  // mono goes to both channels
+    EXPECT_NEAR(out[4], 0.2f * h, 1e-6f);
     EXPECT_FALSE(mixer.IsActive(id));  // played out
     EXPECT_EQ(mixer.activeVoices(), 0);
 
@@ -99,7 +100,7 @@ TEST(AudioMixer, ResamplesMixesAndEndsVoices) {
     id = mixer.Start(loud, 1, 8000, 0, {0.5f, 2, true, false});
     mixer.SetMasterVolume(0.5f);
     mixer.Render(out.data(), 8);
-    EXPECT_NEAR(out[0], 0.25f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.25f * h, 1e-6f);
     mixer.SetPaused(true);
     mixer.Render(out.data(), 8);
     EXPECT_EQ(out[0], 0.0f);
@@ -109,12 +110,12 @@ TEST(AudioMixer, ResamplesMixesAndEndsVoices) {
     mixer.Stop(id);
     EXPECT_FALSE(mixer.IsActive(id));
 
-    // Sums clip at full scale.
+    // Sums over full scale are held at the limiter's ceiling.
     mixer.SetMasterVolume(1);
     mixer.Start(loud, 1, 8000, 0, {1, 1, false, false});
     mixer.Start(loud, 1, 8000, 0, {1, 1, false, false});
     mixer.Render(out.data(), 8);
-    EXPECT_EQ(out[0], 1.0f);
+    EXPECT_NEAR(out[0], AudioMixer::kCeiling, 1e-6f);
 }
 
 }  // namespace

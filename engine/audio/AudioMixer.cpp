@@ -94,7 +94,24 @@ void AudioMixer::Render(float* out, int frames) {
     std::erase_if(voices_, [](const Voice& v) {
         return !v.params.loop && v.samples && v.position >= double(v.samples->size() / v.channels);
     });
-    for (int i = 0; i < frames * channels_; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void AudioMixer::Limit(float* out, int frames) {
+    // One gain for all channels, so the mix keeps its balance while it is held down. It
+    // falls at once to what keeps a frame under the ceiling and recovers smoothly.
+    const float release = 1.0f - std::exp(-1.0f / (kLimiterRelease * float(sampleRate_)));
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + static_cast<size_t>(f) * channels_;
+        float peak = 0;
+        for (int c = 0; c < channels_; ++c) {
+            frame[c] *= kHeadroom;
+            peak = std::max(peak, std::fabs(frame[c]));
+        }
+        limiterGain_ += (1.0f - limiterGain_) * release;
+        if (peak * limiterGain_ > kCeiling) limiterGain_ = kCeiling / peak;
+        for (int c = 0; c < channels_; ++c) frame[c] *= limiterGain_;
+    }
 }
 
 }  // namespace Engine

@@ -8,10 +8,17 @@
 namespace Engine {
 
 // Sums voices into interleaved float output at the device rate: linear resampling with
-// pitch, per-voice volume, a master volume, pause. The main thread starts, updates and
-// stops voices; the audio thread calls Render. Both take the same short lock.
+// pitch, per-voice volume, a master volume, pause. The sum keeps some headroom and passes a
+// limiter on the master, so many loud voices at once never clip. The main thread starts,
+// updates and stops voices; the audio thread calls Render. Both take the same short lock.
 class AudioMixer {
 public:
+    // Fixed gain on the sum, the limiter's ceiling (never reached by any sample) and the
+    // time constant of its recovery, in seconds.
+    static constexpr float kHeadroom = 0.8f;
+    static constexpr float kCeiling = 0.95f;
+    static constexpr float kLimiterRelease = 0.15f;
+
     struct VoiceParams {
         float volume = 1;  // 0..1, mute folded in
         float pitch = 1;
@@ -49,6 +56,8 @@ private:
         VoiceParams params;
     };
 
+    void Limit(float* out, int frames);
+
     int sampleRate_;
     int channels_;
     mutable std::mutex mutex_;
@@ -56,6 +65,7 @@ private:
     uint64_t nextId_ = 1;
     float master_ = 1;
     bool paused_ = false;
+    float limiterGain_ = 1;  // audio thread only
 };
 
 }  // namespace Engine

@@ -48,11 +48,20 @@ std::vector<std::string> SavedList(const char* key, char separator) {
     return items;
 }
 
-// The targets of `buttons` on a full-screen ad. The ad lies over the lane, so a swipe would
-// only land on the ad: while one of them can be pressed it comes before a waiting ball.
-std::vector<std::string> AdTargets(const std::vector<std::string>& buttons) {
-    static const char* const roots[] = {"FakeMediationBehaviour/", "AppLovinMaxStandIn/",
-                                        "QuavAdCard/"};
+// The targets of `buttons` on what lies over the lane: a full-screen ad (its close or claim),
+// a popup, a notice. A swipe would only land on it: while one of them can be pressed it
+// comes before a waiting ball.
+std::vector<std::string> CoverTargets(const std::vector<std::string>& buttons) {
+    static const char* const roots[] = {"FakeMediationBehaviour/",
+                                        "FakeMediationBehaviour(Clone)/",
+                                        "AppLovinMaxStandIn/",
+                                        "GoogleMobileAdsStandIn/",
+                                        "QuavAdCard/",
+                                        "ZantryAppRaterDialog/",
+                                        "GameCanvas/SafeArea/NotificationInterstitial/",
+                                        "GameCanvas/SafeArea/Menu/TournamentUnlocked/",
+                                        "GameCanvas/SafeArea/OneHundredPinPopup/",
+                                        "GameCanvas/SafeArea/PinSurvivalPopup/"};
     std::vector<std::string> out;
     for (const std::string& b : buttons)
         for (const char* root : roots)
@@ -148,6 +157,9 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/OneHundredPinPopup/CloseButton",
         "GameCanvas/SafeArea/PinSurvivalPopup/CloseButton",
         "GameCanvas/SafeArea/NotificationInterstitial/CloseButton",
+        // The fake mediation's ads as the game makes them: copies of its template.
+        "FakeMediationBehaviour(Clone)/Rewarded/View/CloseWithRewardButton",
+        "FakeMediationBehaviour(Clone)/Interstitial/View/CloseButton",
     };
 }
 
@@ -283,7 +295,7 @@ void AutoPlayer::Update() {
 
     Intent want = Intent::None;
     Engine::UI::Button* button = nullptr;
-    if (BallWaiting() && !ScreenButtons::FindPressable(AdTargets(buttons))) {
+    if (BallWaiting() && !ScreenButtons::FindPressable(CoverTargets(buttons))) {
         want = Intent::Throw;
     } else {
         const bool recent = lastPressed_ && now - lastPressedAt_ < samePressInterval;

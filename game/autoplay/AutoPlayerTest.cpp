@@ -415,6 +415,46 @@ TEST_F(AutoPlayerTest, ATestersScriptIsPressedInOrderOnceEachByPathOrLabel) {
     // Each target once: the page's button is not pressed again.
     world.Advance(3.0f);
     EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "DebugMenuItemButton"), 1);
+TEST_F(AutoPlayerTest, WhateverCoversTheLaneIsPressedBeforeTheWaitingBallIsThrown) {
+    // A full-screen ad of each stand-in, its claim, a popup and a notice, as the game names
+    // their buttons; each in turn comes up over a waiting ball.
+    const std::vector<std::vector<std::string>> covers = {
+        {"GoogleMobileAdsStandIn", "Interstitial", "View", "CloseButton"},
+        {"FakeMediationBehaviour", "Rewarded", "View", "CloseWithRewardButton"},
+        // The scene's copy of the fake mediation's template.
+        {"FakeMediationBehaviour(Clone)", "Interstitial", "View", "CloseButton"},
+        {"ZantryAppRaterDialog", "Panel", "NotNowButton"},
+        {"SafeArea", "NotificationInterstitial", "CloseButton"},
+    };
+    InputManager* reader = Reader();
+    ListeningBall* ball = Ball(reader);
+    ball->acceptsThrows = true;
+    AutoPlayer* player = Player(AutoPlayer::DefaultButtons());
+    world.Step(2);
+    for (const auto& path : covers) {
+        SCOPED_TRACE(path.front());
+        Engine::Transform* parent = nullptr;
+        RectTransform* root = nullptr;
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            RectTransform* panel = Panel(path[i], parent);
+            if (!root) root = panel;
+            parent = panel->transform();
+        }
+        root->gameObject()->AddComponent<Engine::UI::Image>();
+        Button* button = MakeButton(path.back(), parent, {540, 900});
+        button->onClick.AddListener([root] { root->gameObject()->SetActive(false); });
+        clicks.clear();
+        const size_t thrown = ball->throws.size();
+        const int swipes = player->swipes();
+        ball->SetInteractable(true);
+        ASSERT_TRUE(world.StepUntil([&] { return !clicks.empty(); }, 60 * 4));
+        EXPECT_EQ(clicks, std::vector<std::string>{path.back()});
+        EXPECT_EQ(player->swipes(), swipes) << "no swipe while it covered the lane";
+        ASSERT_TRUE(world.StepUntil([&] { return ball->throws.size() > thrown; }, 60 * 6));
+        ball->SetInteractable(false);
+        Engine::Object::Destroy(root->gameObject());
+        world.Advance(1);
+    }
 }
 
 }  // namespace

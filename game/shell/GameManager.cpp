@@ -102,9 +102,12 @@ void GameManager::OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackRes
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayAmbiantSound();
         if (SkinCamera) SkinCamera->SetActive(false);
         GameManager* hub = Instance();
-        if (hub && hub->roundManager)
+        if (hub && hub->roundManager) {
             hub->roundManager->TransitionToGame(false, -1);
-        else
+            // The start panel still hides the menu: the wipe is already over it when the
+            // panel goes, so the menu never shows before the match.
+            if (uiManager) uiManager->PlaceLoadingScreen();
+        } else
             Engine::Debug::LogWarning("GameManager: no round manager to start the match");
     }
 

@@ -108,6 +108,13 @@ void GameUIManager::TriggerLoadingScreen(bool firstHalf, bool secondHalf, float 
         });
 }
 
+void GameUIManager::PlaceLoadingScreen() {
+    if (!loadingScreen || !loadingScreen->activeSelf()) return;
+    RectTransform* rt = RectTransform::Of(loadingScreen.Get());
+    Tweens::Kill(rt);
+    rt->SetAnchoredPosition({loadingScreenInitialPosition, rt->anchoredPosition().y});
+}
+
 bool GameUIManager::IsLoadingScreenActive() const {
     return loadingScreen && loadingScreen->activeSelf();
 }

@@ -53,6 +53,9 @@ public:
     // 2 x duration after a first half (0 without), slides it out to the right (in-cubic)
     // and hides it. Cancelling this object's calls before the second half leaves it up.
     void TriggerLoadingScreen(bool firstHalf, bool secondHalf, float duration);
+    // Ends a first half's slide now: the panel covers the screen from this frame on (its
+    // second half keeps its time). For a load that starts before anything was on screen.
+    void PlaceLoadingScreen();
     // Whether the wipe panel is on screen (sliding in, covering or sliding out).
     bool IsLoadingScreenActive() const;
     // Banner `phaseIndex` rises into place from 5 % of the screen height below while it

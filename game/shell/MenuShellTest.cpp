@@ -275,4 +275,18 @@ TEST_F(MenuShellTest, TheSafeAreaIsReappliedOnTheFrameAfterItChanges) {
     Screen::SetSafeArea({0, 0, 1080, 1920});
 }
 
+TEST_F(MenuShellTest, PlacingTheWipeEndsItsSlideInAndKeepsItsWayOut) {
+    ui->PlaceLoadingScreen();
+    EXPECT_FALSE(wipe->gameObject()->activeSelf()) << "no wipe running: nothing to place";
+    ui->TriggerLoadingScreen(true, true, 0.5f);
+    ui->PlaceLoadingScreen();
+    EXPECT_FLOAT_EQ(WipeX(), 30);
+    world.Advance(0.3f);
+    EXPECT_FLOAT_EQ(WipeX(), 30) << "no slide left";
+    world.Advance(1.0f);
+    EXPECT_GT(WipeX(), 30) << "out to the right after two durations";
+    world.Advance(0.4f);
+    EXPECT_FALSE(wipe->gameObject()->activeSelf());
+}
+
 }  // namespace
