@@ -48,10 +48,14 @@ void FileWriter::Flush(bool toDevice) {
     if (fd_ < 0) throw ObjectDisposedException("The file '" + path_ + "' is closed.");
     if (!buffer_.empty()) {
         // The buffer is dropped even when the write fails: a retry would duplicate a part.
-        std::vector<uint8_t> pending;
-        pending.swap(buffer_);
-        buffer_.reserve(capacity_);
-        WriteRaw(pending.data(), pending.size());
+        // Its storage is kept for the next writes.
+        try {
+            WriteRaw(buffer_.data(), buffer_.size());
+        } catch (...) {
+            buffer_.clear();
+            throw;
+        }
+        buffer_.clear();
     }
     if (toDevice) SyncOrFail("Flush", path_, fd_);
 }
