@@ -415,6 +415,8 @@ TEST_F(AutoPlayerTest, ATestersScriptIsPressedInOrderOnceEachByPathOrLabel) {
     // Each target once: the page's button is not pressed again.
     world.Advance(3.0f);
     EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "DebugMenuItemButton"), 1);
+}
+
 TEST_F(AutoPlayerTest, WhateverCoversTheLaneIsPressedBeforeTheWaitingBallIsThrown) {
     // A full-screen ad of each stand-in, its claim, a popup and a notice, as the game names
     // their buttons; each in turn comes up over a waiting ball.
