@@ -39,7 +39,8 @@ std::string VisitAfterAMatch(const std::string& dataDir, const std::string& logD
     }
     std::vector<Step> steps = LeagueMatch();
     steps.insert(steps.end(), after.begin(), after.end());
-    steps.push_back({"autoplay presses play", "Autoplay: tap GameCanvas/SafeArea/Menu/Home/PlayButton "});
+    // Home's play button, or a league card's when the selection is already up.
+    steps.push_back({"autoplay presses play", "PlayButton at ("});
 
     AppRun run(BOWLING_APP_PATH, AutoplayArguments(dataDir, kFrameCap, 31), logDir + "/game.log");
     EXPECT_TRUE(run.started());
