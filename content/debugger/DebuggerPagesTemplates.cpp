@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/debugger/DebuggerTemplateParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/RectTransform.h"
@@ -19,33 +20,11 @@ using Engine::Color;
 using namespace Zantry::Moxel::Debugger;
 using T = DebuggerPagesTemplates;
 
-// A page: a vertical list from the top of the body, as the framework's own pages.
-template <class S>
-Engine::GameObject* BuildPage(const std::string& name, const std::string& title, Color color,
-                              int order) {
-    auto* rt = Engine::UI::RectTransform::Create(name, nullptr);
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
-    auto* group = rt->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
-    group->spacing = 10;
-    group->padding = {20, 20, 20, 20};
-    group->childControlWidth = true;
-    group->childForceExpandWidth = true;
-    group->childControlHeight = true;
-    group->childForceExpandHeight = false;
-    auto* screen = rt->gameObject()->AddComponent<S>();
-    screen->title = title;
-    screen->image = "debugger/" + name;
-    screen->imageColor = color;
-    screen->orderIndex = order;
-    return rt->gameObject();
-}
-
 template <class S>
 void Page(const char* templateName, const std::string& name, const std::string& title,
           Color color, int order) {
     Engine::Templates::Register(templateName, [name, title, color, order] {
-        return BuildPage<S>(name, title, color, order);
+        return DebuggerParts::ListedPage<S>(name, title, color, order);
     });
     DebuggerCanvas::AddScreenTemplate(templateName);
 }

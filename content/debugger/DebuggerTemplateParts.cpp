@@ -60,4 +60,11 @@ Engine::UI::VerticalLayoutGroup* VerticalList(RectTransform* rt, float spacing) 
     return group;
 }
 
+RectTransform* PageRoot(const std::string& name, Engine::Transform* parent, Engine::Vector2 min,
+                        Engine::Vector2 max) {
+    RectTransform* rt = Area(name, parent, min, max);
+    VerticalList(rt, 10)->padding = {20, 20, 20, 20};
+    return rt;
+}
+
 }  // namespace Content::DebuggerParts

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -47,5 +48,21 @@ Engine::UI::Button* MakeButton(const std::string& name, Engine::Transform* paren
                                Engine::Vector2 position = {0, 0});
 // Lays the rectangle's children out top to bottom at full width and their own heights.
 Engine::UI::VerticalLayoutGroup* VerticalList(Engine::UI::RectTransform* rt, float spacing);
+// A page's root: a list over the whole of its parent (the body), its rows from the top.
+Engine::UI::RectTransform* PageRoot(const std::string& name, Engine::Transform* parent = nullptr,
+                                    Engine::Vector2 min = {0, 0}, Engine::Vector2 max = {1, 1});
+
+// A page the home menu lists under `title`, with its icon's colour and its place in the order.
+template <class S>
+Engine::GameObject* ListedPage(const std::string& name, const std::string& title,
+                               Engine::Color color, int order) {
+    Engine::UI::RectTransform* rt = PageRoot(name);
+    auto* screen = rt->gameObject()->template AddComponent<S>();
+    screen->title = title;
+    screen->image = "debugger/" + name;
+    screen->imageColor = color;
+    screen->orderIndex = order;
+    return rt->gameObject();
+}
 
 }  // namespace Content::DebuggerParts

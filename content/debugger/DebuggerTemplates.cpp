@@ -52,8 +52,7 @@ RectTransform* Row(const std::string& name, float height, Color background = kRo
 // A page: a vertical list from the top of the body.
 template <class T>
 GameObject* Page(const std::string& name) {
-    RectTransform* rt = Area(name, nullptr, {0, 0}, {1, 1});
-    VerticalList(rt, 10)->padding = {20, 20, 20, 20};
+    RectTransform* rt = PageRoot(name);
     rt->gameObject()->AddComponent<T>();
     return rt->gameObject();
 }
@@ -282,18 +281,6 @@ GameObject* BuildHome() {
 }
 
 template <class T>
-GameObject* BuildFixedPage(const std::string& name, const std::string& title, Color color,
-                           int order) {
-    GameObject* page = Page<T>(name);
-    auto* screen = page->GetComponent<T>();
-    screen->title = title;
-    screen->image = "debugger/" + name;
-    screen->imageColor = color;
-    screen->orderIndex = order;
-    return page;
-}
-
-template <class T>
 void Badge(const std::string& name, Transform* parent, Vector2 min, Vector2 max) {
     RectTransform* rt = Area(name, parent, min, max);
     auto* badge = rt->gameObject()->AddComponent<T>();
@@ -374,11 +361,11 @@ void DebuggerTemplates::Register() {
     Templates::Register(kCustomScreen,
                         [] { return Page<CustomDebuggerScreen>("CustomDebuggerScreen"); });
     Templates::Register(kGeneralInfo, [] {
-        return BuildFixedPage<GeneralInfoDebugScreen>("GeneralInfoDebugScreen", "General",
+        return ListedPage<GeneralInfoDebugScreen>("GeneralInfoDebugScreen", "General",
                                                       Color(0.3f, 0.7f, 1, 1), 0);
     });
     Templates::Register(kOptions, [] {
-        return BuildFixedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
+        return ListedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
                                                   Color(0.8f, 0.8f, 0.8f, 1), 1);
     });
     Templates::Register(kTabButton, &BuildTabButton);

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -169,6 +171,25 @@ std::vector<Step> LeagueMatch() {
         {"the scene reloads", "GameManager: init finished"},
         {"the menu shows", "MainMenuUI: Show True"},
     };
+}
+
+std::vector<nlohmann::json> EventRecordsOnDisk(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    std::vector<nlohmann::json> records;
+    const fs::path folder = fs::path(dataDir) / "ZantryAnalyticsSDK";
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return records;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+            if (record.is_object()) records.push_back(std::move(record));
+        }
+    }
+    return records;
 }
 
 }  // namespace E2E

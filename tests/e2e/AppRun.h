@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +51,9 @@ size_t CountIn(const std::string& text, const std::string& needle);
 // `frames`, with its saved data in `dataDir`; a seed when given.
 std::vector<std::string> AutoplayArguments(const std::string& dataDir, long long frames,
                                            long long seed = -1);
+// Every whole record of the event files the app wrote into `dataDir`, files in name order and
+// records in file order.
+std::vector<nlohmann::json> EventRecordsOnDisk(const std::string& dataDir);
 // Saves a state of `games` completed games in `dataDir` (one completed game: the tutorial,
 // so the next launch starts a league match).
 bool SaveCompletedGames(const std::string& dataDir, int games);

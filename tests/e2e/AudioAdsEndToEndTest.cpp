@@ -44,21 +44,11 @@ json ReadJson(const fs::path& path) {
     return json::parse(ReadText(path));
 }
 
-// Every record of the event files on the device, in file order.
+// Every named record of the event files on the device, in file order.
 std::vector<json> RecordsOnDisk(const std::string& dataDir) {
     std::vector<json> records;
-    const fs::path folder = fs::path(dataDir) / "ZantryAnalyticsSDK";
-    if (!fs::exists(folder)) return records;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::istringstream lines(ReadText(file));
-        for (std::string line; std::getline(lines, line);) {
-            json record = json::parse(line, nullptr, false);
-            if (record.is_object() && record.contains("name")) records.push_back(std::move(record));
-        }
-    }
+    for (json& record : EventRecordsOnDisk(dataDir))
+        if (record.contains("name")) records.push_back(std::move(record));
     return records;
 }
 

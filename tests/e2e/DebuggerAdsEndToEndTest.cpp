@@ -45,19 +45,8 @@ void CopyContentWithoutFirstDelay(const std::string& target) {
 // The event names of the event files on the device, in file order.
 std::vector<std::string> EventNamesOnDisk(const std::string& dataDir) {
     std::vector<std::string> names;
-    const fs::path folder = fs::path(dataDir) / "ZantryAnalyticsSDK";
-    if (!fs::exists(folder)) return names;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        std::istringstream lines(ReadText(file));
-        for (std::string line; std::getline(lines, line);) {
-            json record = json::parse(line, nullptr, false);
-            if (record.is_object() && record.contains("name"))
-                names.push_back(record["name"].get<std::string>());
-        }
-    }
+    for (const json& record : EventRecordsOnDisk(dataDir))
+        if (record.contains("name")) names.push_back(record["name"].get<std::string>());
     return names;
 }
 

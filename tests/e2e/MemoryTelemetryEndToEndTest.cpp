@@ -55,19 +55,7 @@ protected:
                 "--data-dir", data.path(),  "--content", content.path()};
     }
     // Every whole record in the app's event files.
-    std::vector<json> Records() const {
-        std::vector<json> records;
-        const fs::path folder = fs::path(data.path()) / "ZantryAnalyticsSDK";
-        if (!fs::exists(folder)) return records;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            std::istringstream lines(ReadText(entry.path()));
-            for (std::string line; std::getline(lines, line);) {
-                json record = json::parse(line, nullptr, false);
-                if (record.is_object()) records.push_back(std::move(record));
-            }
-        }
-        return records;
-    }
+    std::vector<json> Records() const { return EventRecordsOnDisk(data.path()); }
     std::vector<json> Named(const std::string& name) const {
         std::vector<json> out;
         for (const json& r : Records())

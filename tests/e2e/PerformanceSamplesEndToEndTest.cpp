@@ -36,15 +36,9 @@ const json* Holder(const json& node, const std::string& key) {
 
 std::vector<json> PerformanceData(const std::string& dataDir) {
     std::vector<json> out;
-    const fs::path folder = fs::path(dataDir) / "ZantryAnalyticsSDK";
-    if (!fs::exists(folder)) return out;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);) {
-            const json record = json::parse(line, nullptr, false);
-            if (!record.is_object() || record.value("name", "") != "performance_metrics") continue;
-            if (const json* data = Holder(record, "measurement_type")) out.push_back(*data);
-        }
+    for (const json& record : EventRecordsOnDisk(dataDir)) {
+        if (record.value("name", "") != "performance_metrics") continue;
+        if (const json* data = Holder(record, "measurement_type")) out.push_back(*data);
     }
     return out;
 }

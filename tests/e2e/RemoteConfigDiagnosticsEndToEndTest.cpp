@@ -47,16 +47,8 @@ protected:
 
     std::vector<json> Named(const std::string& name) const {
         std::vector<json> out;
-        const fs::path folder = fs::path(data.path()) / "ZantryAnalyticsSDK";
-        if (!fs::exists(folder)) return out;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            std::istringstream lines(ReadFile(entry.path()));
-            for (std::string line; std::getline(lines, line);) {
-                json record = json::parse(line, nullptr, false);
-                if (record.is_object() && record.value("name", "") == name)
-                    out.push_back(std::move(record));
-            }
-        }
+        for (json& record : EventRecordsOnDisk(data.path()))
+            if (record.value("name", "") == name) out.push_back(std::move(record));
         return out;
     }
 

@@ -135,15 +135,8 @@ protected:
     // The ids of the whole records in the event files on the device.
     std::vector<std::string> IdsOnDisk() const {
         std::vector<std::string> ids;
-        const fs::path folder = fs::path(data.path()) / "ZantryAnalyticsSDK";
-        if (!fs::exists(folder)) return ids;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            std::istringstream lines(ReadText(entry.path()));
-            for (std::string line; std::getline(lines, line);) {
-                const json record = json::parse(line, nullptr, false);
-                if (record.is_object() && record.contains("id")) ids.push_back(record["id"]);
-            }
-        }
+        for (const json& record : EventRecordsOnDisk(data.path()))
+            if (record.contains("id")) ids.push_back(record["id"]);
         return ids;
     }
     void StartFromOneCompletedGame() {
