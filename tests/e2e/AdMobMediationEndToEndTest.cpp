@@ -46,16 +46,12 @@ TEST(AdMobMediationEndToEndTest, FromOneCompletedGame) {
 
     namespace fs = std::filesystem;
     Engine::Testing::TempDir content, data, logs;
-    const fs::path resources = fs::path(content.path()) / "resources";
-    fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources, fs::copy_options::recursive);
-    const fs::path settingsPath = resources / "ZantrySettings.json";
-    std::stringstream text;
-    text << std::ifstream(settingsPath).rdbuf();
-    nlohmann::json settings = nlohmann::json::parse(text.str());
-    settings["privacyServiceAddress"] = privacy.Url("/api/");
-    settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
-    settings["EnableDebuggerMediationOverrideInRelease"] = true;
-    std::ofstream(settingsPath) << settings.dump(2);
+    CopyResources(content.path());
+    EditJson(content.path() + "/resources/ZantrySettings.json", [&](nlohmann::json& settings) {
+        settings["privacyServiceAddress"] = privacy.Url("/api/");
+        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+        settings["EnableDebuggerMediationOverrideInRelease"] = true;
+    });
     {
         PrefsStore prefs(data.path());
         prefs.SetInt("SavedLevelId", 1);

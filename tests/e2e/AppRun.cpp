@@ -173,6 +173,20 @@ std::vector<Step> LeagueMatch() {
     };
 }
 
+void CopyResources(const std::string& contentDir) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", fs::path(contentDir) / "resources",
+             fs::copy_options::recursive);
+}
+
+void EditJson(const std::string& path, const std::function<void(nlohmann::json&)>& edit) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    nlohmann::json value = nlohmann::json::parse(text.str());
+    edit(value);
+    std::ofstream(path) << value.dump(2);
+}
+
 std::vector<nlohmann::json> EventRecordsOnDisk(const std::string& dataDir) {
     namespace fs = std::filesystem;
     std::vector<nlohmann::json> records;

@@ -51,6 +51,10 @@ size_t CountIn(const std::string& text, const std::string& needle);
 // `frames`, with its saved data in `dataDir`; a seed when given.
 std::vector<std::string> AutoplayArguments(const std::string& dataDir, long long frames,
                                            long long seed = -1);
+// Copies the shipped resources into `contentDir`/resources, for a run with `--content`.
+void CopyResources(const std::string& contentDir);
+// Reads the JSON file at `path`, lets `edit` change it and writes it back.
+void EditJson(const std::string& path, const std::function<void(nlohmann::json&)>& edit);
 // Every whole record of the event files the app wrote into `dataDir`, files in name order and
 // records in file order.
 std::vector<nlohmann::json> EventRecordsOnDisk(const std::string& dataDir);

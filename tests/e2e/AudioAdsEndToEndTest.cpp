@@ -62,15 +62,13 @@ json DataOf(const json& record) {
 class AudioAdsEndToEndTest : public ::testing::Test {
 protected:
     AudioAdsEndToEndTest() {
+        CopyResources(content.path());
         const fs::path resources = fs::path(content.path()) / "resources";
-        fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources,
-                 fs::copy_options::recursive);
-        const fs::path settingsPath = resources / "ZantrySettings.json";
-        json settings = ReadJson(settingsPath);
-        settings["zantryOrvelServiceAddress"] = configService.Url("");
-        settings["privacyServiceAddress"] = privacy.Url("/api/");
-        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
-        std::ofstream(settingsPath) << settings.dump(2);
+        EditJson((resources / "ZantrySettings.json").string(), [this](json& settings) {
+            settings["zantryOrvelServiceAddress"] = configService.Url("");
+            settings["privacyServiceAddress"] = privacy.Url("/api/");
+            settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+        });
 
         const fs::path configPath = resources / "ZantryOrvel" / "config.json";
         json config = ReadJson(configPath);

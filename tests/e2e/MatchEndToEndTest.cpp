@@ -263,17 +263,11 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGameWithMaxMediation) {
     privacy.On("/api/consent_insights", Engine::Testing::LoopbackServer::Reply::Text("ok"));
     Engine::Testing::TempDir content;
     {
-        namespace fs = std::filesystem;
-        const fs::path resources = fs::path(content.path()) / "resources";
-        fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources,
-                 fs::copy_options::recursive);
-        const fs::path settingsPath = resources / "ZantrySettings.json";
-        std::stringstream text;
-        text << std::ifstream(settingsPath).rdbuf();
-        nlohmann::json settings = nlohmann::json::parse(text.str());
-        settings["privacyServiceAddress"] = privacy.Url("/api/");
-        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
-        std::ofstream(settingsPath) << settings.dump(2);
+        CopyResources(content.path());
+        EditJson(content.path() + "/resources/ZantrySettings.json", [&](nlohmann::json& settings) {
+            settings["privacyServiceAddress"] = privacy.Url("/api/");
+            settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+        });
         contentPath = content.path();
     }
     {

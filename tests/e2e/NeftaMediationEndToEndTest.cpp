@@ -37,12 +37,6 @@ constexpr const char* kRewarded = "r5d8e7f6a9b01c23";
 constexpr const char* kNeftaInterstitial = "n1e2f3t4a5f6s7u8";
 constexpr const char* kNeftaRewarded = "n9e8f7t6a5r4v3u2";
 
-json ReadJson(const fs::path& path) {
-    std::stringstream text;
-    text << std::ifstream(path).rdbuf();
-    return json::parse(text.str());
-}
-
 TEST(NeftaMediationEndToEndTest, BothPairsLoadWithBidFloorsAndEveryShowIsReportedToNefta) {
     LoopbackServer privacy;
     privacy.On("/api/need_consent", LoopbackServer::Reply::Text(json{
@@ -57,21 +51,18 @@ TEST(NeftaMediationEndToEndTest, BothPairsLoadWithBidFloorsAndEveryShowIsReporte
     privacy.On("/api/consent_insights", LoopbackServer::Reply::Text("ok"));
 
     Engine::Testing::TempDir content, data, logs;
-    const fs::path resources = fs::path(content.path()) / "resources";
-    fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources, fs::copy_options::recursive);
-    const fs::path settingsPath = resources / "ZantrySettings.json";
-    json settings = ReadJson(settingsPath);
-    settings["privacyServiceAddress"] = privacy.Url("/api/");
-    settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
-    std::ofstream(settingsPath) << settings.dump(2);
-    const fs::path configPath = resources / "ZantryOrvel" / "config.json";
-    json config = ReadJson(configPath);
-    config["Zantry.Moxel.Ads.Internal.NeftaConfiguration"] =
-        json::array({json{{"enabled", true},
-                          {"androidAppId", "nefta-e2e-app"},
-                          {"androidFSAdUnitId", kNeftaInterstitial},
-                          {"androidRVAdUnitId", kNeftaRewarded}}});
-    std::ofstream(configPath) << config.dump(2);
+    CopyResources(content.path());
+    EditJson(content.path() + "/resources/ZantrySettings.json", [&](json& settings) {
+        settings["privacyServiceAddress"] = privacy.Url("/api/");
+        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+    });
+    EditJson(content.path() + "/resources/ZantryOrvel/config.json", [](json& config) {
+        config["Zantry.Moxel.Ads.Internal.NeftaConfiguration"] =
+            json::array({json{{"enabled", true},
+                              {"androidAppId", "nefta-e2e-app"},
+                              {"androidFSAdUnitId", kNeftaInterstitial},
+                              {"androidRVAdUnitId", kNeftaRewarded}}});
+    });
     {
         PrefsStore prefs(data.path());
         prefs.SetInt("SavedLevelId", 1);

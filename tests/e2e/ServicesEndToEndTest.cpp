@@ -80,17 +80,15 @@ std::string NeedConsentAnswer() {
 class ServicesEndToEndTest : public ::testing::Test {
 protected:
     ServicesEndToEndTest() {
+        CopyResources(content.path());
         const fs::path resources = fs::path(content.path()) / "resources";
-        fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources,
-                 fs::copy_options::recursive);
-        const fs::path settingsPath = resources / "ZantrySettings.json";
-        json settings = json::parse(ReadText(settingsPath));
-        settings["zantryOrvelServiceAddress"] = config.Url("");
-        settings["privacyServiceAddress"] = privacy.Url("/api/");
-        settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
-        settings["qelGatewayUrlPattern"] = gateway.Url("/push/{0}");
-        settings["qelTrackingKey"] = TestKey();
-        std::ofstream(settingsPath) << settings.dump(2);
+        EditJson((resources / "ZantrySettings.json").string(), [this](json& settings) {
+            settings["zantryOrvelServiceAddress"] = config.Url("");
+            settings["privacyServiceAddress"] = privacy.Url("/api/");
+            settings["privacyServiceDevAddress"] = privacy.Url("/dev/");
+            settings["qelGatewayUrlPattern"] = gateway.Url("/push/{0}");
+            settings["qelTrackingKey"] = TestKey();
+        });
 
         config.On("*",
                   LoopbackServer::Reply::Text(ReadText(resources / "ZantryOrvel" / "config.json")));
