@@ -157,6 +157,8 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
         "GameCanvas/SafeArea/OneHundredPinPopup/CloseButton",
         "GameCanvas/SafeArea/PinSurvivalPopup/CloseButton",
         "GameCanvas/SafeArea/NotificationInterstitial/CloseButton",
+        // A shop popin a finger opened (a tap that fell through a closing ad): closed.
+        "ShopPopin/CloseButton",
         // The fake mediation's ads as the game makes them: copies of its template.
         "FakeMediationBehaviour(Clone)/Rewarded/View/CloseWithRewardButton",
         "FakeMediationBehaviour(Clone)/Interstitial/View/CloseButton",
