@@ -37,7 +37,7 @@ function(bowling_module name)
   if(BOWLING_BUILD_TESTS AND tests)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${M_TEST_DEPS} engine_testing
-                          GTest::gtest_main GTest::gmock)
+                          engine_testing_datahome GTest::gtest_main GTest::gmock)
     target_compile_options(${name}_tests PRIVATE ${BOWLING_WARNINGS})
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "BOWLING_CONTENT=${PROJECT_SOURCE_DIR}/content")

@@ -1,6 +1,10 @@
 #include "engine/storage/Guid.h"
 
+#include <pthread.h>
 #include <sys/random.h>
+
+#include <atomic>
+#include <cstring>
 
 #include <random>
 
@@ -8,15 +12,52 @@
 
 namespace Engine {
 
-Guid Guid::NewGuid() {
-    std::array<uint8_t, 16> b{};
-    size_t filled = 0;
-    while (filled < b.size()) {
-        const ssize_t n = getrandom(b.data() + filled, b.size() - filled, 0);
-        if (n <= 0) break;
-        filled += static_cast<size_t>(n);
+namespace {
+
+// Bumped in a forked child, so the child does not hand out the identifiers its parent will.
+std::atomic<unsigned> forkGeneration{0};
+
+// Random bytes drawn from the system a block at a time, one block per thread: one system
+// call for many identifiers instead of one each.
+struct RandomPool {
+    std::array<uint8_t, 512> bytes{};
+    size_t used = bytes.size();
+    unsigned generation = 0;
+
+    bool Take(uint8_t* out, size_t count) {
+        const unsigned now = forkGeneration.load(std::memory_order_relaxed);
+        if (generation != now) {
+            used = bytes.size();
+            generation = now;
+        }
+        if (bytes.size() - used < count) {
+            size_t filled = 0;
+            while (filled < bytes.size()) {
+                const ssize_t n = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+                if (n <= 0) return false;
+                filled += static_cast<size_t>(n);
+            }
+            used = 0;
+        }
+        std::memcpy(out, bytes.data() + used, count);
+        std::memset(bytes.data() + used, 0, count);
+        used += count;
+        return true;
     }
-    if (filled < b.size()) {
+};
+
+}  // namespace
+
+Guid Guid::NewGuid() {
+    static const bool registered = [] {
+        pthread_atfork(nullptr, nullptr,
+                       [] { forkGeneration.fetch_add(1, std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)registered;
+    thread_local RandomPool pool;
+    std::array<uint8_t, 16> b{};
+    if (!pool.Take(b.data(), b.size())) {
         std::random_device device;
         for (auto& x : b) x = static_cast<uint8_t>(device());
     }
@@ -30,12 +71,12 @@ std::string Guid::ToString(std::string_view format) const {
     const bool hyphens = format.empty() || format == "D" || format == "d";
     if (!hyphens && format != "N" && format != "n")
         throw FormatException("Format string can be only \"D\", \"d\", \"N\" or \"n\".");
-    std::string out;
-    out.reserve(36);
+    std::string out(hyphens ? 36 : 32, '-');
+    char* p = out.data();
     for (size_t i = 0; i < bytes_.size(); ++i) {
-        if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10)) out.push_back('-');
-        out.push_back(kHex[bytes_[i] >> 4]);
-        out.push_back(kHex[bytes_[i] & 0x0F]);
+        if (hyphens && (i == 4 || i == 6 || i == 8 || i == 10)) ++p;  // already a hyphen
+        *p++ = kHex[bytes_[i] >> 4];
+        *p++ = kHex[bytes_[i] & 0x0F];
     }
     return out;
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <set>
 #include <string>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -26,6 +30,36 @@ TEST(Guid, NewGuidsAreRandomVersion4InLowerCase) {
         seen.insert(text);
     }
     EXPECT_EQ(seen.size(), 200u);
+}
+
+// Identifiers are drawn from a block of random bytes kept per thread: a forked child must not
+// hand out the ones its parent goes on to use, nor two threads the same ones.
+TEST(Guid, AForkedChildAndOtherThreadsDrawIdentifiersOfTheirOwn) {
+    (void)Guid::NewGuid();  // the parent's block is filled before the fork
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto bytes = Guid::NewGuid().bytes();
+        const bool ok = write(pipeFds[1], bytes.data(), bytes.size()) ==
+                        static_cast<ssize_t>(bytes.size());
+        _exit(ok ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::array<uint8_t, 16> fromChild{};
+    ASSERT_EQ(read(pipeFds[0], fromChild.data(), fromChild.size()), 16);
+    close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(Guid(fromChild), Guid::NewGuid());
+
+    std::set<std::string> seen;
+    for (int i = 0; i < 50; ++i) seen.insert(Guid::NewGuid().ToString());
+    std::string other;
+    std::thread([&other] { other = Guid::NewGuid().ToString(); }).join();
+    EXPECT_EQ(seen.count(other), 0u);
 }
 
 TEST(Guid, ParsesItsTextForms) {

@@ -41,7 +41,11 @@ TEST_F(DebuggerModuleTest, TheModuleFillsTheSlotBeforeTheFirstSceneAndTakesEvery
     DebuggerModuleLocator::DetachAccessButton();
     EXPECT_EQ(static_cast<DebuggerModule&>(*module).AccessButtonTemplate().name,
               "DebuggerAccessButton");
-    EXPECT_TRUE(env.engineLog->Lines().empty());
+    // Information lines (a first start's empty blackboard) are not faults.
+    std::vector<std::string> faults;
+    for (const auto& line : env.engineLog->Lines())
+        if (line.type != Engine::LogType::Log) faults.push_back(line.text);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 }  // namespace

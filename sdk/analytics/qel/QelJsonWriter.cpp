@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "sdk/analytics/hub/AnalyticsDictionary.h"
 
@@ -44,38 +49,65 @@ size_t Utf8Length(std::string_view s, size_t i) {
 }  // namespace
 
 size_t QelJsonWriter::PlainRun(std::string_view s, size_t i) {
-    constexpr uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr uint64_t kHigh = 0x8080808080808080ULL;
-    const auto hasZero = [](uint64_t v) { return (v - kOnes) & ~v & kHigh; };
-    while (i + 8 <= s.size()) {
-        uint64_t w;
-        std::memcpy(&w, s.data() + i, 8);
-        const uint64_t special = (w & kHigh) | ((w - kOnes * 0x20) & ~w & kHigh) |
-                                 hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'));
-        if (special) break;
-        i += 8;
+    const size_t n = s.size();
+    const char* data = s.data();
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: as signed bytes, control characters and every byte of 0x80 and
+    // up are below 0x20, so one comparison finds both.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const auto special = [&](__m128i v) {
+        const __m128i hit = _mm_or_si128(_mm_cmplt_epi8(v, space),
+                                         _mm_or_si128(_mm_cmpeq_epi8(v, quote),
+                                                      _mm_cmpeq_epi8(v, backslash)));
+        return static_cast<unsigned>(_mm_movemask_epi8(hit));
+    };
+    while (i + 16 <= n) {
+        const unsigned hit =
+            special(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)));
+        if (hit) return i + static_cast<size_t>(__builtin_ctz(hit));
+        i += 16;
     }
-    while (i < s.size()) {
-        const auto u = static_cast<unsigned char>(s[i]);
+    if (i < n && n >= 16) {
+        // The last sixteen bytes, overlapping what was seen: only the bits of the tail count.
+        const unsigned hit =
+            special(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + n - 16))) >>
+            (16 - (n - i));
+        return hit ? i + static_cast<size_t>(__builtin_ctz(hit)) : n;
+    }
+    if (i < n) {
+        // A short tail, padded with a plain byte, so nothing past the text is read.
+        alignas(16) char tail[16];
+        std::memset(tail, 'a', sizeof tail);
+        std::memcpy(tail, data + i, n - i);
+        const unsigned hit = special(_mm_load_si128(reinterpret_cast<const __m128i*>(tail)));
+        return hit ? i + static_cast<size_t>(__builtin_ctz(hit)) : n;
+    }
+    return i;
+#else
+    while (i < n) {
+        const auto u = static_cast<unsigned char>(data[i]);
         if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') break;
         ++i;
     }
     return i;
+#endif
 }
 
 namespace {
 
+// The number's text in buffer; integral values keep a ".0", non-finite ones are null.
 template <class T>
-void AppendNumber(std::string& out, T value) {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
+std::string_view NumberText(char (&buffer)[48], T value) {
+    if (!std::isfinite(value)) return "null";
+    const auto result = std::to_chars(buffer, buffer + 40, value);
+    size_t size = static_cast<size_t>(result.ptr - buffer);
+    if (std::string_view(buffer, size).find_first_of(".eE") == std::string_view::npos) {
+        buffer[size++] = '.';
+        buffer[size++] = '0';
     }
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    out += text;
-    if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
+    return {buffer, size};
 }
 
 }  // namespace
@@ -158,72 +190,93 @@ void QelJsonWriter::AppendEscaped(std::string& out, std::string_view value) {
     out.push_back('"');
 }
 
+void QelJsonWriter::Expand(size_t n) {
+    text_.resize(std::max(text_.size() * 2, size_ + n));
+}
+
+bool QelJsonWriter::PutPlain(char before, std::string_view value, char after) {
+    if (PlainRun(value, 0) != value.size()) return false;
+    char* p = Grow(value.size() + 2 + (before ? 1 : 0) + (after ? 1 : 0));
+    if (before) *p++ = before;
+    *p++ = '"';
+    std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    *p++ = '"';
+    if (after) *p = after;
+    return true;
+}
+
+void QelJsonWriter::PutEscaped(std::string_view value) {
+    std::string escaped;
+    AppendEscaped(escaped, value);
+    Put(escaped);
+}
+
 void QelJsonWriter::Separate() {
-    if (!first_) text_.push_back(',');
+    if (!first_) Put(',');
     first_ = false;
 }
 
 void QelJsonWriter::BeginObject() {
     Separate();
-    text_.push_back('{');
+    Put('{');
     first_ = true;
 }
 
 void QelJsonWriter::EndObject() {
-    text_.push_back('}');
+    Put('}');
     first_ = false;
 }
 
 void QelJsonWriter::Key(std::string_view key) {
-    if (AppendPlain(text_, first_ ? 0 : ',', key, ':')) {
-        first_ = true;  // the value that follows takes no comma
-        return;
+    if (!PutPlain(first_ ? 0 : ',', key, ':')) {
+        Separate();
+        PutEscaped(key);
+        Put(':');
     }
-    Separate();
-    AppendEscaped(text_, key);
-    text_.push_back(':');
     first_ = true;  // the value that follows takes no comma
 }
 
 void QelJsonWriter::String(std::string_view value) {
-    if (AppendPlain(text_, first_ ? 0 : ',', value, 0)) {
-        first_ = false;
-        return;
+    if (!PutPlain(first_ ? 0 : ',', value, 0)) {
+        Separate();
+        PutEscaped(value);
     }
-    Separate();
-    AppendEscaped(text_, value);
+    first_ = false;
 }
 
 void QelJsonWriter::Int(int64_t value) {
     Separate();
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.append(buffer, result.ptr);
+    Put(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
 }
 
 void QelJsonWriter::Bool(bool value) {
     Separate();
-    text_ += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
 void QelJsonWriter::Double(double value) {
     Separate();
-    AppendNumber(text_, value);
+    char buffer[48];
+    Put(NumberText(buffer, value));
 }
 
 void QelJsonWriter::Float(float value) {
     Separate();
-    AppendNumber(text_, value);
+    char buffer[48];
+    Put(NumberText(buffer, value));
 }
 
 void QelJsonWriter::Null() {
     Separate();
-    text_ += "null";
+    Put(std::string_view("null"));
 }
 
 void QelJsonWriter::Raw(std::string_view json) {
     Separate();
-    text_ += json;
+    Put(json);
 }
 
 void QelJsonWriter::Object(const AnalyticsDictionary& dictionary) {
@@ -249,7 +302,7 @@ void QelJsonWriter::Value(const AnalyticsValue& value) {
                 Separate();
                 char buffer[24];
                 const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-                text_.append(buffer, result.ptr);
+                Put(std::string_view(buffer, static_cast<size_t>(result.ptr - buffer)));
             } else if constexpr (std::is_same_v<V, float>) {
                 Float(v);
             } else if constexpr (std::is_same_v<V, double>) {
@@ -258,10 +311,10 @@ void QelJsonWriter::Value(const AnalyticsValue& value) {
                 String(v);
             } else if constexpr (std::is_same_v<V, AnalyticsList>) {
                 Separate();
-                text_.push_back('[');
+                Put('[');
                 first_ = true;
                 for (const auto& item : v) Value(item);
-                text_.push_back(']');
+                Put(']');
                 first_ = false;
             } else {
                 Object(v);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct AnalyticsValue;
 // stays valid JSON.
 class QelJsonWriter {
 public:
-    QelJsonWriter() { text_.reserve(2048); }
+    QelJsonWriter() { text_.resize(2048); }
 
     void BeginObject();
     void EndObject();
@@ -34,8 +35,11 @@ public:
     void Value(const AnalyticsValue& value);
     void Object(const AnalyticsDictionary& dictionary);
 
-    const std::string& text() const { return text_; }
-    std::string Take() { return std::move(text_); }
+    std::string Take() {
+        text_.resize(size_);
+        size_ = 0;
+        return std::move(text_);
+    }
 
     static void AppendEscaped(std::string& out, std::string_view value);
     // The end of the run of bytes from i that are written as they are: printable ASCII but
@@ -47,8 +51,24 @@ private:
     // no escaping; false, appending nothing, otherwise.
     static bool AppendPlain(std::string& out, char before, std::string_view value, char after);
     void Separate();
+    // Room for n more bytes at the end of the text, which then counts them.
+    char* Grow(size_t n) {
+        if (size_ + n > text_.size()) Expand(n);
+        char* at = text_.data() + size_;
+        size_ += n;
+        return at;
+    }
+    void Expand(size_t n);
+    void Put(char c) { *Grow(1) = c; }
+    void Put(std::string_view text) {
+        if (!text.empty()) std::memcpy(Grow(text.size()), text.data(), text.size());
+    }
+    bool PutPlain(char before, std::string_view value, char after);
+    void PutEscaped(std::string_view value);
 
+    // Written up to size_; the bytes after it are room already made.
     std::string text_;
+    size_t size_ = 0;
     bool first_ = true;
 };
 

@@ -44,14 +44,15 @@ TEST(QelJsonWriterEscape, RunsAndSpecialBytes) {
     }
 }
 
-// Long strings are scanned a word at a time: a byte that needs care is found wherever it
-// falls in or across a word, and bytes around it are copied as they are.
+// Strings are scanned sixteen bytes at a time, the last block overlapping the one before and a
+// short text padded: a byte that needs care is found wherever it falls, and bytes around it
+// are copied as they are.
 TEST(QelJsonWriterEscape, SpecialBytesAtEveryOffsetOfALongString) {
-    const std::string plain = "abcdefghijklmnopqrstu";  // printable, wider than two words
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz0123456789AB";  // over two blocks
     const std::vector<std::string> specials = {"\"", "\\", "\n", "\x01", "\x1f", std::string(1, '\0'),
                                                "\xC3\xA9", "\xC3", "\x80", "\xFF", "\x7f", " ", "~"};
     for (const std::string& special : specials) {
-        std::string alone;  // short: goes byte by byte
+        std::string alone;  // short: the padded path
         QelJsonWriter::AppendEscaped(alone, special);
         const std::string inner = alone.substr(1, alone.size() - 2);
         for (size_t at = 0; at <= plain.size(); ++at) {
