@@ -1,10 +1,12 @@
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
 
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/params.h>
+// The plain digest functions are deprecated for the digest interface, whose contexts cannot
+// be copied without allocating; they stay in the library.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
 
-#include <memory>
+#include <cstring>
 #include <optional>
 
 #include "engine/sys/Base64.h"
@@ -22,71 +24,62 @@ void Add(QelJsonWriter& writer, const char* key, const std::optional<std::string
     writer.String(*value);
 }
 
-// An HMAC-SHA256 context already keyed, one per thread: each signature starts it over instead
-// of hashing the key again.
+// HMAC-SHA256 with the key's inner and outer pads hashed once, one pair per thread: each
+// signature starts from copies of the two states instead of keying a context again. The plain
+// digest state is used because a copy of it is a struct copy; the library's context copies
+// allocate.
 class KeyedHmac {
 public:
-    ~KeyedHmac() { Release(); }
-    std::optional<::Engine::Crypto::Bytes> Sign(std::string_view key, std::string_view data) {
+    ~KeyedHmac() {
+        OPENSSL_cleanse(&inner_, sizeof inner_);
+        OPENSSL_cleanse(&outer_, sizeof outer_);
+    }
+    ::Engine::Crypto::Bytes Sign(std::string_view key, std::string_view data) {
         if (!ready_ || key != key_) Rekey(key);
-        if (!keyed_) return std::nullopt;
-        ::Engine::Crypto::Bytes out(EVP_MAX_MD_SIZE);
-        size_t size = 0;
-        // Initialised again without a key, the context starts over with the key it has.
-        const bool ok =
-            EVP_MAC_init(keyed_, nullptr, 0, nullptr) == 1 &&
-            EVP_MAC_update(keyed_, reinterpret_cast<const unsigned char*>(data.data()),
-                           data.size()) == 1 &&
-            EVP_MAC_final(keyed_, out.data(), &size, out.size()) == 1;
-        if (!ok) {
-            Release();  // the next call keys a fresh context
-            ready_ = false;
-            return std::nullopt;
-        }
-        out.resize(size);
+        unsigned char innerHash[SHA256_DIGEST_LENGTH];
+        SHA256_CTX work = inner_;
+        SHA256_Update(&work, data.data(), data.size());
+        SHA256_Final(innerHash, &work);
+        ::Engine::Crypto::Bytes out(SHA256_DIGEST_LENGTH);
+        work = outer_;
+        SHA256_Update(&work, innerHash, sizeof innerHash);
+        SHA256_Final(out.data(), &work);
         return out;
     }
 
 private:
-    void Release() {
-        EVP_MAC_CTX_free(keyed_);
-        EVP_MAC_free(mac_);
-        keyed_ = nullptr;
-        mac_ = nullptr;
-    }
-    // A key the context cannot take is remembered too, so it is not fetched again each call.
     void Rekey(std::string_view key) {
-        Release();
+        unsigned char block[SHA256_CBLOCK] = {};
+        if (key.size() > sizeof block)
+            SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), block);
+        else
+            std::memcpy(block, key.data(), key.size());
+        unsigned char pad[SHA256_CBLOCK];
+        for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x36;
+        SHA256_Init(&inner_);
+        SHA256_Update(&inner_, pad, sizeof pad);
+        for (size_t i = 0; i < sizeof pad; ++i) pad[i] = block[i] ^ 0x5c;
+        SHA256_Init(&outer_);
+        SHA256_Update(&outer_, pad, sizeof pad);
+        OPENSSL_cleanse(block, sizeof block);
+        OPENSSL_cleanse(pad, sizeof pad);
         key_ = std::string(key);
         ready_ = true;
-        mac_ = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-        if (!mac_) return;
-        keyed_ = EVP_MAC_CTX_new(mac_);
-        char digest[] = "SHA256";
-        const OSSL_PARAM params[] = {
-            OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_END};
-        if (!keyed_ ||
-            // Never a null key, even an empty one: a null key would leave the context unkeyed.
-            EVP_MAC_init(keyed_, reinterpret_cast<const unsigned char*>(key_.c_str()), key_.size(),
-                         params) != 1)
-            Release();
     }
-    std::string key_;
+    SHA256_CTX inner_{};
+    SHA256_CTX outer_{};
     bool ready_ = false;
-    EVP_MAC* mac_ = nullptr;
-    EVP_MAC_CTX* keyed_ = nullptr;
+    std::string key_;
 };
 
 ::Engine::Crypto::Bytes HmacSha256(std::string_view key, std::string_view data) {
     thread_local KeyedHmac hmac;
-    if (auto mac = hmac.Sign(key, data)) return std::move(*mac);
-    return ::Engine::Crypto::HmacSha256(::Engine::Crypto::AsBytes(key),
-                                        ::Engine::Crypto::AsBytes(data));
+    return hmac.Sign(key, data);
 }
 }  // namespace
 
 std::string EventTrackingIdGenerator::SignedObject(const Inputs& inputs) {
-    QelJsonWriter writer;
+    QelJsonWriter writer(512);
     writer.BeginObject();
     Add(writer, "id", inputs.id);
     Add(writer, "name", inputs.name);

@@ -22,6 +22,31 @@ std::string LowerWithUnderscores(std::string_view key) {
     return text;
 }
 
+// A key that normalising leaves as it is: distinct such keys stay distinct.
+bool IsNormalKey(std::string_view key) {
+    if (key.empty() || (key[0] >= '0' && key[0] <= '9')) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || c == '_' || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+// The common case, written straight from the event's context: every key already normal and
+// no list or map to reject, so nothing is renamed, merged or logged.
+bool WriteAsItIs(QelJsonWriter& writer, const AnalyticsDictionary& own) {
+    for (const auto& entry : own)
+        if (!IsNormalKey(entry.key) || entry.value.Get<AnalyticsList>() ||
+            entry.value.Get<AnalyticsDictionary>())
+            return false;
+    writer.BeginObject();
+    for (const auto& entry : own) {
+        if (entry.value.IsNone()) continue;
+        writer.Key(entry.key);
+        writer.Value(entry.value);
+    }
+    writer.EndObject();
+    return true;
+}
+
 }  // namespace
 
 std::optional<AnalyticsDictionary> QelContextVariables::Merge(
@@ -89,10 +114,10 @@ std::optional<std::string> QelContextVariables::Build(const std::string& eventNa
                                                       const AnalyticsDictionary* own,
                                                       const GlobalContext& global,
                                                       const EventSpecificContext& specific) {
-    QelJsonWriter writer;
+    QelJsonWriter writer(256);
     // The event's own context alone needs no merged copy.
     if (own && global.GetParameters().empty() && !specific.GetEventParameters(eventName)) {
-        writer.Object(Convert(*own));
+        if (!WriteAsItIs(writer, *own)) writer.Object(Convert(*own));
         return writer.Take();
     }
     auto merged = Merge(eventName, own, global, specific);

@@ -17,7 +17,8 @@ struct AnalyticsValue;
 // stays valid JSON.
 class QelJsonWriter {
 public:
-    QelJsonWriter() { text_.resize(2048); }
+    // Room for a record's line; smaller texts ask for less.
+    explicit QelJsonWriter(size_t room = 2048) { text_.resize(room); }
 
     void BeginObject();
     void EndObject();

@@ -80,7 +80,8 @@ TEST(EventTrackingIdKeyedContext, SignsAsTheOneShotHmac) {
     in.name = "game_start";
     in.createdAt = "2024-05-01T12:00:00.000Z";
     const std::vector<std::string> keys = {"key-one", "key-one", "", "a much longer key " +
-                                           std::string(100, 'k'), "key-one"};
+                                           std::string(100, 'k'), std::string(64, 'b'),
+                                           std::string(65, 'b'), "key-one"};
     for (const std::string& key : keys) {
         EXPECT_EQ(EventTrackingIdGenerator::GetTrackingId(in, key), OneShot(in, key)) << key;
         *in.name += "x";

@@ -49,7 +49,7 @@ void ObjectWithoutNulls(QelJsonWriter& writer, const AnalyticsDictionary& dictio
 
 std::optional<std::string> DataJson(const AnalyticsDictionary* data) {
     if (!data) return std::nullopt;
-    QelJsonWriter writer;
+    QelJsonWriter writer(512);
     ObjectWithoutNulls(writer, *data);
     return writer.Take();
 }
