@@ -20,10 +20,11 @@ Client::~Client() {
 }
 
 std::shared_ptr<Client> Client::Shared() {
-    // The transport is built first so that it outlives this client at exit.
     detail::CurlTransport::Shared();
-    static std::shared_ptr<Client> client = std::make_shared<Client>();
-    return client;
+    // Never destroyed: a pool thread may still ask for it while statics are torn down at exit.
+    // The transport's own shutdown cancels what is in flight.
+    static auto* client = new std::shared_ptr<Client>(std::make_shared<Client>());
+    return *client;
 }
 
 Task<Response> Client::SendAsync(Request request) {
