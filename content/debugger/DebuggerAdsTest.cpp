@@ -119,9 +119,8 @@ protected:
     AdsPageFixture() {
         const char* content = std::getenv("BOWLING_CONTENT");
         const std::filesystem::path root = content ? content : "content";
-        scope.env.WriteResource(
-            WidgetUtility::BANK_PATH + std::string(".json"),
-            ReadFile(root / "resources" / (WidgetUtility::BANK_PATH + std::string(".json"))));
+        bank = root / "resources" / (WidgetUtility::BANK_PATH + std::string(".json"));
+        scope.env.WriteResource(WidgetUtility::BANK_PATH + std::string(".json"), ReadFile(bank));
         Debugger::Internal::Reset();
         WidgetUtility::Internal::Reset();
         Content::DebuggerTemplates::Register();
@@ -137,6 +136,12 @@ protected:
         Ads::AdsFactoryRegistry::Internal::Reset();
         Ads::ZantryAds::ResetForTests();
     }
+    void SetUp() override {
+        // Without the shipped widget bank no section builds a row.
+        ASSERT_TRUE(std::filesystem::exists(bank))
+            << bank << " not found: run from the repository root or set BOWLING_CONTENT";
+    }
+    std::filesystem::path bank;
     // A bare page to build sections on.
     Screen& NewPage() {
         auto* rt = Engine::UI::RectTransform::Create("Page", nullptr);
@@ -257,6 +262,7 @@ TEST_F(AdsPageFixture, MediationSelectionOffersTheOverrideAndStoresOnlyAChange) 
     MediationSelectionDebugger section;
     section.Show(page);
     const auto rows = Rows(page);
+    ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front(), "[Mediation selection]");
     EXPECT_TRUE(Has(rows, "Serving=None"));
     EXPECT_TRUE(Has(rows, "<ZO Configured (not set)*>")) << ::testing::PrintToString(rows);
