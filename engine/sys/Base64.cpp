@@ -1,5 +1,7 @@
 #include "engine/sys/Base64.h"
 
+#include <cstring>
+
 #include "engine/core/Exceptions.h"
 
 namespace Engine {
@@ -19,18 +21,31 @@ int Value(char c) {
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+// Every 12-bit value's two characters, so three bytes take two look-ups.
+struct PairTable {
+    char pairs[4096][2];
+    constexpr PairTable() : pairs() {
+        for (int v = 0; v < 4096; ++v) {
+            pairs[v][0] = kAlphabet[v >> 6];
+            pairs[v][1] = kAlphabet[v & 63];
+        }
+    }
+};
+constexpr PairTable kPairs;
+
 }  // namespace
 
 std::string Base64::Encode(std::span<const uint8_t> data) {
     std::string out((data.size() + 2) / 3 * 4, '=');
     char* o = out.data();
+    const uint8_t* in = data.data();
+    const size_t whole = data.size() / 3 * 3;
     size_t i = 0;
-    for (; i + 3 <= data.size(); i += 3, o += 4) {
-        const uint32_t v = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
-        o[0] = kAlphabet[(v >> 18) & 63];
-        o[1] = kAlphabet[(v >> 12) & 63];
-        o[2] = kAlphabet[(v >> 6) & 63];
-        o[3] = kAlphabet[v & 63];
+    for (; i < whole; i += 3, o += 4) {
+        const uint32_t v = (uint32_t(in[i]) << 16) | (uint32_t(in[i + 1]) << 8) | in[i + 2];
+        std::memcpy(o, kPairs.pairs[v >> 12], 2);
+        std::memcpy(o + 2, kPairs.pairs[v & 0xFFF], 2);
     }
     // The tail's padding is already there.
     const size_t rest = data.size() - i;

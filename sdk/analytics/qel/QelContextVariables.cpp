@@ -113,16 +113,19 @@ AnalyticsDictionary QelContextVariables::Convert(const AnalyticsDictionary& merg
 std::optional<std::string> QelContextVariables::Build(const std::string& eventName,
                                                       const AnalyticsDictionary* own,
                                                       const GlobalContext& global,
-                                                      const EventSpecificContext& specific) {
+                                                      const EventSpecificContext& specific,
+                                                      bool* dumpedForm) {
     QelJsonWriter writer(256);
     // The event's own context alone needs no merged copy.
     if (own && global.GetParameters().empty() && !specific.GetEventParameters(eventName)) {
         if (!WriteAsItIs(writer, *own)) writer.Object(Convert(*own));
+        if (dumpedForm) *dumpedForm = writer.InDumpedForm();
         return writer.Take();
     }
     auto merged = Merge(eventName, own, global, specific);
     if (!merged) return std::nullopt;
     writer.Object(Convert(*merged));
+    if (dumpedForm) *dumpedForm = writer.InDumpedForm();
     return writer.Take();
 }
 

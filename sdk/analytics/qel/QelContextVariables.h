@@ -28,10 +28,12 @@ public:
     static AnalyticsDictionary Convert(const AnalyticsDictionary& merged);
     // Merge, Convert and the JSON text (the default path, at report time): none when no
     // map exists, "{}" for an empty one.
+    // dumpedForm, when given, says whether the text is already in the compact dumped form.
     static std::optional<std::string> Build(const std::string& eventName,
                                             const AnalyticsDictionary* own,
                                             const GlobalContext& global,
-                                            const EventSpecificContext& specific);
+                                            const EventSpecificContext& specific,
+                                            bool* dumpedForm = nullptr);
 
     // The key as written, or none when it does not match the pattern.
     static std::optional<std::string> NormalizeKey(std::string_view key);

@@ -42,10 +42,11 @@ QelEvent QelEvent::Build(const std::string& name, QelEventBasicParameters& param
                          std::optional<std::string> jsonData,
                          std::optional<std::string> contextVariablesData,
                          std::optional<std::string> type, std::optional<std::string> id,
-                         const QelSessionInfo& sessionInfo) {
+                         const QelSessionInfo& sessionInfo, DumpedForm dumped) {
     QelEvent event;
     event.name_ = name;
     event.jsonData_ = std::move(jsonData);
+    event.dumped_ = dumped;
     event.contextData_ = std::move(contextVariablesData);
 
     std::string eventId =
@@ -118,10 +119,11 @@ void QelEvent::Create(const std::string& name, QelEventBasicParameters& paramete
                       std::optional<std::string> jsonData,
                       std::optional<std::string> contextVariablesData,
                       std::optional<std::string> type, const Callback& callback,
-                      std::optional<std::string> id, const QelSessionInfo& sessionInfo) {
+                      std::optional<std::string> id, const QelSessionInfo& sessionInfo,
+                      DumpedForm dumped) {
     const QelEvent event =
         Build(name, parameters, std::move(jsonData), std::move(contextVariablesData),
-              std::move(type), std::move(id), sessionInfo);
+              std::move(type), std::move(id), sessionInfo, dumped);
     if (callback) callback(event);
 }
 
@@ -140,11 +142,17 @@ std::string QelEvent::ToJson() const {
     }
     if (jsonData_) {
         writer.Key("data");
-        AppendCompactJson(writer, *jsonData_);
+        if (dumped_.data)
+            writer.Raw(*jsonData_);
+        else
+            AppendCompactJson(writer, *jsonData_);
     }
     if (contextData_) {
         writer.Key("context");
-        AppendCompactJson(writer, *contextData_);
+        if (dumped_.context)
+            writer.Raw(*contextData_);
+        else
+            AppendCompactJson(writer, *contextData_);
     }
     writer.EndObject();
     return writer.Take();

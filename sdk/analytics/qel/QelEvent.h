@@ -14,6 +14,13 @@ namespace Zantry::Moxel::Internal::Analytics {
 
 class QelEventBasicParameters;
 
+// Which of a record's texts are known to be in the compact dumped form already (the SDK's own
+// writer said so): those are not checked again when the line is written.
+struct QelDumpedForm {
+    bool data = false;
+    bool context = false;
+};
+
 // One record of the default path: the common fields in their order, with the event's data
 // and context kept as JSON texts until the record is written.
 class QelEvent {
@@ -22,18 +29,20 @@ public:
     using Value = std::variant<std::monostate, std::string, int32_t, bool>;
     using Field = std::pair<const char*, Value>;
     using Callback = std::function<void(const QelEvent&)>;
+    using DumpedForm = QelDumpedForm;
 
     // Builds the record now ("created_at" is this moment) and hands it to the callback.
     static void Create(const std::string& name, QelEventBasicParameters& parameters,
                        std::optional<std::string> jsonData,
                        std::optional<std::string> contextVariablesData,
                        std::optional<std::string> type, const Callback& callback,
-                       std::optional<std::string> id, const QelSessionInfo& sessionInfo);
+                       std::optional<std::string> id, const QelSessionInfo& sessionInfo,
+                       DumpedForm dumped = {});
     static QelEvent Build(const std::string& name, QelEventBasicParameters& parameters,
                           std::optional<std::string> jsonData,
                           std::optional<std::string> contextVariablesData,
                           std::optional<std::string> type, std::optional<std::string> id,
-                          const QelSessionInfo& sessionInfo);
+                          const QelSessionInfo& sessionInfo, DumpedForm dumped = {});
 
     // The record as one compact JSON object. Data or context text that is not JSON throws
     // (nlohmann's parse error, a std::exception).
@@ -51,6 +60,7 @@ private:
     std::vector<Field> values_;
     std::optional<std::string> jsonData_;
     std::optional<std::string> contextData_;
+    DumpedForm dumped_;
 };
 
 }  // namespace Zantry::Moxel::Internal::Analytics

@@ -9,6 +9,8 @@
 #include <emmintrin.h>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include "sdk/analytics/hub/AnalyticsDictionary.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -233,6 +235,7 @@ void QelJsonWriter::Key(std::string_view key) {
         Separate();
         PutEscaped(key);
         Put(':');
+        dumpedForm_ = false;
     }
     first_ = true;  // the value that follows takes no comma
 }
@@ -257,16 +260,36 @@ void QelJsonWriter::Bool(bool value) {
     Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
+namespace {
+
+// Whether the dump writes the number this text reads as in the same characters.
+bool DumpsAsItIs(std::string_view text) {
+    if (text == "null") return true;
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return false;
+    // The dump's own number writer, without building a value to dump.
+    char dumped[64];
+    const char* end = nlohmann::detail::to_chars(dumped, dumped + sizeof dumped, value);
+    return std::string_view(dumped, static_cast<size_t>(end - dumped)) == text;
+}
+
+}  // namespace
+
 void QelJsonWriter::Double(double value) {
     Separate();
     char buffer[48];
-    Put(NumberText(buffer, value));
+    const std::string_view text = NumberText(buffer, value);
+    Put(text);
+    if (dumpedForm_ && !DumpsAsItIs(text)) dumpedForm_ = false;
 }
 
 void QelJsonWriter::Float(float value) {
     Separate();
     char buffer[48];
-    Put(NumberText(buffer, value));
+    const std::string_view text = NumberText(buffer, value);
+    Put(text);
+    if (dumpedForm_ && !DumpsAsItIs(text)) dumpedForm_ = false;
 }
 
 void QelJsonWriter::Null() {
@@ -277,6 +300,7 @@ void QelJsonWriter::Null() {
 void QelJsonWriter::Raw(std::string_view json) {
     Separate();
     Put(json);
+    dumpedForm_ = false;
 }
 
 void QelJsonWriter::Object(const AnalyticsDictionary& dictionary) {

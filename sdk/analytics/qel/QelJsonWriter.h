@@ -36,6 +36,11 @@ public:
     void Value(const AnalyticsValue& value);
     void Object(const AnalyticsDictionary& dictionary);
 
+    // True while everything written reads back and dumps compactly to the same characters:
+    // no raw text, no number in another form than the dump's, no key whose bytes had to be
+    // replaced (two such keys could become one).
+    bool InDumpedForm() const { return dumpedForm_; }
+
     std::string Take() {
         text_.resize(size_);
         size_ = 0;
@@ -70,6 +75,7 @@ private:
     // Written up to size_; the bytes after it are room already made.
     std::string text_;
     size_t size_ = 0;
+    bool dumpedForm_ = true;
     bool first_ = true;
 };
 

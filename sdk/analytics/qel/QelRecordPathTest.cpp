@@ -2,6 +2,9 @@
 // runs of plain bytes, and the tracking id signed with a per-thread keyed HMAC context.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "engine/sys/Crypto.h"
 #include <nlohmann/json.hpp>
 
+#include "sdk/analytics/hub/AnalyticsDictionary.h"
 #include "sdk/analytics/qel/EventTrackingIdGenerator.h"
 #include "sdk/analytics/qel/QelCompactJson.h"
 #include "sdk/analytics/qel/QelJsonWriter.h"
@@ -139,6 +143,57 @@ TEST(QelCompactJson, TakesOnlyTextInItsDumpedForm) {
                       c.text);
         }
     }
+}
+
+}  // namespace
+}  // namespace Zantry::Moxel::Internal::Analytics
+
+namespace Zantry::Moxel::Internal::Analytics {
+namespace {
+
+// The writer's own claim that its text is in the dumped form lets the record skip the check:
+// it must never claim it for text that parsing and dumping would change.
+TEST(QelJsonWriterDumpedForm, ClaimedOnlyForTextThatDumpsAsItIs) {
+    struct Case {
+        const char* what;
+        AnalyticsDictionary data;
+        bool claimed;  // what the writer is expected to say
+    };
+    AnalyticsDictionary nested;
+    nested.Add("inner", int32_t(1));
+    nested.Add("none", AnalyticsValue());
+    AnalyticsList list{AnalyticsValue(int32_t(1)), AnalyticsValue(), AnalyticsValue("x")};
+    const std::vector<Case> cases = {
+        {"texts and integers", {{"s", "plain"}, {"n", int32_t(-7)}, {"b", true}}, true},
+        {"escapes", {{"s", "q\" b\\ \n\t\x01 \x7f caf\xC3\xA9"}}, true},
+        {"bytes that are not UTF-8 in a value", {{"s", std::string("a\xC3 \xFF")}}, true},
+        {"integer limits",
+         {{"a", int64_t(INT64_MIN)}, {"b", uint64_t(UINT64_MAX)}, {"c", int32_t(0)}}, true},
+        {"floats the dump writes alike", {{"a", 183.5f}, {"b", 0.1f}, {"c", -0.0f}}, true},
+        {"doubles the dump writes alike", {{"a", 0.1}, {"b", 1e16}, {"c", 2.5e-7}}, true},
+        {"non-finite numbers", {{"a", std::nan("")}, {"b", HUGE_VAL}}, true},
+        {"a map and a list with nulls", {{"m", nested}, {"l", list}}, true},
+        {"a double written otherwise", {{"a", 1e14}}, false},
+        {"a float written otherwise", {{"a", 1e10f}}, false},
+        {"two keys that become one",
+         {{std::string("k\xC3"), int32_t(1)}, {std::string("k\xFF"), int32_t(2)}}, false},
+    };
+    for (const auto& c : cases) {
+        QelJsonWriter writer(16);
+        writer.Object(c.data);
+        const bool claimed = writer.InDumpedForm();
+        const std::string text = writer.Take();
+        EXPECT_EQ(claimed, c.claimed) << c.what << ": " << text;
+        if (claimed) {
+            EXPECT_TRUE(IsCompactDumpedJson(text)) << c.what << ": " << text;
+        }
+    }
+    QelJsonWriter raw;
+    raw.BeginObject();
+    raw.Key("r");
+    raw.Raw("{}");
+    raw.EndObject();
+    EXPECT_FALSE(raw.InDumpedForm()) << "raw text is not vouched for";
 }
 
 }  // namespace

@@ -47,17 +47,21 @@ void ObjectWithoutNulls(QelJsonWriter& writer, const AnalyticsDictionary& dictio
     writer.EndObject();
 }
 
-std::optional<std::string> DataJson(const AnalyticsDictionary* data) {
+// The data as JSON text, and whether that text is already in the record's compact form.
+std::optional<std::string> DataJson(const AnalyticsDictionary* data, bool* dumpedForm = nullptr) {
     if (!data) return std::nullopt;
     QelJsonWriter writer(512);
     ObjectWithoutNulls(writer, *data);
+    if (dumpedForm) *dumpedForm = writer.InDumpedForm();
     return writer.Take();
 }
 
 std::optional<std::string> ContextJson(const std::string& name,
-                                       const AnalyticsDictionary* context) {
+                                       const AnalyticsDictionary* context,
+                                       bool* dumpedForm = nullptr) {
     return QelContextVariables::Build(name, context, ZantryAnalyticsManager::GetGlobalContext(),
-                                      ZantryAnalyticsManager::GetEventSpecificContext());
+                                      ZantryAnalyticsManager::GetEventSpecificContext(),
+                                      dumpedForm);
 }
 
 void RunNewEvent() {
@@ -116,10 +120,12 @@ void ZantryAnalyticsManager::TrackEvent(QelEventName name, const AnalyticsDictio
                                         const std::optional<std::string>& id,
                                         const AnalyticsDictionary* context) {
     const std::string text = QelEventNames::ToString(name);
-    auto dataJson = DataJson(data);
-    auto contextJson = ContextJson(text, context);
+    QelEvent::DumpedForm dumped;
+    auto dataJson = DataJson(data, &dumped.data);
+    auto contextJson = ContextJson(text, context, &dumped.context);
     RunNewEvent();
-    InternalTrackEvent(text, std::move(dataJson), type, std::move(contextJson), id, std::nullopt);
+    InternalTrackEvent(text, std::move(dataJson), type, std::move(contextJson), id, std::nullopt,
+                       dumped);
 }
 
 void ZantryAnalyticsManager::TrackEvent(QelEventName name,
@@ -135,18 +141,20 @@ void ZantryAnalyticsManager::TrackEvent(const std::string& name,
                                         const std::optional<std::string>& type,
                                         const std::optional<std::string>& id,
                                         const AnalyticsDictionary* context) {
-    auto contextJson = ContextJson(name, context);
+    QelEvent::DumpedForm dumped;
+    auto contextJson = ContextJson(name, context, &dumped.context);
     RunNewEvent();
-    InternalTrackEvent(name, dataJson, type, std::move(contextJson), id, std::nullopt);
+    InternalTrackEvent(name, dataJson, type, std::move(contextJson), id, std::nullopt, dumped);
 }
 
 void ZantryAnalyticsManager::TrackCustomEvent(const std::string& name,
                                               const std::optional<std::string>& type,
                                               const std::optional<std::string>& id,
                                               const AnalyticsDictionary* context) {
-    auto contextJson = ContextJson(name, context);
+    QelEvent::DumpedForm dumped;
+    auto contextJson = ContextJson(name, context, &dumped.context);
     RunNewEvent();
-    InternalTrackEvent(name, std::nullopt, type, std::move(contextJson), id, std::nullopt);
+    InternalTrackEvent(name, std::nullopt, type, std::move(contextJson), id, std::nullopt, dumped);
 }
 
 void ZantryAnalyticsManager::InternalTrackEvent(const std::string& name,
@@ -154,7 +162,8 @@ void ZantryAnalyticsManager::InternalTrackEvent(const std::string& name,
                                                 std::optional<std::string> type,
                                                 std::optional<std::string> contextJson,
                                                 std::optional<std::string> id,
-                                                std::optional<QelSessionInfo> session) {
+                                                std::optional<QelSessionInfo> session,
+                                                QelEvent::DumpedForm dumped) {
     if (!session) session = S().sessionInfoProvider ? S().sessionInfoProvider() : QelSessionInfo{};
     if (!S().isInitialized) {
         if (QelLog::IsDebugEnabled())
@@ -167,7 +176,7 @@ void ZantryAnalyticsManager::InternalTrackEvent(const std::string& name,
     if (QelLog::IsDebugEnabled())
         QelLog::Debug(kTag, "Create event " + name + " (" + dataJson.value_or("") + ")");
     QelEvent::Create(name, *S().parameters, std::move(dataJson), std::move(contextJson),
-                     std::move(type), &Tracker::TrackEvent, std::move(id), *session);
+                     std::move(type), &Tracker::TrackEvent, std::move(id), *session, dumped);
 }
 
 void ZantryAnalyticsManager::SetSessionInfoProvider(std::function<QelSessionInfo()> provider) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/analytics/qel/QelEvent.h"
 #include "sdk/analytics/qel/QelEventNames.h"
 #include "sdk/analytics/qel/QelSessionInfo.h"
 
@@ -74,7 +75,8 @@ private:
                                    std::optional<std::string> type,
                                    std::optional<std::string> contextJson,
                                    std::optional<std::string> id,
-                                   std::optional<QelSessionInfo> session);
+                                   std::optional<QelSessionInfo> session,
+                                   QelDumpedForm dumped = {});
 };
 
 }  // namespace Zantry::Moxel::Internal::Analytics
