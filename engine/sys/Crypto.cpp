@@ -5,6 +5,9 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <climits>
@@ -82,8 +85,18 @@ Crypto::Bytes Crypto::RandomBytes(size_t count) {
     return out;
 }
 
+// The kernel's generator first: it holds no library state, so a pool thread still saving while
+// the process exits (after the crypto library's exit handler has freed its locks) is safe.
+// The library's generator only where the kernel has no such call.
 void Crypto::FillRandom(std::span<uint8_t> out) {
     while (!out.empty()) {
+        const ssize_t got = getrandom(out.data(), out.size(), 0);
+        if (got > 0) {
+            out = out.subspan(static_cast<size_t>(got));
+            continue;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno != ENOSYS) Fail("Secure random");
         const size_t n = std::min<size_t>(out.size(), INT_MAX);
         if (RAND_bytes(out.data(), static_cast<int>(n)) != 1) Fail("Secure random");
         out = out.subspan(n);

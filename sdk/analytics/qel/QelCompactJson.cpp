@@ -192,10 +192,7 @@ private:
             const auto r = std::from_chars(first, last, v);
             return r.ec == std::errc() && r.ptr == last && SameDigits(v, token);
         }
-        double v = 0;
-        const auto r = std::from_chars(first, last, v);
-        if (r.ec != std::errc() || r.ptr != last) return false;
-        return nlohmann::ordered_json(v).dump() == token;
+        return IsDumpedFloatingNumber(token);
     }
 
     template <class T>
@@ -210,6 +207,16 @@ private:
 };
 
 }  // namespace
+
+bool IsDumpedFloatingNumber(std::string_view text) {
+    double value = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return false;
+    // The dump's own number writer, without building a value to dump.
+    char dumped[64];
+    const char* end = nlohmann::detail::to_chars(dumped, dumped + sizeof dumped, value);
+    return std::string_view(dumped, static_cast<size_t>(end - dumped)) == text;
+}
 
 bool IsCompactDumpedJson(std::string_view text) {
     return Checker(text).Document();

@@ -22,11 +22,15 @@ std::string LowerWithUnderscores(std::string_view key) {
     return text;
 }
 
-// A key that normalising leaves as it is: distinct such keys stay distinct.
+// "^[a-z_][a-z_0-9]*$". Normalising leaves such a key as it is, so distinct ones stay distinct.
 bool IsNormalKey(std::string_view key) {
-    if (key.empty() || (key[0] >= '0' && key[0] <= '9')) return false;
-    for (char c : key)
-        if (!((c >= 'a' && c <= 'z') || c == '_' || (c >= '0' && c <= '9'))) return false;
+    if (key.empty()) return false;
+    for (size_t i = 0; i < key.size(); ++i) {
+        const char c = key[i];
+        const bool letter = (c >= 'a' && c <= 'z') || c == '_';
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !(digit && i > 0)) return false;
+    }
     return true;
 }
 
@@ -69,13 +73,7 @@ std::optional<AnalyticsDictionary> QelContextVariables::Merge(
 
 std::optional<std::string> QelContextVariables::NormalizeKey(std::string_view key) {
     std::string normalized = LowerWithUnderscores(key);
-    if (normalized.empty()) return std::nullopt;
-    for (size_t i = 0; i < normalized.size(); ++i) {
-        const char c = normalized[i];
-        const bool letter = (c >= 'a' && c <= 'z') || c == '_';
-        const bool digit = c >= '0' && c <= '9';
-        if (!letter && !(digit && i > 0)) return std::nullopt;
-    }
+    if (!IsNormalKey(normalized)) return std::nullopt;
     return normalized;
 }
 

@@ -21,10 +21,10 @@ QelEvent::Value TextValue(std::optional<std::string> text) {
 }
 
 // Keys keep their order: the data's keys are listed in the order the event gave them. Text
-// already in that form (the SDK writes its own data so) is taken as it is.
+// already in that form (the SDK writes its own data so, and says when) is taken as it is.
 std::string CompactJson(const std::string& text);
-void AppendCompactJson(QelJsonWriter& writer, const std::string& text) {
-    if (IsCompactDumpedJson(text)) {
+void AppendCompactJson(QelJsonWriter& writer, const std::string& text, bool inDumpedForm) {
+    if (inDumpedForm || IsCompactDumpedJson(text)) {
         writer.Raw(text);
         return;
     }
@@ -142,17 +142,11 @@ std::string QelEvent::ToJson() const {
     }
     if (jsonData_) {
         writer.Key("data");
-        if (dumped_.data)
-            writer.Raw(*jsonData_);
-        else
-            AppendCompactJson(writer, *jsonData_);
+        AppendCompactJson(writer, *jsonData_, dumped_.data);
     }
     if (contextData_) {
         writer.Key("context");
-        if (dumped_.context)
-            writer.Raw(*contextData_);
-        else
-            AppendCompactJson(writer, *contextData_);
+        AppendCompactJson(writer, *contextData_, dumped_.context);
     }
     writer.EndObject();
     return writer.Take();

@@ -258,6 +258,25 @@ TEST_F(QelContextTest, KeysAreNormalisedAndInvalidEntriesLeftOutWithAnError) {
     EXPECT_EQ(env.engineLog->Count("nothing"), 0u);
 }
 
+// A context already in normal form is written as it is: the same text as the checked way,
+// missing values left out, nothing logged.
+TEST_F(QelContextTest, AContextAlreadyInNormalFormIsWrittenAsTheCheckedWayWritesIt) {
+    AnalyticsDictionary own;
+    own.Set("player_level", int32_t(3));
+    own.Set("nothing", AnalyticsValue());
+    own.Set("_league2", "gold \"A\"");
+    own.Set("ratio", 0.25);
+    bool dumped = false;
+    const auto text = QelContextVariables::Build("game_start", &own, global, specific, &dumped);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({"player_level":3,"_league2":"gold \"A\"","ratio":0.25})");
+    EXPECT_TRUE(dumped);
+    own.Set("Upper", int32_t(1));  // one key to normalise: the checked way, same order
+    EXPECT_EQ(Context(&own),
+              Json::parse(R"({"player_level":3,"_league2":"gold \"A\"","ratio":0.25,"upper":1})"));
+    EXPECT_TRUE(env.engineLog->Lines().empty());
+}
+
 TEST_F(QelContextTest, EventValuesBeatGlobalOnesAndEventSpecificOnesBeatBoth) {
     EXPECT_TRUE(Context(nullptr).is_null());  // no map anywhere: no context at all
     AnalyticsDictionary empty;

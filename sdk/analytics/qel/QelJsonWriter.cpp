@@ -1,17 +1,16 @@
 #include "sdk/analytics/qel/QelJsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-#include <nlohmann/json.hpp>
-
 #include "sdk/analytics/hub/AnalyticsDictionary.h"
+#include "sdk/analytics/qel/QelCompactJson.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -114,25 +113,7 @@ std::string_view NumberText(char (&buffer)[48], T value) {
 
 }  // namespace
 
-// Most texts need no escaping: they go out with their separators in one copy.
-bool QelJsonWriter::AppendPlain(std::string& out, char before, std::string_view value,
-                                char after) {
-    if (PlainRun(value, 0) != value.size()) return false;
-    const size_t at = out.size();
-    const size_t extra = (before ? 1 : 0) + (after ? 1 : 0);
-    out.resize(at + value.size() + 2 + extra);
-    char* p = out.data() + at;
-    if (before) *p++ = before;
-    *p++ = '"';
-    std::memcpy(p, value.data(), value.size());
-    p += value.size();
-    *p++ = '"';
-    if (after) *p = after;
-    return true;
-}
-
 void QelJsonWriter::AppendEscaped(std::string& out, std::string_view value) {
-    if (AppendPlain(out, 0, value, 0)) return;
     out.push_back('"');
     size_t i = 0;
     while (i < value.size()) {
@@ -260,36 +241,21 @@ void QelJsonWriter::Bool(bool value) {
     Put(value ? std::string_view("true") : std::string_view("false"));
 }
 
-namespace {
-
-// Whether the dump writes the number this text reads as in the same characters.
-bool DumpsAsItIs(std::string_view text) {
-    if (text == "null") return true;
-    double value = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec != std::errc() || read.ptr != text.data() + text.size()) return false;
-    // The dump's own number writer, without building a value to dump.
-    char dumped[64];
-    const char* end = nlohmann::detail::to_chars(dumped, dumped + sizeof dumped, value);
-    return std::string_view(dumped, static_cast<size_t>(end - dumped)) == text;
-}
-
-}  // namespace
-
-void QelJsonWriter::Double(double value) {
+template <class T>
+void QelJsonWriter::PutNumber(T value) {
     Separate();
     char buffer[48];
     const std::string_view text = NumberText(buffer, value);
     Put(text);
-    if (dumpedForm_ && !DumpsAsItIs(text)) dumpedForm_ = false;
+    if (dumpedForm_ && text != "null" && !IsDumpedFloatingNumber(text)) dumpedForm_ = false;
+}
+
+void QelJsonWriter::Double(double value) {
+    PutNumber(value);
 }
 
 void QelJsonWriter::Float(float value) {
-    Separate();
-    char buffer[48];
-    const std::string_view text = NumberText(buffer, value);
-    Put(text);
-    if (dumpedForm_ && !DumpsAsItIs(text)) dumpedForm_ = false;
+    PutNumber(value);
 }
 
 void QelJsonWriter::Null() {

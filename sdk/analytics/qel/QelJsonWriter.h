@@ -53,9 +53,6 @@ public:
     static size_t PlainRun(std::string_view text, size_t i);
 
 private:
-    // Appends before (unless 0), the quoted value and after (unless 0) when the value needs
-    // no escaping; false, appending nothing, otherwise.
-    static bool AppendPlain(std::string& out, char before, std::string_view value, char after);
     void Separate();
     // Room for n more bytes at the end of the text, which then counts them.
     char* Grow(size_t n) {
@@ -69,7 +66,11 @@ private:
     void Put(std::string_view text) {
         if (!text.empty()) std::memcpy(Grow(text.size()), text.data(), text.size());
     }
+    // Puts before (unless 0), the quoted value and after (unless 0) when the value needs no
+    // escaping; false, putting nothing, otherwise.
     bool PutPlain(char before, std::string_view value, char after);
+    template <class T>
+    void PutNumber(T value);
     void PutEscaped(std::string_view value);
 
     // Written up to size_; the bytes after it are room already made.
