@@ -32,11 +32,12 @@ void ScreenTextLog::Update() {
     if (frame_++ % 10 != 0) return;
     for (const Engine::UI::Label* label : Engine::FindObjectsByType<Engine::UI::Label>()) {
         if (label->text.empty() || !label->gameObject()->activeInHierarchy()) continue;
-        const std::string path = Autoplay::ScreenButtons::PathOf(label->gameObject());
-        auto [it, added] = logged_.try_emplace(path, label->text);
+        // Siblings built from one template share a path: each label is its own entry.
+        auto [it, added] = logged_.try_emplace(label->GetInstanceID(), label->text);
         if (!added && it->second == label->text) continue;
         it->second = label->text;
-        Engine::Debug::Log("Screen text: " + path + ": " + OneLine(label->text));
+        Engine::Debug::Log("Screen text: " + Autoplay::ScreenButtons::PathOf(label->gameObject()) +
+                           ": " + OneLine(label->text));
     }
 }
 

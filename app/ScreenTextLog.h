@@ -16,7 +16,7 @@ public:
     void Update() override;
 
 private:
-    std::map<std::string, std::string> logged_;
+    std::map<int, std::string> logged_;  // by label instance
     int frame_ = 0;
 };
 
