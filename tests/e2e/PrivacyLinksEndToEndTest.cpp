@@ -151,6 +151,8 @@ TEST_F(PrivacyLinksEndToEndTest, ThePrivacySettingsNameThePartnersAndShowTheirAd
         for (const std::string& address : kAddresses)
             EXPECT_EQ(CountIn(log, ": " + address + "\n"), 1u) << address << "\n" << Tail(log);
         EXPECT_EQ(CountIn(log, kPublisherAddress), 0u);
+        // Shown, never opened.
+        EXPECT_EQ(CountIn(log, "Application.OpenURL"), 0u);
         // Outside privacy law nothing is stored with the consent.
         EXPECT_EQ(StoredList(), "");
     }
