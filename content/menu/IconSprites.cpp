@@ -394,19 +394,18 @@ std::shared_ptr<Texture2D> CoinPile(int pack) {
             stack(0.67f, 5, 0.18f);
             break;
         case 5:
-            stack(0.5f, 6, 0.16f);
-            stack(0.2f, 3, 0.15f);
-            stack(0.8f, 4, 0.15f);
+            stack(0.5f, 6, 0.15f);
+            stack(0.21f, 3, 0.14f);
+            stack(0.79f, 4, 0.14f);
             break;
         default:
-            // A heap: rows of coins, each row over the one before it.
+            // A heap: rows of coins, each row over the one before it, and two on its top.
             for (int row = 0; row < 4; ++row)
                 for (int i = 0; i < 4 - row; ++i)
-                    coins.push_back({0.5f + (static_cast<float>(i) - (3 - row) / 2.0f) * 0.22f,
-                                     0.24f + 0.12f * static_cast<float>(row), 0.13f});
-            stack(0.5f, 2, 0.13f);
-            coins.back().y += 0.36f;
-            coins[coins.size() - 2].y += 0.36f;
+                    coins.push_back({0.5f + (static_cast<float>(i) - (3 - row) / 2.0f) * 0.2f,
+                                     0.2f + 0.13f * static_cast<float>(row), 0.17f});
+            coins.push_back({0.5f, 0.68f, 0.17f});
+            coins.push_back({0.5f, 0.76f, 0.17f});
             break;
     }
     const float px = 1.0f / 128;
@@ -446,13 +445,8 @@ std::shared_ptr<Texture2D> WithVideoMark(std::shared_ptr<Texture2D> icon) {
 }
 
 std::shared_ptr<Texture2D> RatingStar() {
-    const float px = 1.0f / 128;
-    return Canvas(128, [=](float u, float v) {
-        const float star = StarShape(u, v, 0.5f, 0.47f, 0.5f, 0.21f);
-        // A light face inside a slightly darker rim, so the tint keeps some depth.
-        const Color c = star < 0.035f ? Color(0.82f, 0.82f, 0.82f, 1) : kWhite;
-        return WithAlpha(c, Edge(star, px));
-    });
+    // Plain white: lit and unlit are the dialog's two tints, exactly.
+    return White(128, [](float u, float v) { return StarShape(u, v, 0.5f, 0.47f, 0.5f, 0.21f); });
 }
 
 std::shared_ptr<Texture2D> PointingHand() {

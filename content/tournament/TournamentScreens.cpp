@@ -83,9 +83,9 @@ GameObject* Popin(const std::string& name, Transform* root, Vector2 size, RectTr
 
 // The stage's art in the upper part of a look, kept square whatever the look's size.
 void StageArt(Transform* look, int stage) {
-    RectTransform* art = Box("Art", look, {100, 100}, {0, 0}, Color::white(),
+    RectTransform* art = Box("Art", look, {120, 120}, {0, 0}, Color::white(),
                              Content::Menu::kStageArtPrefix + std::to_string(stage + 1));
-    art->SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
+    art->SetAnchors({0.5f, 0.64f}, {0.5f, 0.64f});
     art->SetAnchoredPosition({0, 0});
     art->gameObject()->GetComponent<Image>()->raycastTarget = false;
 }
