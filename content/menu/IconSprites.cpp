@@ -345,6 +345,28 @@ std::shared_ptr<Texture2D> Debugger(const std::string& name) {
              const float screen = Outline(RoundBox(u, v, 0.5f, 0.5f, 0.4f, 0.3f, 0.08f), 0.07f);
              return Union(screen, Convex(u, v, {{0.42f, 0.66f}, {0.42f, 0.34f}, {0.66f, 0.5f}}));
          }},
+        // The access bubble: a tile with a bug cut out of it; the zone that hides it; the
+        // dot shown while events are recorded.
+        {"access",
+         [](float u, float v) {
+             float bug = Ellipse(u, v, 0.5f, 0.42f, 0.15f, 0.2f);
+             bug = Union(bug, Circle(u, v, 0.5f, 0.68f, 0.085f));
+             for (float side : {-1.0f, 1.0f}) {
+                 for (float y : {0.3f, 0.42f, 0.54f})
+                     bug = Union(bug, Capsule(u, v, 0.5f, y, 0.5f + side * 0.3f,
+                                              y + (y - 0.42f) * 0.6f, 0.025f));
+                 bug = Union(bug, Capsule(u, v, 0.5f + side * 0.04f, 0.74f, 0.5f + side * 0.13f,
+                                          0.84f, 0.022f));
+             }
+             return Cut(RoundBox(u, v, 0.5f, 0.5f, 0.48f, 0.48f, 0.14f), bug);
+         }},
+        {"hide",
+         [](float u, float v) {
+             return Union(Ring(u, v, 0.5f, 0.5f, 0.4f, 0.08f),
+                          Union(Capsule(u, v, 0.33f, 0.33f, 0.67f, 0.67f, 0.05f),
+                                Capsule(u, v, 0.33f, 0.67f, 0.67f, 0.33f, 0.05f)));
+         }},
+        {"recording", [](float u, float v) { return Circle(u, v, 0.5f, 0.5f, 0.42f); }},
         {"toggle_on",
          [](float u, float v) {
              return Cut(RoundBox(u, v, 0.5f, 0.5f, 0.44f, 0.24f, 0.24f),

@@ -111,6 +111,27 @@ TEST(MenuSpritesTest, PicturesOfDifferentThingsAreEachDrawnAndEachTheirOwn) {
     for (const auto& offer : assets->shopItems) offers.push_back(offer->icon);
     ASSERT_GE(skills.size(), 20u);
     ASSERT_GE(offers.size(), 14u);
+    const std::vector<std::string> debuggerNames = {"GeneralInfoDebugScreen",
+                                                    "OptionsDebugScreen",
+                                                    "LogConsole",
+                                                    "EventConsole",
+                                                    "ZantryOrvelHomeDebugScreen",
+                                                    "EnvironmentDebugScreen",
+                                                    "SDKListDebugScreen",
+                                                    "ZantrySettingsDebugScreen",
+                                                    "PrivacyDebugScreen",
+                                                    "CrashReporterDebugScreen",
+                                                    "AnalyticsProviderDebugScreen",
+                                                    "AttributionDebugScreen",
+                                                    "AttributionAdsDebugScreen",
+                                                    "AdsDebugScreen",
+                                                    "toggle_on",
+                                                    "toggle_off",
+                                                    "collapse",
+                                                    "expand",
+                                                    "access",
+                                                    "hide",
+                                                    "recording"};
     const struct {
         const char* what;
         std::vector<std::string> names;
@@ -118,14 +139,7 @@ TEST(MenuSpritesTest, PicturesOfDifferentThingsAreEachDrawnAndEachTheirOwn) {
     } groups[] = {
         {"the skill icons", skills, true},
         {"the shop's offers", offers},
-        {"the debugger's pages and controls",
-         Prefixed(
-             "debugger/",
-             {"GeneralInfoDebugScreen", "OptionsDebugScreen", "LogConsole", "EventConsole",
-              "ZantryOrvelHomeDebugScreen", "EnvironmentDebugScreen", "SDKListDebugScreen",
-              "ZantrySettingsDebugScreen", "PrivacyDebugScreen", "CrashReporterDebugScreen",
-              "AnalyticsProviderDebugScreen", "AttributionDebugScreen", "AttributionAdsDebugScreen",
-              "AdsDebugScreen", "toggle_on", "toggle_off", "collapse", "expand"})},
+        {"the debugger's pages and controls", Prefixed("debugger/", debuggerNames)},
         {"the tournament's stages", Prefixed("Tournament/Stages/", {"1", "2", "3", "4"})},
         {"the currencies", {"UI/Coin", "UI/Gem", "UI/Ticket", "UI/SkillPoint", "UI/Trophy"}},
     };
