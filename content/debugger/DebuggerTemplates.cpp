@@ -309,7 +309,7 @@ GameObject* BuildAccessButton() {
     panel->background = Fill(zone, Color(0, 0, 0, 0), false);
     RectTransform* cross = Area("Logo", zone->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120},
                                 {0, HidePanel::LogoOffY});
-    Fill(cross, Color(0.9f, 0.2f, 0.2f, 1), false);
+    Fill(cross, Color(0.9f, 0.2f, 0.2f, 1), false)->sprite = "debugger/hide";
     panel->logo = cross;
     access->hidePanel = panel;
 
@@ -323,10 +323,10 @@ GameObject* BuildAccessButton() {
     bubble->hideArea = zone;
     Fill(bubbleRt, kHeader);
     RectTransform* logo = Area("Logo", bubbleRt->transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
-    Fill(logo, DebuggerTemplates::kAccessLogo, false);
+    Fill(logo, DebuggerTemplates::kAccessLogo, false)->sprite = "debugger/access";
     access->zantryMoxelLogo = logo->gameObject();
     RectTransform* rec = Area("Recording", bubbleRt->transform(), {0.25f, 0.25f}, {0.75f, 0.75f});
-    Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false);
+    Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false)->sprite = "debugger/recording";
     rec->gameObject()->SetActive(false);
     access->recordingLogo = rec->gameObject();
     access->bubbleButton = bubble;

@@ -58,6 +58,7 @@ constexpr Color kCut{0.9f, 0.2f, 0.2f, 1};
 constexpr const char* kRowNormal = "Match/RowNormal";
 constexpr const char* kRowQualified = "Match/RowQualified";
 constexpr const char* kRowEliminated = "Match/RowEliminated";
+constexpr const char* kDefaultHead = "Portraits/Head";
 
 // The reel: 30 cards of kCardHeight; the viewport is sized so that the settle position
 // puts card 22 in its middle: (1 - p)(30h - v) + v / 2 = 22.5h with p = 0.2072.
@@ -219,7 +220,14 @@ void BuildStandings(RoundResultUI* results, Transform* uiRoot) {
         row->gameObject()->GetComponent<Image>()->sprite = kRowNormal;
         RectTransform* rank = Column("PositionWrap", row->transform(), -450, 90);
         Text("PositionTxt", rank->transform(), std::to_string(i + 1), 48)->bold = true;
-        Box("Avatar", row->transform(), {100, 100}, {-300, 0}, Color::white());
+        // The looks carry no portrait, so the portrait's own image stays clear and a
+        // default head shows in it.
+        RectTransform* avatar =
+            Box("Avatar", row->transform(), {100, 100}, {-300, 0}, Color(1, 1, 1, 0));
+        Box("Head", avatar->transform(), {100, 100}, {0, 0}, Color::white())
+            ->gameObject()
+            ->GetComponent<Image>()
+            ->sprite = kDefaultHead;
         Label* name = Text("NameTxt", row->transform(), "", 40);
         name->alignment = Label::Alignment::MiddleLeft;
         AsColumn(name->rectTransform(), -235, 475);

@@ -541,8 +541,10 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
         TextButton("SkipButton", won->transform(), "NO THANKS", {420, 120}, {0, -790}, kPanel, 44);
     bags->bonusRVButton = TextButton("BonusButton", won->transform(), "ONE MORE BAG", {640, 170},
                                      {0, -600}, kGreen, 48);
-    bags->bonusButtonBagImage = ImageOf(
-        Box("BagImage", bags->bonusRVButton->transform(), {120, 120}, {-260, 0}, Color::white()));
+    // The bag opened takes its own icon here; a standard bag until then.
+    bags->bonusButtonBagImage =
+        ImageOf(Box("BagImage", bags->bonusRVButton->transform(), {120, 120}, {-260, 0},
+                    Color::white(), "LootBags/Icons/bag_standard"));
     for (Button* b : {bags->nextButton.Get(), bags->skipButton.Get(), bags->bonusRVButton.Get()})
         b->gameObject()->SetActive(false);
 
