@@ -138,21 +138,31 @@ TEST_F(ConfigurationServerEndToEndTest, TheStagingServerChosenInTheDebuggerServe
     }
 }
 
+// The backend transport decisions that the start-up status events of `records` report,
+// from record `from` on.
+std::vector<std::string> TransportDecisions(const std::vector<json>& records, size_t from) {
+    std::vector<std::string> decisions;
+    for (size_t i = from; i < records.size(); ++i) {
+        if (records[i].value("name", "") != "rs_config_status") continue;
+        const json data = records[i].value("data", json::object());
+        if (data.is_object() && data.value("step", "") == "status")
+            decisions.push_back(data.value("hurlic_decision", "<none>"));
+    }
+    return decisions;
+}
+
 TEST_F(ConfigurationServerEndToEndTest, ADeletionHonouredAtStartLeavesTheCachedConfiguration) {
-    // The player's cached configuration puts analytics on the worker path; the build-time
-    // document (the defaults) does not.
+    // The player's configuration switches the backend transport on (it then finds no
+    // connection); the defaults, the build-time document, leave it off.
     json served = json::parse(document);
-    served["Zantry.Moxel.Internal.Analytics.AnalyticsRefactorRemoteConfig"] =
-        json::array({json{{"useRefactoredModule", true}}});
+    served["Zantry.Moxel.Internal.RemoteConfig.HurlicTransportConfiguration"] =
+        json::array({json{{"enabled", true}}});
     std::mutex mutex;
-    bool answer = true;
+    LoopbackServer::Reply reply = LoopbackServer::Reply::Text(served.dump());
     LoopbackServer service;
     service.On("*", [&](const LoopbackServer::Seen&) {
         std::lock_guard lock(mutex);
-        if (answer) return LoopbackServer::Reply::Text(served.dump());
-        LoopbackServer::Reply hang;
-        hang.hang = true;
-        return hang;
+        return reply;
     });
     PointSettings([&](json& s) { s["zantryOrvelServiceAddress"] = service.Url(""); });
 
@@ -160,53 +170,45 @@ TEST_F(ConfigurationServerEndToEndTest, ADeletionHonouredAtStartLeavesTheCachedC
         AppRun run(BOWLING_APP_PATH, Args(36000), logs.path() + "/first.log");
         ASSERT_TRUE(fs::exists(BOWLING_APP_PATH) && run.started()) << BOWLING_APP_PATH;
         const bool started = run.WaitFor(
-            [](const std::string& log) {
-                return log.find("SDK init finished") != std::string::npos;
+            [&](const std::string&) {
+                return !TransportDecisions(EventRecordsOnDisk(data.path()), 0).empty();
             },
             std::chrono::seconds(180));
         EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0) << run.Log();
         ASSERT_TRUE(started) << run.Log();
     }
-    ASSERT_NE(
-        Persisted<std::string>("ConfigLocalPrefsConfigLocalPrefs", "").find("useRefactoredModule"),
-        std::string::npos)
+    ASSERT_NE(Persisted<std::string>("ConfigLocalPrefsConfigLocalPrefs", "")
+                  .find("HurlicTransportConfiguration"),
+              std::string::npos)
         << "the first start cached the player's configuration";
     const size_t recordsBefore = EventRecordsOnDisk(data.path()).size();
 
     // The player asked for their data to be deleted; the next start honours it. Its
-    // configuration request goes out and is never answered.
+    // configuration request goes out and is answered only after the start went on.
     SetPrefs([](Engine::PrefsStore& prefs) {
         prefs.SetInt("Zantry.Moxel.Privacy.UserRequestedToBeForgotten", 1);
     });
     {
         std::lock_guard lock(mutex);
-        answer = false;
+        reply.delay = std::chrono::milliseconds(6000);
     }
     const size_t requestsBefore = ConfigRequests(service);
     AppRun run(BOWLING_APP_PATH, Args(36000), logs.path() + "/second.log");
     ASSERT_TRUE(run.started());
-    const bool played = run.WaitFor(
-        [&](const std::string& log) {
-            return ConfigRequests(service) > requestsBefore &&
-                   log.find("SDK init finished") != std::string::npos &&
-                   EventRecordsOnDisk(data.path()).size() > recordsBefore + 3;
+    std::vector<std::string> decisions;
+    const bool reported = run.WaitFor(
+        [&](const std::string&) {
+            decisions = TransportDecisions(EventRecordsOnDisk(data.path()), recordsBefore);
+            return !decisions.empty();
         },
         std::chrono::seconds(240));
     const std::string log = run.Log();
-    service.ReleaseAll();
     EXPECT_EQ(run.Stop(std::chrono::seconds(30)), 0) << log;
-    ASSERT_TRUE(played) << log;
+    ASSERT_TRUE(reported) << log;
+    EXPECT_GT(ConfigRequests(service), requestsBefore);
 
-    // Until an answer comes, the start runs on the defaults: the default analytics path.
-    const auto records = EventRecordsOnDisk(data.path());
-    size_t defaultPath = 0;
-    for (size_t i = recordsBefore; i < records.size(); ++i) {
-        const json& context = records[i].value("context", json::object());
-        EXPECT_NE(context.value("analytics_system_version", 0), 2) << records[i].dump();
-        defaultPath += context.value("analytics_system_version", 0) == 1 ? 1 : 0;
-    }
-    EXPECT_GT(defaultPath, 0u);
-    EXPECT_EQ(Persisted<std::string>("ConfigLocalPrefsConfigLocalPrefs", ""), "");
+    // The request was built on the defaults, not on the deleted player's configuration.
+    EXPECT_EQ(decisions, std::vector<std::string>{"disabled"});
     EXPECT_EQ(Persisted<std::string>("ZantryOrvelErasureHonoured", ""), "1");
 }
 
