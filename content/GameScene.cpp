@@ -6,7 +6,6 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/leagues/LeagueScreens.h"
-#include "content/tournament/TournamentScreens.h"
 #include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/DuelContent.h"
@@ -14,6 +13,7 @@
 #include "content/menu/MenuModes.h"
 #include "content/periphery/PeripheryContent.h"
 #include "content/sidemodes/SideModesContent.h"
+#include "content/tournament/TournamentScreens.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
@@ -280,10 +280,14 @@ void BuildGameScene() {
     sun->AddComponent<Engine::Light>();
     sun->transform()->SetEulerAngles({50, -30, 0});
 
+    // The menu character's camera. The menu bowlers stand in the hall and the main camera's
+    // menu shots frame them, so it draws no layer of its own: with every layer it would draw
+    // the whole scene a second time, from the origin, over the main camera's view.
     GameObject* skinCamera = GameObject::Create("SkinCamera");
     auto* skinView = skinCamera->AddComponent<Engine::Camera>();
     skinView->depth = 1;
     skinView->clearFlags = Engine::CameraClearFlags::Depth;
+    skinView->cullingMask.value = 0;
     hub->SkinCamera = skinCamera;
     hub->ReflectionCamera = Content::Leagues::BuildReflectionCamera();
 

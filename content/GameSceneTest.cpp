@@ -11,6 +11,8 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,6 +28,7 @@
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/RoundManager.h"
+#include "game/match/round/TutorialManager.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
@@ -160,6 +163,45 @@ TEST_F(GameSceneTest, WithOneFinishedGameTheLeagueMatchStartsAtOnce) {
     EXPECT_EQ(StartUpLines(), want);
     EXPECT_FALSE(Active("SkinCamera"));
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// The cameras drawing onto the screen that would draw something of the scene now shown.
+std::vector<std::string> ScreenCamerasDrawingTheScene() {
+    const auto renderers = Engine::FindObjectsByType<Engine::Renderer>();
+    std::vector<std::string> out;
+    for (Engine::Camera* camera : Engine::Camera::allCameras()) {
+        if (camera->targetTexture || !camera->gameObject()->activeInHierarchy()) continue;
+        for (const Engine::Renderer* r : renderers)
+            if (r->isActiveAndEnabled() && camera->cullingMask.Contains(r->gameObject()->layer)) {
+                out.push_back(camera->gameObject()->name);
+                break;
+            }
+    }
+    return out;
+}
+
+// The menu character's camera draws only the menu character; every screen, the menus and
+// the matches, is drawn by the main camera alone.
+TEST_F(GameSceneTest, OnlyTheMainCameraDrawsCharacterCreationAndTheTutorial) {
+    const std::vector<std::string> mainOnly = {"Main Camera"};
+    Start(0);
+    FinishSdkInit();
+    world.Advance(1);
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), mainOnly) << "character creation";
+    GameManager* hub = GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->LoadTutorial();
+    world.Advance(2);
+    ASSERT_TRUE(hub->tutorialManager && hub->tutorialManager->laneObject);
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), mainOnly) << "the tutorial";
+}
+
+TEST_F(GameSceneTest, OnlyTheMainCameraDrawsTheHomeScreen) {
+    Start(3);
+    FinishSdkInit();
+    world.Advance(1);
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), std::vector<std::string>{"Main Camera"});
 }
 
 TEST_F(GameSceneTest, TheHubIsTheFirstObjectOfTheScene) {
