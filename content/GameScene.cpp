@@ -11,6 +11,7 @@
 #include "content/menu/DuelContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/periphery/PeripheryContent.h"
 #include "content/sidemodes/SideModesContent.h"
 #include "content/tournament/TournamentScreens.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -31,6 +33,7 @@
 #include "game/match/ball/InputTrail.h"
 #include "game/match/ball/visuals/EffectManager.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/TrainingModeManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/Multiplayer.h"
@@ -112,6 +115,20 @@ GameObject* MessageBox(const std::string& name, Transform* parent, const std::st
     Text("Text", rt->transform(), text, 40);
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
+}
+
+// The HUD's way back to the menu, under the score panel on the right, for a mode that has
+// no end of its own: it reloads the menu's scene.
+GameObject* BuildMenuReturnButton(GameManager* hub, Transform* hud) {
+    Engine::UI::Button* button = Content::Menu::Widgets::TextButton("MenuReturnButton", hud, "MENU",
+                                                                    {240, 110}, {0, 0}, kPanel, 48);
+    auto* rt = button->gameObject()->GetComponent<RectTransform>();
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetAnchoredPosition({-150, -370});
+    button->onClick.AddListener(
+        Engine::Delegate<void()>::Bind(hub, &GameManager::LoadMenuSequence));
+    button->gameObject()->SetActive(false);
+    return button->gameObject();
 }
 
 std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
@@ -247,7 +264,9 @@ void BuildGameScene() {
     hub->multiplayer = match.multiplayer;
     hub->leagueManager = match.leagueManager;
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
-    Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
+    TrainingModeManager* training =
+        Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
+    if (training) training->menuReturnButton = BuildMenuReturnButton(hub, hud->transform());
     Content::Menu::BuildMenuTutorials(
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     Content::Menu::BuildDuel(root);
