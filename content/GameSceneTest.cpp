@@ -34,6 +34,7 @@
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/economy/DailyRewards.h"
 #include "game/shell/economy/LootBoxItem.h"
 #include "game/shell/economy/LootBoxManager.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
@@ -420,6 +421,37 @@ TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {
     EXPECT_FALSE(Active("GameCanvas/SafeArea/DailyRewards"));
     EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/BackButton"));
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// DAILY rings its Claim highlight only while today's reward is there to claim: after the
+// claim, and after any reload of the menu's scene the same day.
+TEST_F(GameSceneTest, DailyShowsNoClaimOnADayAlreadyClaimedAfterAReload) {
+    constexpr const char* kRing = "GameCanvas/SafeArea/Menu/Home/DailyRewardsButton/Highlight";
+    constexpr const char* kLabel = "GameCanvas/SafeArea/Menu/Home/DailyRewardsButton/Holder";
+    Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+    Start(5);
+    FinishSdkInit();
+    world.Advance(1);
+    EXPECT_TRUE(Active(kRing)) << "a new day's reward";
+    EXPECT_TRUE(Active(kLabel));
+    auto* daily = Engine::FindFirstObjectByType<DailyRewards>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->ClaimReward());
+    world.Advance(1);
+    EXPECT_FALSE(Active(kRing)) << "claimed";
+
+    for (int reload = 0; reload < 2; ++reload) {
+        SCOPED_TRACE(reload);
+        if (reload == 0)
+            GameManager::Instance()->LoadNextLevel();
+        else
+            GameManager::Instance()->LoadMenuSequence();
+        world.Advance(2);
+        ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+        EXPECT_TRUE(Engine::FindFirstObjectByType<DailyRewards>()->HasClaimedDailyReward());
+        EXPECT_FALSE(Active(kRing));
+        EXPECT_FALSE(Active(kLabel));
+    }
 }
 
 TEST(GameContentTest, TheEnglishTableLoadsAndFormatsItsArguments) {
