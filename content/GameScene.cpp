@@ -284,7 +284,8 @@ void BuildGameScene() {
     auto* mainView = mainCamera->AddComponent<Engine::Camera>();
     hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
     Content::Visuals::BuildCameraRig(hub->cameraMovement);
-    hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform());
+    // The confetti falls over the podium, in front of the first lane's rack.
+    hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform(), {0, 1, 67});
 
     // The touch reader and the finger trail look through the main camera; the opponents'
     // difficulty sits on the hub.
