@@ -280,10 +280,15 @@ void BuildGameScene() {
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
-    mainCamera->transform()->SetPosition({0, 3, -8});
     auto* mainView = mainCamera->AddComponent<Engine::Camera>();
     hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
     Content::Visuals::BuildCameraRig(hub->cameraMovement);
+    // The menu opens on the home bowler, even while a menu tutorial holds the tab bar to
+    // another tab (the home tab's camera move is then refused).
+    for (const CameraPositionMap& shot : hub->cameraMovement->cameraPositionMap)
+        if (shot.preset == TargetPreset::MainMenu && shot.transform)
+            mainCamera->transform()->SetPositionAndRotation(shot.transform->position(),
+                                                            shot.transform->rotation());
     // The confetti falls over the podium, in front of the first lane's rack.
     hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform(), {0, 1, 67});
 

@@ -37,6 +37,7 @@
 #include "game/shell/economy/DailyRewards.h"
 #include "game/shell/economy/LootBoxItem.h"
 #include "game/shell/economy/LootBoxManager.h"
+#include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
 
@@ -203,6 +204,30 @@ TEST_F(GameSceneTest, OnlyTheMainCameraDrawsTheHomeScreen) {
     world.Advance(1);
     ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
     EXPECT_EQ(ScreenCamerasDrawingTheScene(), std::vector<std::string>{"Main Camera"});
+}
+
+// The home screen shows the menu bowler whole from the first frame of the menu, also when a
+// menu tutorial holds the tab bar to another tab and the home tab's camera move is refused.
+TEST_F(GameSceneTest, TheHomeScreenFramesTheMenuBowlerWhileATutorialHoldsTheTabBar) {
+    Start(3);
+    auto* tabs = Engine::FindFirstObjectByType<TabBar>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetDesiredTab(3);
+    FinishSdkInit();
+    world.Advance(1);
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+    GameObject* bowler = GameObject::Find("MenuBowler");
+    ASSERT_NE(bowler, nullptr);
+    Engine::Camera* view = Engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    const Engine::Vector3 at = bowler->transform()->position();
+    // Feet half a unit under the origin, the head's top two and a half over the feet.
+    for (const Engine::Vector3 point :
+         {at - Engine::Vector3{0, 0.5f, 0}, at + Engine::Vector3{0, 2, 0}}) {
+        const Engine::Vector3 v = view->WorldToViewportPoint(point);
+        EXPECT_GT(v.z, 0);
+        EXPECT_TRUE(v.x > 0.1f && v.x < 0.9f && v.y > 0.05f && v.y < 0.95f) << v.x << " " << v.y;
+    }
 }
 
 TEST_F(GameSceneTest, TheHubIsTheFirstObjectOfTheScene) {
