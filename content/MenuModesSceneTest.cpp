@@ -137,6 +137,35 @@ TEST_F(MenuModesSceneTest, TheTrainingButtonStartsThePracticeLaneAndTheTotalCoun
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
+// Training has no end: the HUD's menu button is the way out, through the menu's reload.
+TEST_F(MenuModesSceneTest, TheMenuButtonLeavesTrainingForTheHomeScreen) {
+    constexpr const char* kMenuReturn = "GameCanvas/SafeArea/HUD/MenuReturnButton";
+    StartMenu(true);
+    EXPECT_FALSE(Active(kMenuReturn));
+    Press(kTrainingButton);
+    world.Advance(1.5f);
+    auto* training = Engine::FindFirstObjectByType<TrainingModeManager>();
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(training->laneObject.Get(), nullptr);
+    const Engine::Ref<Engine::GameObject> lane(training->laneObject.Get());
+    const Engine::Ref<GameManager> before(GameManager::Instance());
+
+    Press(kMenuReturn);
+    world.Advance(1.5f);
+    EXPECT_FALSE(lane) << "the practice lane went with the old scene";
+    EXPECT_FALSE(before) << "the menu's scene was loaded again";
+    EXPECT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(Active(kHome));
+    EXPECT_TRUE(Active(kTrainingButton));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/HUD"));
+    EXPECT_FALSE(Active(kMenuReturn));
+    // And the practice can be started again.
+    Press(kTrainingButton);
+    world.Advance(1.5f);
+    EXPECT_TRUE(Active(kMenuReturn));
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST_F(MenuModesSceneTest, TheUpgradeTutorialHighlightsTheGearTabAndHoldsTheBarToIt) {
     StartMenu(false);
     GameManager* hub = GameManager::Instance();

@@ -5,6 +5,10 @@
 
 #include "content/ads/AudioAdsContent.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -269,6 +273,44 @@ GameObject* Notice(const std::string& name, Transform* parent, const std::string
     Text("Text", rt->transform(), text, 72)->bold = true;
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
+}
+
+// A bowler's origin stands this far above its feet.
+constexpr float kFigureOrigin = 0.5f;
+
+// The podium on the first lane's deck, in front of its rack, facing the podium shots: the
+// winner's block in the middle, the second's on the left, the third's on the right. Seen
+// only, no colliders, and hidden until the final's presentation shows it.
+GameObject* BuildPodium(Transform* parent, std::vector<Engine::Ref<Transform>>& places) {
+    struct Step {
+        float x, height;
+        Color colour;
+    };
+    const Step steps[] = {{0, 0.8f, {0.95f, 0.75f, 0.2f, 1}},
+                          {-1.5f, 0.5f, {0.75f, 0.78f, 0.85f, 1}},
+                          {1.5f, 0.3f, {0.8f, 0.5f, 0.25f, 1}}};
+    constexpr float kZ = 67, kWidth = 1.45f, kDepth = 1.4f;
+    GameObject* podium = GameObject::Create("Podium");
+    podium->transform()->SetParent(parent, false);
+    for (int i = 0; i < 3; ++i) {
+        const Step& step = steps[i];
+        GameObject* block = GameObject::Create("PodiumBlock" + std::to_string(i + 1));
+        block->transform()->SetParent(podium->transform(), false);
+        block->transform()->SetLocalPosition({step.x, step.height / 2, kZ});
+        block->AddComponent<Engine::MeshFilter>()->sharedMesh =
+            Engine::Mesh::CreateBox({kWidth, step.height, kDepth});
+        auto material = std::make_shared<Engine::Material>("Standard");
+        material->SetColor(step.colour);
+        block->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+
+        GameObject* place = GameObject::Create("PodiumPosition" + std::to_string(i + 1));
+        place->transform()->SetParent(parent, false);
+        place->transform()->SetLocalPosition({step.x, step.height + kFigureOrigin, kZ});
+        place->transform()->SetLocalEulerAngles({0, 180, 0});
+        places.emplace_back(place->transform());
+    }
+    podium->SetActive(false);
+    return podium;
 }
 
 void BuildScorePanel(Score* score, GameObject* panel) {
@@ -817,18 +859,12 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
     first->transform()->SetParent(rm->transform(), false);
     round->laneFirstPosition = first->transform();
     round->laneWidth = kLaneWidth;
-    for (int i = 0; i < 3; ++i) {
-        GameObject* place = GameObject::Create("PodiumPosition" + std::to_string(i + 1));
-        place->transform()->SetParent(rm->transform(), false);
-        place->transform()->SetLocalPosition({(i == 0   ? 0.0f
-                                               : i == 1 ? -1.5f
-                                                        : 1.5f),
-                                              i == 0 ? 1.0f : 0.5f, 70});
-        round->podiumPositions.emplace_back(place->transform());
-    }
+    round->podium = BuildPodium(rm->transform(), round->podiumPositions);
+    // The loser stands on the first lane's deck, facing the loser's shot.
     GameObject* defeat = GameObject::Create("DefeatPosition");
     defeat->transform()->SetParent(rm->transform(), false);
-    defeat->transform()->SetLocalPosition({0, 0, 66});
+    defeat->transform()->SetLocalPosition({0, kFigureOrigin, 66});
+    defeat->transform()->SetLocalEulerAngles({0, 180, 0});
     round->defeatPosition = defeat->transform();
     round->leagueManager = out.leagueManager;
     round->player = out.player;
