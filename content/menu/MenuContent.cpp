@@ -93,8 +93,12 @@ Engine::Delegate<void()> Call(std::function<void()> fn) {
 // The item part of a reel card or of the prize screen: the label, the shadow and the four
 // images, one of which shows the item.
 void ItemParts(Transform* at) {
-    RectTransform* wrap = Holder("Text Wrap", at, {260, 60}, {0, -110});
-    Text("Item Label", wrap->transform(), "", 34, true);
+    RectTransform* wrap = Holder("Text Wrap", at, {300, 60}, {0, -110});
+    // Long item names shrink to one line rather than spill below the card.
+    Label* label = Text("Item Label", wrap->transform(), "", 34, true);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 20;
+    label->resizeTextMaxSize = 34;
     Box("Shadow", at, {180, 30}, {0, -60}, Color(0, 0, 0, 0.3f), kCircleSprite);
     for (const char* image : {"Item Ball", "Item Shirt", "Item Shoes", "Item Gloves"})
         Hidden(Box(image, at, {170, 170}, {0, 20}, Color::white())->gameObject());
