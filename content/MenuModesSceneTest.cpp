@@ -280,23 +280,35 @@ TEST_F(MenuModesSceneTest, TwoTutorialsShowOneAtATimeAndTheSkillHintLeavesOnTheS
     EXPECT_TRUE(Active((upgrade + "/Text1").c_str()));
     EXPECT_FALSE(Active(skills.c_str()));
 
+    // Done with the upgrade (the coins spent moved the skill tutorial's steps on, unseen):
+    // the skill tutorial waits for the next visit of the menu rather than show a later step.
     Press((tabs + "/Tab4").c_str());
     world.Advance(1);
     for (int i = 0; i < 3; ++i) hub->tutoUpgrade->NextStep();
     ASSERT_FALSE(hub->tutoUpgrade->IsTutorialActive());
     world.Step(2);
+    EXPECT_FALSE(Active(skills.c_str()));
+
+    // The next visit: the upgrade tutorial has run once, the skill one shows from its start.
+    Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+    world.Step(3);
+    world.Advance(1);
+    hub = GameManager::Instance();
+    ASSERT_TRUE(hub->tutoSkills->IsTutorialActive());
+    EXPECT_FALSE(hub->tutoUpgrade->IsTutorialActive());
     ASSERT_TRUE(Active(skills.c_str()));
     EXPECT_TRUE(Active((skills + "/Text1").c_str()));
     ASSERT_TRUE(Active((skills + "/Mask1").c_str()));
-    // Framed where the skill tab is with the gear tab open, not where it was on the home tab.
     ExpectFrames(skills + "/Mask1", tabs + "/Tab3");
 
     Press((tabs + "/Tab3").c_str());
-    world.Step(2);
+    world.Advance(1);
     EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/SkillTree"));
     EXPECT_FALSE(Active((skills + "/Text1").c_str()));
     EXPECT_FALSE(Active((skills + "/Mask1").c_str()));
     EXPECT_TRUE(hub->tutoSkills->IsTutorialActive());
+    // On the skill tree, the home tab is the narrow one: the next highlight follows it.
+    ExpectFrames(skills + "/Mask2", tabs + "/Tab2");
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 

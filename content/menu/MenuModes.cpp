@@ -114,11 +114,12 @@ GameObject* Mask(const std::string& name, Transform* panel, Transform* menu, con
     return Hidden(root->gameObject());
 }
 
-// What the menu's screens decide about the tutorials' panels: one tutorial shows at a
-// time, the one the tab bar is held for (the last to start) first, the other once it has
-// ended; and a step that sends the player to a tab is done once that tab shows, so its hint
-// leaves instead of dimming the screen it opened. The upgrade tutorial's next hint is about
-// the gear tab itself, so it shows there at once.
+// What the menu's screens decide about the tutorials' panels: one tutorial shows per menu
+// visit, the one the tab bar is held for (the last to start); the other, which still moves
+// on at every profile change meanwhile, waits for the next visit (every match reloads the
+// scene, where both decide again whether to run); and a step that sends the player to a tab is done
+// once that tab shows, so its hint leaves instead of dimming the screen it opened. The upgrade
+// tutorial's next hint is about the gear tab itself, so it shows there at once.
 class MenuTutorialHints : public Engine::Component {
 public:
     struct TabStep {
@@ -128,7 +129,7 @@ public:
     };
     Engine::Ref<TabBar> tabBar;
     Engine::Ref<MenuTutorial> first;   // shows while it runs
-    Engine::Ref<MenuTutorial> second;  // waits for the first to end
+    Engine::Ref<MenuTutorial> second;  // shows when the first does not run
     std::vector<TabStep> tabSteps;
     // Placed every frame, shown or not, so a mask is round its control when its step comes.
     std::vector<Engine::Ref<HintFrame>> frames;
@@ -143,8 +144,9 @@ public:
                 dynamic_cast<TutoSkills*>(second.Get()))
                 std::swap(first, second);
         }
+        if (first && first->IsTutorialActive()) firstRan_ = true;
         if (first && second && second->panel) {
-            const bool show = second->IsTutorialActive() && !first->IsTutorialActive();
+            const bool show = second->IsTutorialActive() && !firstRan_;
             if (second->panel->activeSelf() != show) second->panel->SetActive(show);
         }
         for (TabStep& step : tabSteps) Follow(step);
@@ -152,6 +154,7 @@ public:
 
 private:
     bool ordered_ = false;
+    bool firstRan_ = false;
     void Follow(TabStep& step) {
         MenuTutorial* t = step.tutorial.Get();
         // The tab step is the first; it is up while the index stands at 1.
