@@ -235,10 +235,12 @@ TEST_F(ScreenTextLayoutTest, ALootBagsOpeningAndReelReadApart) {
     ExpectReadable("bag opening");
     // The reel's dark layer waits for the reel: the bag in front of the screen is not dimmed.
     EXPECT_FALSE(Active(At("LootBox/Dark").c_str()));
+    EXPECT_FALSE(Active(At("LootBox/Marker").c_str()));
     Press(At("LootBagOpen3D/FullscreenOpenButton"));
     world.Advance(1.5f);
     if (Active(At("LootBox/Reel").c_str())) {
         EXPECT_TRUE(Active(At("LootBox/Dark").c_str()));
+        EXPECT_TRUE(Active(At("LootBox/Marker").c_str()));
         ExpectReadable("reel");
     }
     world.Advance(6);

@@ -521,6 +521,7 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
     RectTransform* marker = Holder("Marker", reelScreen->transform(), {520, 24}, {0, 60});
     Box("Left", marker->transform(), {40, 24}, {-240, 0}, kAccent);
     Box("Right", marker->transform(), {40, 24}, {240, 0}, kAccent);
+    ShowWith(marker->gameObject(), view->gameObject());
     bags->lootBoxItemCommonPrefab = {kLootCardCommon};
     bags->lootBoxItemRarePrefab = {kLootCardRare};
     bags->lootBoxItemLegendaryPrefab = {kLootCardMythic};
