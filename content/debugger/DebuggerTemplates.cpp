@@ -174,8 +174,7 @@ GameObject* BuildRowLabel() {
     group->childControlWidth = true;
     group->childControlHeight = true;
     w->rowValuesParent = values;
-    // Point anchors: the layout group sizes and places each value itself.
-    Label* value = Text("Value", values->transform(), {0, 1}, {0, 1}, 28, Align::MiddleRight);
+    Label* value = Text("Value", values->transform(), {0, 0}, {1, 0}, 28, Align::MiddleRight);
     value->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = 34;
     w->rowValueTemplate = value;
     return rt->gameObject();
