@@ -202,8 +202,12 @@ void BuildMapSelector(MapSelector* selector, Transform* uiRoot) {
     selector->content = content->transform();
     selector->mapPackUIPrefab = {kMapPackCard};
     selector->numberOfMapPacks = kReelCards;
-    // The mark in the reel's middle: the pack under it is the match's.
-    Box("Marker", root->transform(), {800, 8}, {0, 0}, kSlotFilled);
+    // The marks either side of the reel's middle (clear of the cards' names): the pack
+    // between them is the match's.
+    RectTransform* marker = RectTransform::Create("Marker", root->transform());
+    marker->SetSizeDelta({860, 24});
+    Box("Left", marker->transform(), {40, 24}, {-410, 0}, kSlotFilled);
+    Box("Right", marker->transform(), {40, 24}, {410, 0}, kSlotFilled);
     root->gameObject()->SetActive(false);
 }
 

@@ -238,11 +238,12 @@ void BuildFocus(InventoryUI* screen, Transform* root) {
         Text("Text", Holder("Name", c, {860, 80}, {0, 470})->transform(), "", 56, true);
     screen->inventoryFocusItemScore =
         Text("Text", Holder("Score", c, {300, 60}, {0, 400})->transform(), "", 44, true);
-    RectTransform* slot = Holder("CardSlot", c, kCard, {0, 230});
+    // Scaled 1.3: from 70 to 370, between the score and the stat.
+    RectTransform* slot = Holder("CardSlot", c, kCard, {0, 220});
     slot->transform()->SetLocalScale(Engine::Vector3::one() * 1.3f);
     screen->inventoryFocusItemCardSlot = slot->gameObject();
     for (int i = 0; i < 4; ++i) {
-        RectTransform* block = Holder(std::string("Stat") + kStatNames[i], c, {860, 160}, {0, 20});
+        RectTransform* block = Holder(std::string("Stat") + kStatNames[i], c, {860, 160}, {0, -40});
         Transform* b = block->transform();
         StatSlider("Value", b, {560, 36}, {0, 30}, kStatFill);
         StatSlider("Next", b, {560, 20}, {0, -20}, kGreen);
