@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameSceneTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,7 @@
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/ThrowBar.h"
 #include "game/match/round/scenery/EndlessBackground.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/menu/TabBar.h"
@@ -178,6 +180,11 @@ TEST_F(LeagueScenesTest, TheSceneCarriesTheBackdropTheThrowBarAndTheReflectionCa
 
     ASSERT_TRUE(hub->ReflectionCamera);
     EXPECT_FALSE(hub->ReflectionCamera->activeSelf()) << "off until a floor mirrors";
+    // The floor under a mirror is left out of its picture.
+    const int unreflected = Engine::LayerMask::NameToLayer(PlanarReflection::kUnreflectedLayerName);
+    ASSERT_GE(unreflected, 0);
+    EXPECT_FALSE(
+        hub->ReflectionCamera->GetComponent<Engine::Camera>()->cullingMask.Contains(unreflected));
 }
 
 }  // namespace
