@@ -362,7 +362,7 @@ TEST_F(LaneContentTest, EveryMapEndsTheThrowAndTheNewerMapsCarryTheirObjects) {
         {Content::Lane::kMapSlalom, 0, 0, 0, 0},     {Content::Lane::kMapCans, 0, 0, 0, 0},
         {Content::Lane::kMapCanPyramid, 0, 0, 0, 0}, {Content::Lane::kMapPoolRack, 0, 0, 0, 0},
         {Content::Lane::kMapHoops, 1, 1, 0, 0},      {Content::Lane::kMapWaterway, 0, 4, 0, 0},
-        {Content::Lane::kMapGiantGate, 0, 0, 1, 2},
+        {Content::Lane::kMapGiantGate, 0, 0, 1, 2},  {Content::Lane::kMapFunfair, 0, 0, 0, 0},
     };
     for (const Expect& e : maps) {
         SCOPED_TRACE(e.map);
@@ -608,6 +608,16 @@ TEST_F(FunfairTest, TheMirrorOnTheLocalLaneTakesTheScenesReflectionCamera) {
         other->GetComponent<::Lane>()->currentMap->GetComponentInChildren<PlanarReflection>(true);
     ASSERT_NE(theirs, nullptr);
     EXPECT_FALSE(theirs->ReflectionCamera);
+    EXPECT_FALSE(mirrorCamera->activeSelf());
+
+    // The next map of the local lane rises before the mirror's map goes: the camera stays on
+    // for the new mirror, and goes off with the last one.
+    mirrorCamera->SetActive(true);
+    lane->MapTransition({Content::Lane::kMapFunfair}, 0.5f);
+    Steps(60);
+    EXPECT_TRUE(mirrorCamera->activeSelf());
+    lane->MapTransition({Content::Lane::kMapClassic}, 0.5f);
+    Steps(60);
     EXPECT_FALSE(mirrorCamera->activeSelf());
 }
 

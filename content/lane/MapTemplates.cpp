@@ -323,8 +323,11 @@ void MirrorStrip(Transform* root) {
     look->SetColor(G::kFunfairMirrorTint);
     strip->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(look);
     strip->AddComponent<PlanarReflection>();
-    for (const char* floor : {"LaneApproach", "GutterLeftApproach", "GutterRightApproach"})
-        if (Transform* t = root->Find(floor))
+    // The lane's own build: seen from below, any of it would cover what the strip mirrors.
+    for (const char* part : {"LaneApproach", "GutterLeftApproach", "GutterRightApproach",
+                             "LaneDeck", "GutterLeftDeck", "GutterRightDeck", "WallLeft",
+                             "WallRight", "KickbackLeft", "KickbackRight", "Pit", "Cushion"})
+        if (Transform* t = root->Find(part))
             t->gameObject()->layer = LaneBuilders::kUnreflectedLayer;
 }
 

@@ -57,3 +57,11 @@ void PlanarReflection::LateUpdate() {
     }
     mirror->targetTexture = ReflectionRenderTexture;
 }
+
+void PlanarReflection::OnDestroy() {
+    Engine::Camera* mirror = ReflectionCamera.Get();
+    if (!mirror) return;
+    for (PlanarReflection* other : Engine::FindObjectsByType<PlanarReflection>(true))
+        if (other != this && other->ReflectionCamera.Get() == mirror) return;
+    mirror->gameObject()->SetActive(false);
+}

@@ -28,4 +28,6 @@ public:
     // map holding this component on the local player's lane.
     void InitCamera();
     void LateUpdate() override;
+    // The last floor showing the camera's picture switches it back off.
+    void OnDestroy() override;
 };
