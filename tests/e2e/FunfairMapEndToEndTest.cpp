@@ -152,13 +152,7 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
     Engine::Testing::TempDir data, logs, content;
     FunfairContent(content.path());
     ASSERT_TRUE(SaveCompletedGames(data.path(), 1));
-#if defined(__SANITIZE_ADDRESS__)
-    // The display's system libraries keep blocks to the end that are not ours.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS",
-             ((asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(),
-             1);
-#endif
+    AllowDisplayLeaks();
     // Real time: the shot is taken while the first throw rolls over the mirror.
     AppRun run(
         BOWLING_APP_PATH,
