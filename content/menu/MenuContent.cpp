@@ -391,12 +391,12 @@ void BuildSettings(SettingsUI* settings, MobileKeyboard* keyboard, GameManager* 
                    Transform* root) {
     RectTransform* panel = Box("Settings", root, {860, 1240}, {0, 150}, kPanel, kRoundedSprite);
     settings->settingsPanel = Hidden(panel->gameObject());
-    Text("Title", Holder("TitleWrap", panel->transform(), {800, 110}, {0, 520})->transform(),
+    Text("Title", Holder("TitleWrap", panel->transform(), {800, 110}, {0, 500})->transform(),
          "SETTINGS", 64, true);
 
     // The player's name, kept up to date by the keyboard, and the way to change it.
     RectTransform* nameRow =
-        Box("Name", panel->transform(), {760, 130}, {0, 360}, kPanelDark, kRoundedSprite);
+        Box("Name", panel->transform(), {760, 130}, {0, 340}, kPanelDark, kRoundedSprite);
     Label* name =
         Text("Text", Holder("NameWrap", nameRow->transform(), {420, 110}, {-150, 0})->transform(),
              "", 48, true);
@@ -412,7 +412,7 @@ void BuildSettings(SettingsUI* settings, MobileKeyboard* keyboard, GameManager* 
     Engine::Ref<SettingsUI> self(settings);
     const char* names[2] = {"Sound", "Vibrations"};
     for (int i = 0; i < 2; ++i) {
-        const float y = 200.0f - 150.0f * static_cast<float>(i);
+        const float y = 170.0f - 170.0f * static_cast<float>(i);
         RectTransform* row = Holder(names[i], panel->transform(), {760, 140}, {0, y});
         Text("Label", Holder("LabelWrap", row->transform(), {400, 120}, {-170, 0})->transform(),
              names[i], 48, true)
@@ -436,17 +436,17 @@ void BuildSettings(SettingsUI* settings, MobileKeyboard* keyboard, GameManager* 
         settings->settingsButtons.push_back(record);
     }
     Button* privacy = TextButton("PrivacyButton", panel->transform(), "PRIVACY", {560, 120},
-                                 {0, -120}, kPanelDark, 44);
+                                 {0, -170}, kPanelDark, 44);
     privacy->onClick.AddListener(
         Engine::Delegate<void()>::Bind(settings, &SettingsUI::ShowGDPRSettings));
     // The players' chat group: the hub opens the invite link of the build settings.
     Button* community = TextButton("CommunityButton", panel->transform(), "JOIN THE COMMUNITY",
-                                   {560, 120}, {0, -270}, kPanelDark, 40);
+                                   {560, 120}, {0, -320}, kPanelDark, 40);
     if (hub)
         community->onClick.AddListener(
             Engine::Delegate<void()>::Bind(hub, &GameManager::OpenDiscord));
     Button* close =
-        TextButton("CloseButton", panel->transform(), "CLOSE", {400, 110}, {0, -450}, kAccent, 44);
+        TextButton("CloseButton", panel->transform(), "CLOSE", {400, 110}, {0, -480}, kAccent, 44);
     close->onClick.AddListener(Call([self] {
         if (self) self->Show(false);
     }));
