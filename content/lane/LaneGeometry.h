@@ -43,6 +43,12 @@ struct LaneGeometry {
     static constexpr float kFunfairMirrorEnd = 24.0f;
     static constexpr Engine::Color kFunfairMirrorTint{0.78f, 0.82f, 0.88f, 1};
     static constexpr float kFunfairScreenZ = 30.0f;
+    // The shot the camera takes while the player aims (from the lane's origin), for which the
+    // mirror strip's texture is laid out.
+    static constexpr float kAimingCameraHeight = 4.2f;
+    static constexpr float kAimingCameraZ = -7.5f;
+    static constexpr float kAimingCameraPitch = 8.5f;
+    static constexpr float kAimingCameraFov = 60.0f;
     static constexpr float kFunfairPennantDelay = 1.0f;  // the map's rise into place
     static constexpr float kFunfairCrateGravity = 2.0f;
     static constexpr float kFunfairSpinnerZ = 56.0f;

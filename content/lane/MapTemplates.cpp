@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/lane/LaneBuilders.h"
 #include "content/lane/LaneGeometry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -308,16 +310,61 @@ void VideoScreen(Transform* root) {
     delayed->delay = G::kFunfairPennantDelay;
 }
 
+// Where on the reflection camera's picture a point of the floor shows its mirror image, for
+// the shot the camera takes while the player aims: the main camera's screen position of the
+// point, upside down (the reflection camera looks up from below the floor). The engine
+// samples textures by mesh coordinates only, so the strip's mesh carries these.
+Engine::Vector2 MirrorUv(Vector3 point, float aspect) {
+    const Engine::Quaternion turn = Engine::Quaternion::Euler(G::kAimingCameraPitch, 0, 0);
+    const Vector3 d = point - Vector3(0, G::kAimingCameraHeight, G::kAimingCameraZ);
+    const float x = Vector3::Dot(d, turn * Vector3::right());
+    const float y = Vector3::Dot(d, turn * Vector3::up());
+    const float z = std::fmax(0.1f, Vector3::Dot(d, turn * Vector3::forward()));
+    const float t = std::tan(G::kAimingCameraFov / 2 * Engine::Mathf::Deg2Rad);
+    const float sx = 0.5f + 0.5f * x / (z * t * aspect);
+    const float sy = 0.5f + 0.5f * y / (z * t);
+    return {Engine::Mathf::Clamp01(sx), Engine::Mathf::Clamp01(1 - sy)};
+}
+
+// A flat grid over the strip, fine enough that the texture follows the perspective.
+std::shared_ptr<Engine::Mesh> MirrorMesh(float halfWidth, float z0, float z1, float height) {
+    constexpr int kAcross = 6, kAlong = 32;
+    const float screenW = static_cast<float>(Engine::Screen::width());
+    const float screenH = static_cast<float>(Engine::Screen::height());
+    const float aspect = screenW > 0 && screenH > 0 ? screenW / screenH : 9.0f / 16.0f;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Engine::Vector2> uv;
+    for (int j = 0; j <= kAlong; ++j)
+        for (int i = 0; i <= kAcross; ++i) {
+            const Vector3 p(-halfWidth + 2 * halfWidth * static_cast<float>(i) / kAcross, height,
+                            z0 + (z1 - z0) * static_cast<float>(j) / kAlong);
+            vertices.push_back(p);
+            normals.push_back(Vector3::up());
+            uv.push_back(MirrorUv(p, aspect));
+        }
+    std::vector<int> triangles;
+    for (int j = 0; j < kAlong; ++j)
+        for (int i = 0; i < kAcross; ++i) {
+            const int a = j * (kAcross + 1) + i;
+            const int b = a + kAcross + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    auto mesh = std::make_shared<Engine::Mesh>("MirrorStrip");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
 // A polished strip on the approach that mirrors the local player's view. The lane under it
 // and the strip itself are left out of the reflection camera's picture.
 void MirrorStrip(Transform* root) {
-    constexpr float kZ0 = G::kFunfairMirrorStart, kZ1 = G::kFunfairMirrorEnd;
     GameObject* strip = GameObject::Create("MirrorStrip");
     strip->layer = LaneBuilders::kUnreflectedLayer;
     strip->transform()->SetParent(root, false);
-    strip->transform()->SetLocalPosition({0, 0.006f, (kZ0 + kZ1) / 2});
     strip->AddComponent<Engine::MeshFilter>()->sharedMesh =
-        Engine::Mesh::CreateBox({2 * G::kLaneHalfWidth - 0.2f, 0.012f, kZ1 - kZ0});
+        MirrorMesh(G::kLaneHalfWidth - 0.1f, G::kFunfairMirrorStart, G::kFunfairMirrorEnd, 0.008f);
     // Polished steel; on the local player's lane the reflection takes its texture.
     auto look = std::make_shared<Engine::Material>("Unlit");
     look->SetColor(G::kFunfairMirrorTint);

@@ -136,10 +136,9 @@ bool Grab(Shot& shot) {
 bool Rope(const Rgb& p) {
     return p.r > 190 && p.g > 140 && p.g < 235 && p.b < 110 && p.r - p.b > 120;
 }
-// The mirror strip showing the reflection camera's picture: its deep blue background (the
-// strip's own polished grey when nothing feeds it).
-bool Reflection(const Rgb& p) {
-    return p.r < 70 && p.g < 80 && p.b > 45 && p.b < 130 && p.b > p.r + 20;
+// The screens' cyan picture.
+bool Cyan(const Rgb& p) {
+    return p.r < 110 && p.g > 130 && p.b > 150 && p.b - p.r > 100;
 }
 bool Polished(const Rgb& p) {
     return p.r > 160 && p.g > 170 && p.b > 180 && p.b - p.r < 40;
@@ -153,7 +152,7 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
     FunfairContent(content.path());
     ASSERT_TRUE(SaveCompletedGames(data.path(), 1));
     AllowDisplayLeaks();
-    // Real time: the shot is taken while the first throw rolls over the mirror.
+    // Real time: the shots are taken while the first throw rolls over the mirror.
     AppRun run(
         BOWLING_APP_PATH,
         {"--autoplay", "--seconds", "120", "--data-dir", data.path(), "--content", content.path()},
@@ -163,27 +162,42 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
         [](const std::string& l) { return l.find("Autoplay: throw") != std::string::npos; },
         std::chrono::seconds(300));
     ASSERT_TRUE(thrown) << run.Log().substr(run.Log().size() > 3000 ? run.Log().size() - 3000 : 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    Shot shot;
-    ASSERT_TRUE(Grab(shot));
+    // The ball rolls over the strip: shots every tenth of a second for a second and a half.
+    std::vector<Shot> shots;
+    for (int i = 0; i < 15; ++i) {
+        Shot shot;
+        ASSERT_TRUE(Grab(shot));
+        shots.push_back(std::move(shot));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     run.Stop(std::chrono::seconds(30));
-    if (const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR"))
-        shot.SavePpm(std::string(dir) + "/funfair_lane.ppm");
-    ASSERT_EQ(shot.width, 540);
     const std::string log = run.Log();
     EXPECT_EQ(CountIn(log, "PlanarReflection: no reflection camera"), 0u);
+    ASSERT_EQ(shots.front().width, 540);
 
-    // The ropes hang from the gantries in the upper half of the picture.
-    const int rope = shot.Count(0, 1, 0.15f, 0.55f, Rope);
+    // The ropes hang from the gantries in the upper half of the picture; the neighbours'
+    // strips, unfed, keep their polished grey to the sides.
+    const Shot& first = shots.front();
+    const int rope = first.Count(0, 1, 0.15f, 0.55f, Rope);
     EXPECT_GE(rope, 40) << "rope pixels";
-    // The local lane's strip, in the middle of the picture below the horizon, shows the
-    // reflection; the neighbours' strips to the sides keep their own polished look.
-    const int mirrored = shot.Count(0.3f, 0.7f, 0.45f, 0.8f, Reflection);
-    EXPECT_GE(mirrored, 2000) << "reflection pixels in the middle";
     const int polished =
-        shot.Count(0, 0.25f, 0.35f, 0.7f, Polished) + shot.Count(0.75f, 1, 0.35f, 0.7f, Polished);
+        first.Count(0, 0.25f, 0.35f, 0.7f, Polished) + first.Count(0.75f, 1, 0.35f, 0.7f, Polished);
     EXPECT_GE(polished, 200) << "the neighbours' unfed strips";
-    std::printf("[ note ] rope %d, reflection %d, polished %d pixels\n", rope, mirrored, polished);
+    // The screens hang above the horizon; their cyan below it, in the middle of the picture,
+    // is the local strip mirroring them.
+    int mirrored = 0;
+    size_t best = 0;
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const int n = shots[i].Count(0.3f, 0.7f, 0.55f, 0.95f, Cyan);
+        if (n > mirrored) mirrored = n, best = i;
+    }
+    EXPECT_GE(mirrored, 300) << "mirrored screen pixels";
+    if (const char* dir = std::getenv("BOWLING_SCREENSHOT_DIR")) {
+        first.SavePpm(std::string(dir) + "/funfair_aiming.ppm");
+        shots[best].SavePpm(std::string(dir) + "/funfair_mirror.ppm");
+    }
+    std::printf("[ note ] rope %d, polished %d, mirrored %d pixels (shot %zu)\n", rope, polished,
+                mirrored, best);
 }
 
 }  // namespace
