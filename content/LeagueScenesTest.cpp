@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/GameSceneTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,7 @@
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/ThrowBar.h"
 #include "game/match/round/scenery/EndlessBackground.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/menu/TabBar.h"
@@ -95,6 +97,36 @@ TEST_F(LeagueScenesTest, ThePlayButtonOpensTheCardsOnTheSelectedLeagueAndItsCard
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
+// The card stays up for half a second after its play button is pressed: two taps in one
+// frame and a third 0.3 s later start one match, with one row of lanes. By then the wipe
+// coming in lies over the card; the button is pressed directly, as a tap reaching it would.
+TEST_F(LeagueScenesTest, QuickTapsOnACardsPlayButtonStartOneMatch) {
+    Open();
+    Press("GameCanvas/SafeArea/Menu/Home/PlayButton");
+    world.Step(2);
+    const std::string play = std::string(kCards) + "/League2/PlayButton";
+    Press(play);
+    Press(play);
+    world.Advance(0.3f);
+    Engine::GameObject* button = GameObject::Find(play);
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    button->GetComponent<Engine::UI::Button>()->onClick.Invoke();
+    auto starts = [this] {
+        int n = 0;
+        for (const auto& line : log->lines)
+            n += line.rfind("TransitionToGame", 0) == 0 ||
+                 line.find(": TransitionToGame") != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(starts(), 1);
+    world.Advance(16);
+    EXPECT_EQ(starts(), 1);
+    GameManager* hub = GameManager::Instance();
+    ASSERT_TRUE(hub && hub->roundManager);
+    EXPECT_EQ(hub->roundManager->lanes.size(), 9u);
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST_F(LeagueScenesTest, TheLadderIsTheFirstTabWhileTournamentsAreOff) {
     Open();
     auto config = std::make_shared<RemoteConfig>(*RemoteConfig::config);
@@ -148,6 +180,11 @@ TEST_F(LeagueScenesTest, TheSceneCarriesTheBackdropTheThrowBarAndTheReflectionCa
 
     ASSERT_TRUE(hub->ReflectionCamera);
     EXPECT_FALSE(hub->ReflectionCamera->activeSelf()) << "off until a floor mirrors";
+    // The floor under a mirror is left out of its picture.
+    const int unreflected = Engine::LayerMask::NameToLayer(PlanarReflection::kUnreflectedLayerName);
+    ASSERT_GE(unreflected, 0);
+    EXPECT_FALSE(
+        hub->ReflectionCamera->GetComponent<Engine::Camera>()->cullingMask.Contains(unreflected));
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ struct LaneBuilders {
         bool hoop = false;       // a basket over the middle and a conveyor before it
         bool waterway = false;   // a jump pad, a water stretch, two connected side currents
         bool giantGate = false;  // a gate that enlarges the ball, two mines after it
+        // A screen hung on ropes, a mirror strip, a trapdoor, a heavy crate, a spinner and a
+        // rack held still until the ball passes its key.
+        bool funfair = false;
         // The approach (and the ramp) on the "Sticky" layer: the Sticky skill holds the ball
         // on it where the map would lift it off (the ramp's crest, a jump pad, a mine).
         bool sticky = false;
@@ -44,6 +47,9 @@ struct LaneBuilders {
     };
     // The physics layer of the surfaces the Sticky skill holds the ball on.
     static constexpr int kStickyLayer = 8;
+    // The physics and render layer of the floor under a mirror strip: the reflection camera
+    // does not draw it (it would see the floor's underside instead of the scene).
+    static constexpr int kUnreflectedLayer = 9;
     static Engine::GameObject* BuildMap(const MapShape& shape);
 
     // A one-shot burst of `count` particles (no play on awake), in world space.

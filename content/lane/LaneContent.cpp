@@ -19,6 +19,7 @@
 #include "game/match/lane/PinListener.h"
 #include "game/match/lane/SkillManager.h"
 #include "game/match/round/PinType.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 
 namespace Content::Lane {
 
@@ -133,6 +134,8 @@ void RegisterLaneContent() {
     // The lanes are built at 4.59 units to the metre; bodies fall as they would on Earth.
     Engine::Physics::SetGravity({0, -LaneGeometry::kGravity, 0});
     Engine::LayerMask::Define(LaneBuilders::kStickyLayer, SkillManager::kStickyLayer);
+    Engine::LayerMask::Define(LaneBuilders::kUnreflectedLayer,
+                              PlanarReflection::kUnreflectedLayerName);
     Engine::Templates::Register(kLaneTemplate, &LaneBuilders::BuildLane);
     Engine::Templates::Register(kPinTemplate, &LaneBuilders::BuildPin);
     Engine::Templates::Register(kPinParticles, &LaneBuilders::BuildPinParticles);
@@ -151,6 +154,7 @@ void RegisterLaneContent() {
         {.name = kMapHoops, .pinType = pin, .hoop = true},
         {.name = kMapWaterway, .pinType = pin, .waterway = true, .sticky = true},
         {.name = kMapGiantGate, .pinType = pin, .giantGate = true, .sticky = true},
+        {.name = kMapFunfair, .pinType = pin, .funfair = true},
         {.name = kMapHundredPins, .pinType = pin, .patternRows = 9, .specialFinishLine = true},
     };
     for (const Shape& shape : maps)

@@ -18,6 +18,7 @@ constexpr const char* kMapPoolRack = "Map_PoolRack";
 constexpr const char* kMapHoops = "Map_Hoops";
 constexpr const char* kMapWaterway = "Map_Waterway";
 constexpr const char* kMapGiantGate = "Map_GiantGate";
+constexpr const char* kMapFunfair = "Map_Funfair";
 constexpr const char* kMapHundredPins = "Map_HundredPins";  // the 100-pin mode's
 
 // Registers the lane template, the pin template, the pins' hit particles and every map

@@ -17,17 +17,29 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Render.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "game/match/ball/Ball.h"
 #include "game/match/lane/FrameManager.h"
 #include "game/match/lane/ILaneBall.h"
 #include "game/match/lane/Lane.h"
+#include "game/match/lane/LaneTestSupport.h"
 #include "game/match/lane/Pin.h"
 #include "game/match/lane/PinListener.h"
 #include "game/match/lane/SkillManager.h"
 #include "game/match/lane/objects/BallBasketTrigger.h"
+#include "game/match/lane/objects/DisableBallTrigger.h"
 #include "game/match/lane/objects/EffectZone.h"
 #include "game/match/lane/objects/FinishLineTrigger.h"
 #include "game/match/lane/objects/GarbageCollector.h"
+#include "game/match/lane/objects/Gravity.h"
 #include "game/match/lane/objects/LaneGate.h"
+#include "game/match/lane/objects/LaneMiscTrigger.h"
 #include "game/match/lane/objects/Mine.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/Multiplayer.h"
@@ -35,8 +47,14 @@
 #include "game/match/round/Round.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/Score.h"
+#include "game/match/round/scenery/DelayedAnimation.h"
+#include "game/match/round/scenery/ObjectRotate.h"
+#include "game/match/round/scenery/PlanarReflection.h"
+#include "game/match/round/scenery/RopeController.h"
+#include "game/match/round/scenery/TriggerVideo.h"
 #include "game/nicknames/PlayerName.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/ShellTestSupport.h"
 
 namespace {
@@ -344,7 +362,7 @@ TEST_F(LaneContentTest, EveryMapEndsTheThrowAndTheNewerMapsCarryTheirObjects) {
         {Content::Lane::kMapSlalom, 0, 0, 0, 0},     {Content::Lane::kMapCans, 0, 0, 0, 0},
         {Content::Lane::kMapCanPyramid, 0, 0, 0, 0}, {Content::Lane::kMapPoolRack, 0, 0, 0, 0},
         {Content::Lane::kMapHoops, 1, 1, 0, 0},      {Content::Lane::kMapWaterway, 0, 4, 0, 0},
-        {Content::Lane::kMapGiantGate, 0, 0, 1, 2},
+        {Content::Lane::kMapGiantGate, 0, 0, 1, 2},  {Content::Lane::kMapFunfair, 0, 0, 0, 0},
     };
     for (const Expect& e : maps) {
         SCOPED_TRACE(e.map);
@@ -399,6 +417,208 @@ TEST_F(LaneContentTest, PoolBallsCountWhenTheyDropIntoThePit) {
     EXPECT_GT(counted, 0);
     EXPECT_EQ(counted, inPit);
     EXPECT_EQ(frames->currentFrameFallenPinCount, counted);
+}
+
+// ---- Map_Funfair ----
+
+class FunfairTest : public LaneContentTest {
+protected:
+    GameObject* Map() {
+        GameObject* map = Engine::Templates::Instantiate(Content::Lane::kMapFunfair);
+        EXPECT_NE(map, nullptr);
+        return map;
+    }
+    static Rigidbody* Probe(Vector3 at, Vector3 velocity) {
+        GameObject* go = GameObject::Create("Probe");
+        go->transform()->SetPosition(at);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetMass(18);
+        rb->SetUseGravity(false);
+        go->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        rb->SetVelocity(velocity);
+        return rb;
+    }
+    static bool Locked(PinListener* listener) {
+        if (listener->pins.empty()) return false;
+        for (const auto& pin : listener->pins)
+            if (!pin || !pin->rb || !pin->rb->isKinematic()) return false;
+        return true;
+    }
+};
+
+TEST_F(FunfairTest, TheTrapdoorStopsDrivingTheBallThatRollsIntoIt) {
+    Map();
+    // A hooking ball rolling down the lane's right edge.
+    Ball* ball = LaneTesting::BuildBallRig<Ball>("Ball", {1.5f, 0.5f, 32});
+    ball->isThrown = true;
+    ball->isCurve = true;
+    ball->curveFactor = 3;
+    auto* rb = ball->GetComponent<Rigidbody>();
+    rb->SetVelocity({0, 0, 8});
+    Steps(10);
+    ASSERT_TRUE(ball->IsEnabled()) << "not at the trapdoor yet";
+    const float pushed = rb->velocity().x;
+    EXPECT_GT(pushed, 0.3f) << "the hook drives it";
+    int steps = 0;
+    while (ball->IsEnabled() && steps < 100) {
+        Steps(1);
+        ++steps;
+    }
+    ASSERT_FALSE(ball->IsEnabled())
+        << "switched off at the trapdoor; the ball is at " << ball->transform()->position().x
+        << ", " << ball->transform()->position().y << ", " << ball->transform()->position().z;
+    const float atTheDoor = rb->velocity().x;
+    Steps(10);
+    EXPECT_LE(rb->velocity().x, atTheDoor + 1e-3f) << "nothing drives it any more";
+}
+
+TEST_F(FunfairTest, TheRackStandsLockedUntilTheBallPassesItsKeyAndOnlyItsOwnLaneIsFreed) {
+    SetUpLane(Content::Lane::kMapFunfair, {8, 0, 0});
+    PinListener* neighbour = pins;
+    SetUpLane(Content::Lane::kMapFunfair);
+    ASSERT_TRUE(Locked(pins));
+    ASSERT_TRUE(Locked(neighbour));
+    auto* key = lane->currentMap->GetComponentInChildren<LaneMiscTrigger>(true);
+    ASSERT_NE(key, nullptr);
+    // Into the pocket, beside the spinner.
+    ball->Throw(0.35f, kUsualForce);
+    Steps(150);
+    EXPECT_TRUE(key->isTriggered);
+    EXPECT_TRUE(Locked(neighbour)) << "the other lane's rack stays held";
+    EXPECT_GT(pins->fallenPinCount, 0) << "the freed rack falls to the ball";
+}
+
+TEST_F(FunfairTest, TheCrateFallsTwiceAsFastAsTheWorldPullsIt) {
+    GameObject* map = Map();
+    Steps(2);
+    auto* crate = map->transform()->Find("Crate")->gameObject();
+    auto* rb = crate->GetComponent<Rigidbody>();
+    ASSERT_NE(crate->GetComponent<Gravity>(), nullptr);
+    EXPECT_FALSE(rb->useGravity());
+    rb->transform()->SetPosition({-1.4f, 30, 42});
+    rb->SetVelocity(Vector3::zero());
+    Steps(1);
+    const float v0 = rb->velocity().y;
+    Steps(10);
+    const float fall = -(rb->velocity().y - v0) / (10 * kStep);
+    EXPECT_GT(fall, 1.5f * LaneGeometry::kGravity);
+    EXPECT_NEAR(fall, LaneGeometry::kFunfairCrateGravity * LaneGeometry::kGravity,
+                0.05f * LaneGeometry::kGravity);
+}
+
+TEST_F(FunfairTest, TheSpinnerTurnsTwentyDegreesAFrameUntilItsFirstHit) {
+    GameObject* map = Map();
+    auto* spin = map->GetComponentInChildren<ObjectRotate>(true);
+    ASSERT_NE(spin, nullptr);
+    Transform* t = spin->transform();
+    Steps(1);
+    for (int i = 0; i < 3; ++i) {
+        const Engine::Quaternion before = t->rotation();
+        Steps(1);
+        const Engine::Quaternion turn = Engine::Quaternion::Inverse(before) * t->rotation();
+        EXPECT_NEAR(Engine::Quaternion::Angle(Engine::Quaternion::identity(), turn), 20, 0.5f);
+        // About its own x axis, its front edge coming up.
+        EXPECT_NEAR((turn * Vector3::right()).x, 1, 1e-3f) << "frame " << i;
+        EXPECT_GT((turn * Vector3::forward()).y, 0) << "frame " << i;
+    }
+    // A ball rolled into the paddles stops the wheel for good.
+    Probe({LaneGeometry::kFunfairSpinnerX, 0.5f, LaneGeometry::kFunfairSpinnerZ - 3}, {0, 0, 8})
+        ->SetCollisionDetectionMode(Engine::CollisionDetectionMode::ContinuousDynamic);
+    int frames = 0;
+    while (!spin->hasCollided && frames < 60) {
+        Steps(1);
+        ++frames;
+    }
+    ASSERT_TRUE(spin->hasCollided);
+    const Engine::Quaternion stopped = t->rotation();
+    Steps(20);
+    EXPECT_NEAR(Engine::Quaternion::Angle(stopped, t->rotation()), 0, 0.5f);
+}
+
+TEST_F(FunfairTest, TheScreenShrinksAwayWithinAQuarterSecondAndItsRopesFollow) {
+    GameObject* map = Map();
+    Steps(2);
+    GameObject* screen = map->GetComponentInChildren<TriggerVideo>(true)->gameObject();
+    auto ropes = map->GetComponentsInChildren<RopeController>(true);
+    ASSERT_EQ(ropes.size(), 2u);
+    const Vector3 hung = ropes[0]->lineRenderer->GetPosition(2);
+    EXPECT_EQ(ropes[0]->lineRenderer->positionCount(), 3);
+    EXPECT_GT(hung.y, 2.5f) << "the rope ends at the screen's top corner";
+    Probe({0, 0.6f, LaneGeometry::kFunfairScreenZ - 1}, {0, 0, 20});
+    int frames = 0;
+    while (screen->transform()->localScale().x > 0.999f && frames < 30) {
+        Steps(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 30) << "the ball's entry starts the shrink";
+    EXPECT_TRUE(screen->activeSelf()) << "still shrinking";
+    world.Advance(TriggerVideo::kShrinkDuration + 0.05f);
+    EXPECT_FALSE(screen->activeSelf());
+    Steps(1);
+    const Vector3 followed = ropes[0]->lineRenderer->GetPosition(2);
+    EXPECT_LT(followed.y, hung.y - 1) << "the rope's end went with the corner";
+}
+
+TEST_F(FunfairTest, ThePennantStartsSwingingOnceTheMapHasRisen) {
+    Engine::RegisterRenderHooks();
+    GameObject* map = Map();
+    auto* delayed = map->GetComponentInChildren<DelayedAnimation>(true);
+    ASSERT_NE(delayed, nullptr);
+    Engine::Animator* animator = delayed->animator.Get();
+    ASSERT_NE(animator, nullptr);
+    Steps(1);
+    EXPECT_FALSE(animator->enabled());
+    world.Advance(LaneGeometry::kFunfairPennantDelay - 0.1f);
+    EXPECT_FALSE(animator->enabled());
+    const float still = animator->transform()->localEulerAngles().z;
+    world.Advance(0.6f);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_NE(animator->transform()->localEulerAngles().z, still);
+}
+
+TEST_F(FunfairTest, TheMirrorOnTheLocalLaneTakesTheScenesReflectionCamera) {
+    GameObject* hubObject = GameObject::Create("GameManager");
+    auto* hub = hubObject->AddComponent<GameManager>();
+    GameObject* mirrorCamera = GameObject::Create("ReflectionCamera");
+    auto* camera = mirrorCamera->AddComponent<Engine::Camera>();
+    mirrorCamera->SetActive(false);
+    hub->ReflectionCamera = mirrorCamera;
+    SetUpLane(Content::Lane::kMapFunfair);
+    auto* mirror = lane->currentMap->GetComponentInChildren<PlanarReflection>(true);
+    ASSERT_NE(mirror, nullptr);
+    EXPECT_EQ(mirror->ReflectionCamera.Get(), camera);
+    EXPECT_TRUE(mirrorCamera->activeSelf());
+    const auto shown = mirror->GetComponent<Engine::Renderer>()->sharedMaterial()->mainTexture();
+    ASSERT_TRUE(mirror->ReflectionRenderTexture);
+    EXPECT_EQ(shown.get(), static_cast<Engine::Texture*>(mirror->ReflectionRenderTexture.get()))
+        << "the strip shows it";
+
+    // An opponent's lane on the same map leaves the camera alone.
+    mirrorCamera->SetActive(false);
+    GameObject* other = Engine::Templates::Instantiate(Content::Lane::kLaneTemplate, {8, 0, 0},
+                                                       Engine::Quaternion::identity());
+    auto opponent = std::make_shared<OnlinePlayer>();
+    opponent->ball = BuildBall();
+    LaneSettings settings;
+    settings.player = opponent;
+    settings.maps = {{Content::Lane::kMapFunfair}};
+    settings.isPlayerLane = false;
+    other->GetComponent<::Lane>()->Init(settings, nullptr, nullptr);
+    auto* theirs =
+        other->GetComponent<::Lane>()->currentMap->GetComponentInChildren<PlanarReflection>(true);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_FALSE(theirs->ReflectionCamera);
+    EXPECT_FALSE(mirrorCamera->activeSelf());
+
+    // The next map of the local lane rises before the mirror's map goes: the camera stays on
+    // for the new mirror, and goes off with the last one.
+    mirrorCamera->SetActive(true);
+    lane->MapTransition({Content::Lane::kMapFunfair}, 0.5f);
+    Steps(60);
+    EXPECT_TRUE(mirrorCamera->activeSelf());
+    lane->MapTransition({Content::Lane::kMapClassic}, 0.5f);
+    Steps(60);
+    EXPECT_FALSE(mirrorCamera->activeSelf());
 }
 
 }  // namespace

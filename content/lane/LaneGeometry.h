@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 namespace Content::Lane {
 
 // The lane's measures and physical values (README.md beside this file says why). Units:
@@ -35,6 +37,24 @@ struct LaneGeometry {
     static constexpr float kCatchBehindZ = 86.0f;
     static constexpr float kCatchBelowY = -8.0f;
     static constexpr float kCatchSideX = 3.9f;  // lanes stand 8 apart
+
+    // ---- Map_Funfair ----
+    static constexpr float kFunfairMirrorStart = 8.0f;
+    static constexpr float kFunfairMirrorEnd = 24.0f;
+    static constexpr Engine::Color kFunfairMirrorTint{0.78f, 0.82f, 0.88f, 1};
+    static constexpr float kFunfairScreenZ = 30.0f;
+    // The shot the camera takes while the player aims (from the lane's origin), for which the
+    // mirror strip's texture is laid out.
+    static constexpr float kAimingCameraHeight = 4.2f;
+    static constexpr float kAimingCameraZ = -7.5f;
+    static constexpr float kAimingCameraPitch = 8.5f;
+    static constexpr float kAimingCameraFov = 60.0f;
+    static constexpr float kFunfairPennantDelay = 1.0f;  // the map's rise into place
+    static constexpr float kFunfairCrateGravity = 2.0f;
+    static constexpr float kFunfairSpinnerZ = 56.0f;
+    static constexpr float kFunfairSpinnerX = -1.6f;  // covers x -2.1 to -1.1
+    static constexpr float kFunfairSpinnerHeight = 1.6f;
+    static constexpr float kFunfairRackKeyZ = 63.0f;
 
     // ---- world ----
     // Earth's gravity at this scale (9.81 m/s2 x 4.59 units/m).

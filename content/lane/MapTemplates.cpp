@@ -1,24 +1,41 @@
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/lane/LaneBuilders.h"
 #include "content/lane/LaneGeometry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CylinderCollider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/AnimationClip.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/match/lane/PinBasketTrigger.h"
 #include "game/match/lane/objects/BallBasketTrigger.h"
+#include "game/match/lane/objects/DisableBallTrigger.h"
 #include "game/match/lane/objects/EffectZone.h"
 #include "game/match/lane/objects/FinishLineTrigger.h"
 #include "game/match/lane/objects/GarbageCollector.h"
+#include "game/match/lane/objects/Gravity.h"
 #include "game/match/lane/objects/LaneGate.h"
+#include "game/match/lane/objects/LaneMiscTrigger.h"
 #include "game/match/lane/objects/Mine.h"
+#include "game/match/lane/objects/RackLock.h"
 #include "game/match/round/Round.h"
+#include "game/match/round/scenery/DelayedAnimation.h"
+#include "game/match/round/scenery/ObjectRotate.h"
+#include "game/match/round/scenery/PlanarReflection.h"
+#include "game/match/round/scenery/RopeController.h"
+#include "game/match/round/scenery/TriggerVideo.h"
 
 namespace Content::Lane {
 
@@ -42,6 +59,13 @@ const Color kTreadmill{0.3f, 0.32f, 0.36f, 1};
 const Color kWater{0.2f, 0.5f, 0.9f, 1};
 const Color kGate{0.55f, 0.3f, 0.95f, 1};
 const Color kMine{0.85f, 0.1f, 0.1f, 1};
+const Color kGantry{0.75f, 0.2f, 0.55f, 1};
+const Color kScreen{0.08f, 0.08f, 0.12f, 1};
+const Color kPicture{0.2f, 0.85f, 0.95f, 1};
+const Color kRope{0.95f, 0.8f, 0.15f, 1};
+const Color kHole{0.02f, 0.02f, 0.03f, 1};
+const Color kCrate{0.6f, 0.38f, 0.18f, 1};
+const Color kSpinner{0.95f, 0.5f, 0.1f, 1};
 
 Transform* Point(const std::string& name, Transform* parent, Vector3 local) {
     GameObject* go = GameObject::Create(name);
@@ -236,6 +260,181 @@ void GiantGate(Transform* root) {
     }
 }
 
+// ---- Map_Funfair ----
+
+// A video screen hung on two ropes from a gantry over the lane: the ball rolling under it
+// goes through its trigger, and it shrinks away. The ropes follow its corners.
+void VideoScreen(Transform* root) {
+    constexpr float kZ = G::kFunfairScreenZ;
+    GameObject* gantry = GameObject::Create("Gantry");
+    gantry->transform()->SetParent(root, false);
+    for (int s = -1; s <= 1; s += 2)
+        Decor(s < 0 ? "GantryPostLeft" : "GantryPostRight", gantry->transform(),
+              {s * 3.2f, 2.6f, kZ}, {0.25f, 5.2f, 0.25f}, kGantry);
+    Decor("GantryBeam", gantry->transform(), {0, 5.3f, kZ}, {6.7f, 0.3f, 0.3f}, kGantry);
+
+    // The trigger reaches down to the lane; the picture hangs above the ball's height.
+    GameObject* screen = Trigger("VideoScreen", root, {0, 1.75f, kZ}, {3.0f, 3.3f, 0.4f});
+    screen->AddComponent<TriggerVideo>();
+    Decor("Frame", screen->transform(), {0, 0.8f, 0}, {2.6f, 1.5f, 0.08f}, kScreen);
+    Decor("Picture", screen->transform(), {0, 0.8f, -0.05f}, {2.3f, 1.25f, 0.02f}, kPicture);
+
+    for (int s = -1; s <= 1; s += 2) {
+        const std::string side = s < 0 ? "Left" : "Right";
+        GameObject* rope = GameObject::Create("Rope" + side);
+        rope->transform()->SetParent(root, false);
+        auto* line = rope->AddComponent<Engine::LineRenderer>();
+        line->startWidth = line->endWidth = 0.09f;
+        line->startColor = line->endColor = kRope;
+        line->SetSharedMaterial(LaneBuilders::Paint(kRope));
+        auto* controller = rope->AddComponent<RopeController>();
+        controller->lineRenderer = line;
+        // From the beam, through a sag, to the screen's top corner.
+        controller->nodes = {Point("Anchor", rope->transform(), {s * 2.1f, 5.15f, kZ}),
+                             Point("Sag", rope->transform(), {s * 1.8f, 4.1f, kZ - 0.05f}),
+                             Point("Corner" + side, screen->transform(), {s * 1.25f, 1.55f, 0})};
+    }
+
+    // A pennant on the beam that starts to swing once the map has risen into place.
+    GameObject* pennant =
+        Decor("Pennant", gantry->transform(), {0, 5.9f, kZ}, {1.2f, 0.7f, 0.05f}, kSpinner);
+    auto clip = std::make_shared<Engine::AnimationClip>("PennantSwing");
+    clip->wrapMode = Engine::WrapMode::Loop;
+    clip->SetCurve("", "localEulerAngles.z", Engine::AnimationCurve({{0, -12}, {1, 12}, {2, -12}}));
+    auto controller = std::make_shared<Engine::AnimatorController>("Pennant");
+    controller->AddState("Swing", clip, true);
+    auto* animator = pennant->AddComponent<Engine::Animator>();
+    animator->SetController(controller);
+    auto* delayed = pennant->AddComponent<DelayedAnimation>();
+    delayed->animator = animator;
+    delayed->delay = G::kFunfairPennantDelay;
+}
+
+// Where on the reflection camera's picture a point of the floor shows its mirror image, for
+// the shot the camera takes while the player aims: the main camera's screen position of the
+// point, upside down (the reflection camera looks up from below the floor). The engine
+// samples textures by mesh coordinates only, so the strip's mesh carries these.
+Engine::Vector2 MirrorUv(Vector3 point, float aspect) {
+    const Engine::Quaternion turn = Engine::Quaternion::Euler(G::kAimingCameraPitch, 0, 0);
+    const Vector3 d = point - Vector3(0, G::kAimingCameraHeight, G::kAimingCameraZ);
+    const float x = Vector3::Dot(d, turn * Vector3::right());
+    const float y = Vector3::Dot(d, turn * Vector3::up());
+    const float z = std::fmax(0.1f, Vector3::Dot(d, turn * Vector3::forward()));
+    const float t = std::tan(G::kAimingCameraFov / 2 * Engine::Mathf::Deg2Rad);
+    const float sx = 0.5f + 0.5f * x / (z * t * aspect);
+    const float sy = 0.5f + 0.5f * y / (z * t);
+    return {Engine::Mathf::Clamp01(sx), Engine::Mathf::Clamp01(1 - sy)};
+}
+
+// A flat grid over the strip, fine enough that the texture follows the perspective.
+std::shared_ptr<Engine::Mesh> MirrorMesh(float halfWidth, float z0, float z1, float height) {
+    constexpr int kAcross = 6, kAlong = 32;
+    const float screenW = static_cast<float>(Engine::Screen::width());
+    const float screenH = static_cast<float>(Engine::Screen::height());
+    const float aspect = screenW > 0 && screenH > 0 ? screenW / screenH : 9.0f / 16.0f;
+    std::vector<Vector3> vertices, normals;
+    std::vector<Engine::Vector2> uv;
+    for (int j = 0; j <= kAlong; ++j)
+        for (int i = 0; i <= kAcross; ++i) {
+            const Vector3 p(-halfWidth + 2 * halfWidth * static_cast<float>(i) / kAcross, height,
+                            z0 + (z1 - z0) * static_cast<float>(j) / kAlong);
+            vertices.push_back(p);
+            normals.push_back(Vector3::up());
+            uv.push_back(MirrorUv(p, aspect));
+        }
+    std::vector<int> triangles;
+    for (int j = 0; j < kAlong; ++j)
+        for (int i = 0; i < kAcross; ++i) {
+            const int a = j * (kAcross + 1) + i;
+            const int b = a + kAcross + 1;
+            triangles.insert(triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    auto mesh = std::make_shared<Engine::Mesh>("MirrorStrip");
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(std::move(triangles));
+    return mesh;
+}
+
+// A polished strip on the approach that mirrors the local player's view. The lane under it
+// and the strip itself are left out of the reflection camera's picture.
+void MirrorStrip(Transform* root) {
+    GameObject* strip = GameObject::Create("MirrorStrip");
+    strip->layer = LaneBuilders::kUnreflectedLayer;
+    strip->transform()->SetParent(root, false);
+    strip->AddComponent<Engine::MeshFilter>()->sharedMesh =
+        MirrorMesh(G::kLaneHalfWidth - 0.1f, G::kFunfairMirrorStart, G::kFunfairMirrorEnd, 0.008f);
+    // Polished steel; on the local player's lane the reflection takes its texture.
+    auto look = std::make_shared<Engine::Material>("Unlit");
+    look->SetColor(G::kFunfairMirrorTint);
+    strip->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(look);
+    strip->AddComponent<PlanarReflection>();
+    // The lane's own build: seen from below, any of it would cover what the strip mirrors.
+    for (const char* part : {"LaneApproach", "GutterLeftApproach", "GutterRightApproach",
+                             "LaneDeck", "GutterLeftDeck", "GutterRightDeck", "WallLeft",
+                             "WallRight", "KickbackLeft", "KickbackRight", "Pit", "Cushion"})
+        if (Transform* t = root->Find(part))
+            t->gameObject()->layer = LaneBuilders::kUnreflectedLayer;
+}
+
+// A trapdoor at the lane's right edge: a ball rolling into it is out of play until the
+// next phase.
+void Trapdoor(Transform* root) {
+    GameObject* hole =
+        Trigger("Trapdoor", root, {G::kLaneHalfWidth - 0.5f, 0.2f, 36}, {0.9f, 0.3f, 1.6f});
+    hole->AddComponent<DisableBallTrigger>();
+    Decor("Hole", hole->transform(), {0, -0.19f, 0}, {0.9f, 0.01f, 1.6f}, kHole);
+}
+
+// A heavy crate beside the middle of the lane: twice the world's pull keeps it on the lane
+// when the ball shoves it.
+void Crate(Transform* root) {
+    static const auto wood = LaneBuilders::Surface("Crate", 0.5f, 0.1f);
+    GameObject* crate = LaneBuilders::Block("Crate", root, {-1.4f, 0.45f, 42}, {0.9f, 0.9f, 0.9f},
+                                            "Untagged", wood, kCrate);
+    auto* body = crate->AddComponent<Engine::Rigidbody>();
+    body->SetMass(4);
+    crate->AddComponent<Gravity>()->gravityForce = G::kFunfairCrateGravity;
+}
+
+// A paddle wheel over the lane's left side spinning about the lane's cross axis until the
+// first thing hits it; a throw into the pocket passes beside it.
+void Spinner(Transform* root) {
+    static const auto paddle = LaneBuilders::Surface("Paddle", 0.2f, 0.4f);
+    GameObject* hub = GameObject::Create("Spinner");
+    hub->transform()->SetParent(root, false);
+    hub->transform()->SetLocalPosition(
+        {G::kFunfairSpinnerX, G::kFunfairSpinnerHeight, G::kFunfairSpinnerZ});
+    auto* body = hub->AddComponent<Engine::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetUseGravity(false);
+    LaneBuilders::Block("PaddleUp", hub->transform(), Vector3::zero(), {1.0f, 2.4f, 0.25f},
+                        "Untagged", paddle, kSpinner);
+    LaneBuilders::Block("PaddleAcross", hub->transform(), Vector3::zero(), {1.0f, 0.25f, 2.4f},
+                        "Untagged", paddle, kSpinner);
+    auto* spin = hub->AddComponent<ObjectRotate>();
+    spin->rigidBody = body;
+    spin->isRotating = true;
+}
+
+// The rack stands locked until the ball crosses the key behind the spinner.
+void RackKey(Transform* root) {
+    GameObject* key = Trigger("RackKey", root, {0, 0.8f, G::kFunfairRackKeyZ},
+                              {2 * G::kLaneHalfWidth - 0.1f, 1.5f, 0.5f});
+    key->AddComponent<LaneMiscTrigger>();
+    key->AddComponent<RackLock>();
+}
+
+void Funfair(Transform* root) {
+    VideoScreen(root);
+    MirrorStrip(root);
+    Trapdoor(root);
+    Crate(root);
+    Spinner(root);
+    RackKey(root);
+}
+
 }  // namespace
 
 GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
@@ -343,6 +542,7 @@ GameObject* LaneBuilders::BuildMap(const MapShape& shape) {
     if (shape.hoop) Hoop(r);
     if (shape.waterway) Waterway(r);
     if (shape.giantGate) GiantGate(r);
+    if (shape.funfair) Funfair(r);
     ThrowEnd(r, approachHalf, shape.specialFinishLine);
     if (shape.sticky)
         for (const char* surface : {"LaneApproach", "RampUp", "RampTop", "RampDown"})

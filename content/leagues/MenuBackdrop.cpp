@@ -18,6 +18,7 @@
 #include "game/match/round/ThrowBar.h"
 #include "game/match/round/scenery/EndlessBackground.h"
 #include "game/match/round/scenery/MaterialRandomColor.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 #include "game/match/round/scenery/Shake.h"
 
 namespace Content::Leagues {
@@ -160,6 +161,12 @@ GameObject* BuildReflectionCamera() {
     GameObject* go = GameObject::Create("ReflectionCamera");
     auto* camera = go->AddComponent<Engine::Camera>();
     camera->depth = -1;
+    // Mirrored, the sky lies below the floor: a darker blue reads as a polished surface.
+    camera->clearFlags = Engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0.12f, 0.16f, 0.3f, 1);
+    // Seen from below the floor it mirrors, the floor would hide the whole scene.
+    const int unreflected = Engine::LayerMask::NameToLayer(PlanarReflection::kUnreflectedLayerName);
+    if (unreflected >= 0) camera->cullingMask.value = ~(1 << unreflected);
     go->SetActive(false);
     return go;
 }

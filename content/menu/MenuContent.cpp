@@ -393,12 +393,29 @@ void BuildDailyRewards(DailyRewards* daily, Transform* root) {
     daily->extraRewardPanel = Hidden(extra->gameObject());
 }
 
-void BuildSettings(SettingsUI* settings, Transform* root) {
-    RectTransform* panel = Box("Settings", root, {860, 900}, {0, 150}, kPanel, kRoundedSprite);
+void BuildSettings(SettingsUI* settings, MobileKeyboard* keyboard, GameManager* hub,
+                   Transform* root) {
+    RectTransform* panel = Box("Settings", root, {860, 1240}, {0, 150}, kPanel, kRoundedSprite);
     settings->settingsPanel = Hidden(panel->gameObject());
     Scrim(panel->gameObject());
-    Text("Title", Holder("TitleWrap", panel->transform(), {800, 110}, {0, 350})->transform(),
+    Text("Title", Holder("TitleWrap", panel->transform(), {800, 110}, {0, 500})->transform(),
          "SETTINGS", 64, true);
+
+    // The player's name, kept up to date by the keyboard, and the way to change it.
+    RectTransform* nameRow =
+        Box("Name", panel->transform(), {760, 130}, {0, 340}, kPanelDark, kRoundedSprite);
+    Label* name =
+        Text("Text", Holder("NameWrap", nameRow->transform(), {420, 110}, {-150, 0})->transform(),
+             "", 48, true);
+    name->alignment = Label::Alignment::MiddleLeft;
+    Button* rename = TextButton("RenameButton", nameRow->transform(), "RENAME", {260, 100},
+                                {230, 0}, kAccent, 40);
+    if (keyboard) {
+        keyboard->inputField = name;
+        rename->onClick.AddListener(
+            Engine::Delegate<void()>::Bind(keyboard, &MobileKeyboard::ShowKeyboard));
+    }
+
     Engine::Ref<SettingsUI> self(settings);
     const char* names[2] = {"Sound", "Vibrations"};
     for (int i = 0; i < 2; ++i) {
@@ -429,8 +446,14 @@ void BuildSettings(SettingsUI* settings, Transform* root) {
                                  {0, -170}, kPanelDark, 44);
     privacy->onClick.AddListener(
         Engine::Delegate<void()>::Bind(settings, &SettingsUI::ShowGDPRSettings));
+    // The players' chat group: the hub opens the invite link of the build settings.
+    Button* community = TextButton("CommunityButton", panel->transform(), "JOIN THE COMMUNITY",
+                                   {560, 120}, {0, -320}, kPanelDark, 40);
+    if (hub)
+        community->onClick.AddListener(
+            Engine::Delegate<void()>::Bind(hub, &GameManager::OpenDiscord));
     Button* close =
-        TextButton("CloseButton", panel->transform(), "CLOSE", {400, 110}, {0, -340}, kAccent, 44);
+        TextButton("CloseButton", panel->transform(), "CLOSE", {400, 110}, {0, -480}, kAccent, 44);
     close->onClick.AddListener(Call([self] {
         if (self) self->Show(false);
     }));
@@ -627,7 +650,7 @@ void BuildMenu(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transfor
     BuildTabBar(tabs, menu);
 }
 
-void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Transform* root) {
+void BuildMenuServices(GameManager* hub, GameUIManager* ui, GameObject* canvas, Transform* root) {
     auto* bags = GameObject::Create("LootBoxManager")->AddComponent<LootBoxManager>();
     bags->uiManager = ui;
     BuildLootBoxScreens(bags, root);
@@ -656,7 +679,7 @@ void BuildMenuServices(GameManager*, GameUIManager* ui, GameObject* canvas, Tran
     }
 
     auto* settings = canvas->AddComponent<SettingsUI>();
-    BuildSettings(settings, root);
+    BuildSettings(settings, canvas->GetComponent<MobileKeyboard>(), hub, root);
     if (Transform* home = root->Find("Menu/Home")) {
         Button* open =
             ImageButton("SettingsButton", home, {110, 110}, {470, 690}, kPanel, kCircleSprite);

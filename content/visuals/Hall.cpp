@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/match/round/scenery/PlanarReflection.h"
 
 namespace Content::Visuals {
 
@@ -76,6 +77,12 @@ GameObject* BuildHall(GameObject* hud) {
     // Behind the pits, up past every shot's view.
     Slab("BackWall", t, {kLeft, kDeepFloor - 1, kBackWallZ},
          {kRight, kBackWallHeight, kBackWallZ + 1}, kBackWall);
+    // A lane's mirror is drawn by a camera below the floor: seen from there the floors would
+    // hide everything it mirrors.
+    const int unreflected = Engine::LayerMask::NameToLayer(PlanarReflection::kUnreflectedLayerName);
+    if (unreflected >= 0)
+        for (const char* floor : {"Floor", "ApproachDeck", "SideDeck"})
+            t->Find(floor)->gameObject()->layer = unreflected;
     return hall;
 }
 

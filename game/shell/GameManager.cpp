@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/shell/IInputTrail.h"
 #include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
@@ -13,6 +12,7 @@
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/IInputTrail.h"
 #include "game/shell/LeagueRemoteConfig.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenuUI.h"
@@ -178,7 +178,12 @@ void GameManager::PressPlayButton() {
 }
 
 void GameManager::OpenDiscord() {
-    Engine::Application::OpenURL(GameBuildSettings::Get().discordInviteUrl);
+    const std::string& link = GameBuildSettings::Get().discordInviteUrl;
+    if (link.empty()) {
+        Engine::Debug::LogWarning("GameManager: no chat-group invite link in the build settings");
+        return;
+    }
+    Engine::Application::OpenURL(link);
 }
 
 void GameManager::SetPlayerInstances(Ball* ball) {

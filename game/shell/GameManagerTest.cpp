@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/match/modes/PvpDuelController.h"
@@ -396,6 +398,57 @@ TEST_F(ReplayTest, OnThisPlatformTheGamesCallsLeaveNoTrace) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(world.dataPath())) {
         const std::string name = entry.path().filename().string();
         EXPECT_EQ(name.find("replay"), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The chat-group button opens the link of the build settings; a build without one says so
+// and opens nothing.
+class GameManagerChatGroupTest : public ShellTesting::ShellTest {
+protected:
+    GameManagerChatGroupTest() : oldRoot(Engine::Resources::root()) {
+        Engine::Resources::SetRoot(dir.path());
+    }
+    ~GameManagerChatGroupTest() override {
+        Engine::Resources::SetRoot(oldRoot);
+        GameBuildSettings::Reload();
+    }
+    bool LoggedStart(const std::string& prefix) const {
+        for (const auto& line : log->lines)
+            if (line.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    Engine::Testing::TempDir dir;
+    std::string oldRoot;
+};
+
+TEST_F(GameManagerChatGroupTest, OpenDiscordOpensTheBuildSettingsLinkOrNothing) {
+    struct Case {
+        const char* json;
+        const char* opened;  // nullptr: nothing opened
+    };
+    const Case cases[] = {
+        {R"({"discordInviteUrl": "https://chat.example.test/join"})",
+         "Application.OpenURL: https://chat.example.test/join"},
+        {R"({"discordInviteUrl": ""})", nullptr},
+        {R"({})", nullptr},
+    };
+    auto* hub = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::ofstream(std::filesystem::path(dir.path()) / "GameBuildSettings.json") << c.json;
+        GameBuildSettings::Reload();
+        log->lines.clear();
+        hub->OpenDiscord();
+        if (c.opened) {
+            EXPECT_TRUE(Logged(c.opened));
+        } else {
+            EXPECT_FALSE(LoggedStart("Application.OpenURL:"));
+            EXPECT_TRUE(Logged("GameManager: no chat-group invite link in the build settings"));
+        }
     }
 }
 

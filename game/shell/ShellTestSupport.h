@@ -16,6 +16,7 @@
 #include "engine/storage/TypeRegistry.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/TweenHooks.h"
+#include "game/match/round/CameraMovement.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LeagueRemoteConfig.h"
@@ -42,6 +43,20 @@ public:
     }
     std::vector<std::string> lines;
     std::vector<std::string> errors;
+};
+
+// Records the shots asked for instead of moving a camera.
+class CameraRecorder : public CameraMovement {
+public:
+    struct Move {
+        TargetPreset preset;
+        float duration;
+        bool laneDelta;
+    };
+    std::vector<Move> moves;
+    void MoveToTarget(TargetPreset preset, float duration, bool laneDelta) override {
+        moves.push_back({preset, duration, laneDelta});
+    }
 };
 
 class ShellTest : public ::testing::Test {

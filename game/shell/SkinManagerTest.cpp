@@ -213,14 +213,7 @@ TEST_F(SkinManagerTest, AvatarIndexesFoldTheBodyIntoOneHalf) {
     EXPECT_FALSE(skins->TryGetAvatarIndexes(0, face, hair, male));
 }
 
-// Records the shots asked for instead of moving a camera.
-class CameraRecorder : public CameraMovement {
-public:
-    std::vector<std::pair<TargetPreset, float>> moves;
-    void MoveToTarget(TargetPreset preset, float duration, bool) override {
-        moves.push_back({preset, duration});
-    }
-};
+using ShellTesting::CameraRecorder;
 
 TEST_F(SkinManagerTest, CharacterCreationMarksTheChoicesAndItsConfirmActionCanBeReplaced) {
     auto* camera = GameObject::Create("Camera")->AddComponent<CameraRecorder>();
@@ -248,8 +241,8 @@ TEST_F(SkinManagerTest, CharacterCreationMarksTheChoicesAndItsConfirmActionCanBe
     Build();
     creation->Show(true);
     ASSERT_FALSE(camera->moves.empty());
-    EXPECT_EQ(camera->moves.back().first, TargetPreset::CharacterCreation);
-    EXPECT_FLOAT_EQ(camera->moves.back().second, 0.5f);
+    EXPECT_EQ(camera->moves.back().preset, TargetPreset::CharacterCreation);
+    EXPECT_FLOAT_EQ(camera->moves.back().duration, 0.5f);
     const auto marked = [](const Engine::Ref<GameObject>& b, int child) {
         return b->transform()->GetChild(child)->gameObject()->activeSelf();
     };
@@ -267,16 +260,16 @@ TEST_F(SkinManagerTest, CharacterCreationMarksTheChoicesAndItsConfirmActionCanBe
 
     // The default confirmation travels back to the menu and closes the screen.
     creation->confirmButton->onClick.Invoke();
-    EXPECT_EQ(camera->moves.back().first, TargetPreset::MainMenu);
-    EXPECT_FLOAT_EQ(camera->moves.back().second, 0.5f);
+    EXPECT_EQ(camera->moves.back().preset, TargetPreset::MainMenu);
+    EXPECT_FLOAT_EQ(camera->moves.back().duration, 0.5f);
     EXPECT_FALSE(screen->activeSelf());
 
     int confirmed = 0;
     creation->SetConfirmAction([&] { ++confirmed; });
     creation->confirmButton->onClick.Invoke();
     EXPECT_EQ(confirmed, 1);
-    EXPECT_EQ(camera->moves.back().first, TargetPreset::MainMenu);
-    EXPECT_FLOAT_EQ(camera->moves.back().second, 0) << "at once before the hub's action";
+    EXPECT_EQ(camera->moves.back().preset, TargetPreset::MainMenu);
+    EXPECT_FLOAT_EQ(camera->moves.back().duration, 0) << "at once before the hub's action";
 }
 
 }  // namespace

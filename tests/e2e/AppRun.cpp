@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,15 @@ std::vector<std::string> AutoplayArguments(const std::string& dataDir, long long
         args.push_back(std::to_string(seed));
     }
     return args;
+}
+
+void AllowDisplayLeaks() {
+#if defined(__SANITIZE_ADDRESS__)
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS",
+             ((asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(),
+             1);
+#endif
 }
 
 bool SaveCompletedGames(const std::string& dataDir, int games) {

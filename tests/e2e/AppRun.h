@@ -45,6 +45,10 @@ private:
     int exitCode_ = -1;
 };
 
+// For a run in a window: the display's system libraries (the session bus SDL opens) keep
+// blocks to the end that are not ours, so a sanitized build stops checking leaks for the
+// children started after this; leaks stay checked in every headless run.
+void AllowDisplayLeaks();
 // How often `needle` stands in `text`.
 size_t CountIn(const std::string& text, const std::string& needle);
 // The arguments of a headless run played by the autoplay on the virtual clock, stopped at

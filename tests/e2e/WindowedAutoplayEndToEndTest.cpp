@@ -38,14 +38,7 @@ TEST(WindowedAutoplayEndToEndTest, OneCompletedGameReachesTheEndScreenPastEveryI
             steps.push_back({"autoplay closes the interstitial back to the menu", kClosed});
         steps.push_back(s);
     }
-#if defined(__SANITIZE_ADDRESS__)
-    // In a window the display's system libraries (the session bus SDL opens) keep blocks to
-    // the end that are not ours; leaks stay checked in every headless run.
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    ::setenv("ASAN_OPTIONS",
-             ((asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(),
-             1);
-#endif
+    AllowDisplayLeaks();
     AppRun run(BOWLING_APP_PATH,
                {"--autoplay", "--fast", "--frames", std::to_string(kFrameCap), "--data-dir",
                 data.path(), "--content", BOWLING_CONTENT_PATH},

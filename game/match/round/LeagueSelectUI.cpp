@@ -208,6 +208,11 @@ void LeagueSelectUI::FillMaps(LeagueSelectItemUI& card, const LeagueItem& league
 }
 
 void LeagueSelectUI::Play(int rank) {
+    if (played_) {
+        Engine::Debug::Log("LeagueSelectUI: the match is already starting; the press is ignored");
+        return;
+    }
+    played_ = true;
     Engine::Ref<LeagueSelectUI> self(this);
     ActionScheduler::DelayedCall(kHideDelay, gameObject(), [self] {
         if (self) self->Show(false);

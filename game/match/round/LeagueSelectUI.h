@@ -70,4 +70,8 @@ private:
     void Play(int rank);
     LeagueManager* Leagues();
     int SelectedIndex();
+
+    // The screen stays up for a moment after a card's play button is pressed: every press
+    // after the first is ignored, so the league is selected and the match asked for once.
+    bool played_ = false;
 };

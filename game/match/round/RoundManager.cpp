@@ -94,7 +94,17 @@ int RoundManager::SelectedLeagueDifficulty() const {
 
 // ---- start of a match ----
 
+bool RoundManager::RefuseSecondStart() const {
+    if (!matchStarting_) return false;
+    Engine::Debug::Log("RoundManager: a match is already under way; the second start is ignored");
+    return true;
+}
+
 void RoundManager::TransitionToGame(bool classicMode, int aiDifficultyLevel) {
+    // A second press of a play button before the wipe covers the menu would schedule a
+    // second lobby, a second map pick and a second row of lanes.
+    if (RefuseSecondStart()) return;
+    matchStarting_ = true;
     Engine::Debug::Log(std::string("RoundManager: TransitionToGame(") +
                        (classicMode ? "True" : "False") + ", " + std::to_string(aiDifficultyLevel) +
                        ")");
@@ -117,12 +127,14 @@ void RoundManager::TransitionToGame(bool classicMode, int aiDifficultyLevel) {
 
 void RoundManager::TransitionToTournamentGame(int aiDifficultyLevel,
                                               PackList tournamentAuthorizedMapPacks) {
+    if (RefuseSecondStart()) return;
     isTournamentMode = true;
     authorizedMapPacks = std::move(tournamentAuthorizedMapPacks);
     TransitionToGame(false, aiDifficultyLevel);
 }
 
 void RoundManager::TransitionToDuel(float matchmakingDuration) {
+    if (RefuseSecondStart()) return;
     isDuelMode = true;
     findingPlayerDuration = matchmakingDuration;
     numberOfPlayers = 2;

@@ -169,6 +169,8 @@ private:
     };
 
     void FindCollaborators();
+    // Logs and answers true when a match has already been asked for.
+    bool RefuseSecondStart() const;
     void StartMatchmakingStep(int aiDifficultyLevel);
     void MapStep();
     void UseClassicMap();
@@ -204,6 +206,8 @@ private:
 
     bool laneTemplateWarned_ = false;
     bool waitingForWipe_ = false;
+    // A match has been asked for: the one this manager runs in its life.
+    bool matchStarting_ = false;
     float waitingForWipeSince_ = 0;
     bool phaseRunning_ = false;
     std::vector<TurnWatch> turns_;

@@ -92,6 +92,35 @@ TEST_F(RoundManagerTest, ALeagueMatchFollowsItsTimetableFromThePlayButton) {
     EXPECT_EQ(scene.picker->onAllSkillsPicked.Count(), 0u);
 }
 
+// Two quick presses (in one frame, then 0.3 s apart) or a duel asked for during a league
+// start: one lobby, one pick, one row of nine lanes, one game start.
+TEST_F(RoundManagerTest, ASecondStartWhileAMatchIsUnderWayIsRefused) {
+    Build(3, 150);
+    RoundManager* round = scene.round;
+    round->TransitionToGame(false, -1);
+    round->TransitionToGame(false, -1);
+    world.Advance(0.3f);
+    round->TransitionToGame(false, -1);
+    round->TransitionToDuel(4);
+    round->TransitionToTournamentGame(-1, {});
+    EXPECT_FALSE(round->isDuelMode);
+    EXPECT_FALSE(round->isTournamentMode);
+    EXPECT_EQ(round->numberOfPlayers, 9);
+    const float lanesAt = TimeUntil([&] { return !round->lanes.empty(); });
+    EXPECT_GT(lanesAt, 0);
+    world.Advance(3);
+    EXPECT_EQ(round->lanes.size(), 9u);
+    EXPECT_EQ(scene.multiplayer->GetPlayers().size(), 9u);
+    const auto names = facade.Names();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.rfind("OnGameStarted(", 0) == 0; }),
+              1);
+    int starts = 0;
+    for (const auto& line : log->lines)
+        starts += line.rfind("RoundManager: TransitionToGame(", 0) == 0;
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(RoundManagerTest, AWholeLeagueMatchRunsHeadlessWithScriptedLanes) {
     // Per phase, participant k knocks these pins: the local player most, then 8, 7, ... so
     // the eliminations are 1, 2, 3 after phase 1 and 4, 5, 6 after phase 2.

@@ -439,7 +439,8 @@ void LootBoxManager::HideLootBoxUI() {
 void LootBoxManager::Reset() {
     HideLootBoxUI();
     SetActive(lootBagOpenUI, false);
-    MoveCamera(TargetPreset::MainMenu);
+    // Back on the menu's shot of the player's own lane.
+    MoveCamera(TargetPreset::MainMenu, true);
 }
 
 void LootBoxManager::ButtonBonusRV() {
@@ -463,10 +464,10 @@ void LootBoxManager::ButtonBonusRV() {
         kBonusPlacement);
 }
 
-void LootBoxManager::MoveCamera(TargetPreset preset) {
+void LootBoxManager::MoveCamera(TargetPreset preset, bool laneDelta) {
     GameManager* hub = GameManager::Instance();
     if (hub && hub->cameraMovement)
-        hub->cameraMovement->MoveToTarget(preset, 0);
+        hub->cameraMovement->MoveToTarget(preset, 0, laneDelta);
     else
         Engine::Debug::LogWarning("LootBoxManager: no camera to move to " +
                                   Engine::EnumToString(preset));

@@ -130,7 +130,7 @@ private:
     void Show3DOpening();
     void ShowPrize(const std::shared_ptr<const Item>& item, bool fromOpening);
     void FinishReel();
-    void MoveCamera(TargetPreset preset);
+    void MoveCamera(TargetPreset preset, bool laneDelta = false);
     Inventory* InventoryService() const;
     PlayerInfos* Infos() const;
     GameUIManager* Ui() const;

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/economy/EconomyTestSupport.h"
 #include "game/shell/economy/LootBoxManager.h"
 
@@ -343,6 +344,25 @@ TEST_F(LootBoxManagerTest, ShopBagsRetitleTheOpenScreenAndResetHidesEverything) 
                         Active(manager->alreadyOwnedNotif), Active(manager->lootBoxScrollRect),
                         Active(manager->lootBagOpenUI)})
         EXPECT_FALSE(active);
+}
+
+// The 3D opening cuts to the bag's shot; the reset cuts back to the menu's shot of the
+// player's own lane (the lane offset added), not to the first lane's.
+TEST_F(LootBoxManagerTest, TheOpeningCutsToTheBagAndTheResetCutsBackToTheMenuOnTheOwnLane) {
+    auto* hub = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    auto* camera = GameObject::Create("Camera")->AddComponent<ShellTesting::CameraRecorder>();
+    hub->cameraMovement = camera;
+    MonetizationRemoteConfig::config->lootbag3d = true;
+    manager->OpenLootBoxSequence(BagOf({balls[2]}), false, true, false);
+    ASSERT_EQ(camera->moves.size(), 1u);
+    EXPECT_EQ(camera->moves[0].preset, TargetPreset::LootboxOpening);
+    EXPECT_FLOAT_EQ(camera->moves[0].duration, 0);
+
+    manager->Reset();
+    ASSERT_EQ(camera->moves.size(), 2u);
+    EXPECT_EQ(camera->moves[1].preset, TargetPreset::MainMenu);
+    EXPECT_FLOAT_EQ(camera->moves[1].duration, 0);
+    EXPECT_TRUE(camera->moves[1].laneDelta);
 }
 
 }  // namespace

@@ -25,18 +25,7 @@ namespace {
 
 using Engine::GameObject;
 
-// Records the shots asked for instead of moving a camera.
-class CameraRecorder : public CameraMovement {
-public:
-    struct Move {
-        TargetPreset preset;
-        float duration;
-    };
-    std::vector<Move> moves;
-    void MoveToTarget(TargetPreset preset, float duration, bool) override {
-        moves.push_back({preset, duration});
-    }
-};
+using ShellTesting::CameraRecorder;
 
 class TabBarTest : public ShellTesting::ShellTest {
 protected:

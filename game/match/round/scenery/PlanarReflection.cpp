@@ -1,10 +1,13 @@
 #include "game/match/round/scenery/PlanarReflection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "game/shell/GameManager.h"
 
 void PlanarReflection::InitCamera() {
@@ -18,6 +21,13 @@ void PlanarReflection::InitCamera() {
     }
     // The hub keeps it off until a mirroring floor needs it.
     camera->SetActive(true);
+    // The floor shows what the camera draws; a floor on another lane keeps its own look.
+    if (!ReflectionRenderTexture) {
+        const int side = std::max(1, ReflectionResloution);
+        ReflectionRenderTexture = std::make_shared<Engine::RenderTexture>(side, side);
+    }
+    if (auto* renderer = GetComponent<Engine::Renderer>())
+        if (auto material = renderer->material()) material->SetMainTexture(ReflectionRenderTexture);
 }
 
 void PlanarReflection::LateUpdate() {
@@ -46,4 +56,12 @@ void PlanarReflection::LateUpdate() {
         ReflectionRenderTexture->SetSize(w, h);
     }
     mirror->targetTexture = ReflectionRenderTexture;
+}
+
+void PlanarReflection::OnDestroy() {
+    Engine::Camera* mirror = ReflectionCamera.Get();
+    if (!mirror) return;
+    for (PlanarReflection* other : Engine::FindObjectsByType<PlanarReflection>(true))
+        if (other != this && other->ReflectionCamera.Get() == mirror) return;
+    mirror->gameObject()->SetActive(false);
 }

@@ -16,6 +16,9 @@ class RenderTexture;
 // `ReflectionResloution` pixels on one side.
 class PlanarReflection : public Engine::Component {
 public:
+    // The layer of what the reflection camera leaves out: the floor under the mirror.
+    static constexpr const char* kUnreflectedLayerName = "Unreflected";
+
     Engine::Vector2 Resolution;  // the main camera's pixel size
     std::shared_ptr<Engine::RenderTexture> ReflectionRenderTexture;
     Engine::Ref<Engine::Camera> ReflectionCamera;
@@ -25,4 +28,6 @@ public:
     // map holding this component on the local player's lane.
     void InitCamera();
     void LateUpdate() override;
+    // The last floor showing the camera's picture switches it back off.
+    void OnDestroy() override;
 };
