@@ -3,7 +3,11 @@
 // they choose.
 #include <gtest/gtest.h>
 
+// GCC 12 warns inside <regex> itself under -O1 with the sanitizers (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <string>
 #include <vector>
