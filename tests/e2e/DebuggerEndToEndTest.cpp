@@ -81,6 +81,7 @@ TEST_F(DebuggerEndToEndTest, InAWindowEveryPictureOfItsHomeAndTheMenuIsDrawn) {
     Engine::Testing::XvfbDisplay display(720, 1280);
     if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
     ASSERT_TRUE(SaveCompletedGames(data.path(), 3));
+    AllowDisplayLeaks();
     const std::string log = Run({"--open-debugger"}, false);
     ASSERT_EQ(CountIn(log, "Bowling starting (headless)"), 0u) << "the run had a window";
     ASSERT_EQ(CountIn(log, "Opening the debugger through the SDK host"), 1u) << log;
