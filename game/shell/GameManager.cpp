@@ -2,8 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/shell/IInputTrail.h"
-#include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/RoundManager.h"
@@ -13,6 +11,7 @@
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/IInputTrail.h"
 #include "game/shell/LeagueRemoteConfig.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainMenuUI.h"
@@ -170,8 +169,13 @@ void GameManager::LoadTutorial() {
     if (tutorialManager) tutorialManager->TransitionToGame();
 }
 
+std::function<bool()>& GameManager::playButtonTakeOver() {
+    static std::function<bool()> takeOver;
+    return takeOver;
+}
+
 void GameManager::PressPlayButton() {
-    if (PvpDuelController::TryStartFromPlayButton()) return;
+    if (const auto& takeOver = playButtonTakeOver(); takeOver && takeOver()) return;
     if (mainMenuUI) mainMenuUI->Show(false);
     if (leagueSelectUI) leagueSelectUI->Show(true);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayMenuClicButtonSound();
@@ -188,10 +192,6 @@ void GameManager::SetPlayerInstances(Ball* ball) {
         trail->SetPlayerBall(ball);
     else
         Engine::Debug::LogWarning("GameManager: no finger trail to follow the player's ball");
-}
-
-void GameManager::DebugInputAction() {
-    if (cameraMovement) cameraMovement->Shake(0.2f, 0.5f);
 }
 
 // Nothing in the game pauses through the hub; both keep the game running.
