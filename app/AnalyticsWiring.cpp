@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "sdk/analytics/ads/AdClosedEventAnalyticsInfo.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
@@ -25,6 +26,14 @@
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/analytics/providerpages/ProviderDebugPages.h"
+#include "engine/core/LoadStages.h"
+#include "sdk/analytics/hub/AnalyticsSettings.h"
+#include "sdk/analytics/hub/IntegrationCheckMessage.h"
+#include "sdk/analytics/providers/AnalyticsPrivacyLinks.h"
+#include "sdk/analytics/providers/GameAnalyticsIntegrationCheck.h"
+#include "sdk/analytics/qel/ZantryAnalyticsIntegrationCheck.h"
+#include "sdk/analytics/qel/ZantryAnalyticsPrivacy.h"
+#include "sdk/core/diagnostics/ZantryMoxelLogger.h"
 
 namespace App {
 
@@ -50,11 +59,14 @@ void BindAnalyticsParts() {
     Attribution::RegisterAttributionRecordTypes();
     host.initCampaignAttribution = [] {
         Attribution::CampaignAttributionFacade facade;
+        // Read or defaulted: a configuration without these records is the normal case.
         facade.readSegmentationConfig = [] {
-            return Record<Attribution::CampaignSegmentationConfig>();
+            return std::optional(
+                ZantryMoxel::GetItemOrDefault<Attribution::CampaignSegmentationConfig>());
         };
         facade.readAdsSegmentationConfig = [] {
-            return Record<Attribution::Ads::AdsCampaignSegmentationConfig>();
+            return std::optional(
+                ZantryMoxel::GetItemOrDefault<Attribution::Ads::AdsCampaignSegmentationConfig>());
         };
         facade.trackCustomEvent = [](const std::string& name,
                                      const Zantry::Moxel::EventContextProperties& context) {
@@ -146,6 +158,32 @@ void RegisterAnalyticsProviders() {
     tiktok.includesAdMob = included(Zantry::Moxel::Internal::Ads::MediationType::AdMob);
     Analytics::TikTokAnalyticsProvider::Register(tiktok);
     Analytics::TikTokDebuggerScreen::SetSources(tiktok);
+
+    // The destinations' privacy entries, in the order the hub builds them, then the QEL
+    // network's; the privacy module lists them in this order.
+    Analytics::RegisterProviderPrivacyLinks();
+    Analytics::ZantryAnalyticsPrivacy::Register();
+}
+
+void RegisterIntegrationChecks() {
+    Engine::LoadStages::Register(Engine::LoadStage::BeforeFirstScene, "App.IntegrationChecks", [] {
+        std::vector<Analytics::IntegrationCheckMessage> found;
+        if (auto qel = Analytics::ZantryAnalyticsIntegrationCheck::Check()) found.push_back(*qel);
+        if (const auto settings = Analytics::AnalyticsSettings::Load())
+            for (auto& m : Analytics::GameAnalyticsIntegrationCheck::Check(*settings))
+                found.push_back(std::move(m));
+        auto& log = Zantry::Moxel::Core::ZantryMoxelLogger::IntegrationCheck();
+        for (const auto& m : found) {
+            if (m.type == "ERROR")
+                log.Error(m.text);
+            else
+                log.Warn(m.text);
+        }
+        if (const auto settings = Zantry::Moxel::ZantrySettings::Get())
+            for (const auto& text :
+                 Zantry::Moxel::ZantryMoxelCore::GetCrashReport(false).IntegrationCheck(*settings))
+                log.Error(text);
+    });
 }
 
 }  // namespace App

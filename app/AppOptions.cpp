@@ -7,7 +7,7 @@ namespace App {
 const char* Usage() {
     return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
            "               [--seed N] [--data-dir DIR] [--content DIR] [--open-debugger]\n"
-           "               [--reachability none|carrier|lan]\n";
+           "               [--reachability none|carrier|lan] [--log-screen-texts]\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -29,6 +29,8 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
             o.fast = true;
         } else if (a == "--open-debugger") {
             o.openDebugger = true;
+        } else if (a == "--log-screen-texts") {
+            o.logScreenTexts = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--frames") {

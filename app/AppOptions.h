@@ -10,8 +10,9 @@ namespace App {
 struct AppOptions {
     bool headless = false;
     bool autoplay = false;
-    bool fast = false;          // virtual clock, no sleeping
-    bool openDebugger = false;  // asks the SDK host to open the debugger once init is done
+    bool fast = false;            // virtual clock, no sleeping
+    bool openDebugger = false;    // asks the SDK host to open the debugger once init is done
+    bool logScreenTexts = false;  // logs the labels on screen as they appear or change
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::optional<uint32_t> seed;  // the autoplay's and the game's random draws

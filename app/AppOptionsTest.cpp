@@ -5,9 +5,10 @@
 namespace {
 
 TEST(AppOptions, ReadsEveryFlag) {
-    auto o = App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300",
-                                "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/d",
-                                "--content", "c", "--open-debugger", "--reachability", "lan"});
+    auto o =
+        App::ParseOptions({"--headless", "--autoplay", "--fast", "--frames", "300", "--seconds",
+                           "2.5", "--seed", "42", "--data-dir", "/tmp/d", "--content", "c",
+                           "--open-debugger", "--reachability", "lan", "--log-screen-texts"});
     EXPECT_TRUE(o.error.empty()) << o.error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
@@ -18,6 +19,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.contentDir, "c");
     EXPECT_TRUE(o.openDebugger);
+    EXPECT_TRUE(o.logScreenTexts);
     EXPECT_EQ(o.reachability, 2);
     EXPECT_EQ(App::ParseOptions({"--reachability", "none"}).reachability, 0);
 }

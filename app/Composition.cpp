@@ -4,6 +4,7 @@
 
 #include "app/AnalyticsWiring.h"
 #include "app/ReplaySources.h"
+#include "app/ScreenTextLog.h"
 #include "app/ServiceWiring.h"
 #include "content/GameScene.h"
 #include "content/debugger/DebuggerLogEventTemplates.h"
@@ -161,6 +162,8 @@ void Compose(const AppOptions& options) {
     // recorded from the first start, before any consent.
     Zantry::Moxel::Internal::Analytics::ZantryAnalyticsProvider::Register();
     RegisterAnalyticsProviders();
+    // The settings' integration checks log what they find once the settings are loaded.
+    RegisterIntegrationChecks();
     // The worker-thread QEL path, chosen per run by remote configuration; the game's session
     // context parameters reach its contexts too.
     Zantry::Moxel::Internal::Analytics::QelAnalyticsProvider::Register();
@@ -208,6 +211,11 @@ void Compose(const AppOptions& options) {
             Zantry::Moxel::Internal::Analytics::AdjustAnalyticsProvider::AudioImpressionEvent>(
             hub, &hub->OnImpression);
     };
+
+    // --log-screen-texts: what the screens show, read back by the end-to-end tests.
+    if (options.logScreenTexts)
+        Engine::LoadStages::Register(Engine::LoadStage::AfterFirstScene, "App.ScreenTextLog",
+                                     [] { ScreenTextLog::Install(); });
 
     // The scripted player joins once the first scene stands and stays across reloads.
     const uint32_t seed = options.seed.value_or(kAutoplaySeed);

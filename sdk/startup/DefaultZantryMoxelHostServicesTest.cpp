@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/LoopbackServer.h"
 #include "engine/testing/TestWorld.h"
+#include "sdk/ads/privacy/AdsPrivacyDataManager.h"
 #include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsEventLogger.h"
 #include "sdk/analytics/hub/AnalyticsLog.h"
@@ -105,6 +106,11 @@ TEST_F(DefaultServicesTest, AnOfflineStartFinishesWithTheCachedConsentAndSynchro
     PlayerPrefs::SetInt(PrivacyManager::kAnalyticsConsentKey, 0);
     PlayerPrefs::SetString(PrivacyManager::kPrivacyVersionKey, "3");
     PlayerPrefs::SetInt(PrivacyManager::kAdTrackingEnabledKey, 1);
+    // The consent was given to the shipped ad networks' policies, so it is still valid.
+    std::string policies;
+    for (const auto& network : Internal::Ads::AdsPrivacyDataManager::GetPrivacyPolicyUrls())
+        policies += (policies.empty() ? "" : ",") + network.url;
+    PlayerPrefs::SetString(PrivacyManager::kListKey, policies);
     Engine::Application::SetInternetReachabilityOverride(NetworkReachability::NotReachable);
 
     CreateHost();

@@ -63,7 +63,9 @@ protected:
             resources / "ZMSettings" / "AnalyticsSettings_android_worldwide.json";
         json settings = json::parse(ReadText(settingsPath));
         settings["useFirebaseAnalytics"] = true;
+        // Both keys or neither: one alone is a settings fault the start-up check flags.
         settings["gameAnalyticsGameKey"] = "e2e-game-key";
+        settings["gameAnalyticsSecretKey"] = "e2e-secret-key";
         std::ofstream(settingsPath) << settings.dump(2);
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/testing/TestWorld.h"
@@ -24,10 +27,23 @@ TEST(AdsContentTest, TheShippedAdsAssetsAreReadAsTheModuleExpects) {
     BannerBackground::RegisterTemplate();
     EXPECT_TRUE(Engine::Templates::Has(prefabs->bannerBackgroundPrefab));
 
+    // One privacy-data asset per composed mediation, in file-name order.
     const auto assets = AdsPrivacyDataManager::GetAllPrivacySettingsData();
-    ASSERT_EQ(assets.size(), 1u);
-    EXPECT_EQ(assets[0].sdkName, "FakeMediation");
-    EXPECT_TRUE(AdsPrivacyDataManager::GetPrivacyPolicyUrls().empty());
+    std::vector<std::string> names;
+    for (const auto& asset : assets) names.push_back(asset.sdkName);
+    EXPECT_EQ(names, (std::vector<std::string>{"FakeMediation", "GoogleMobileAds", "MAX", "Quav"}));
+    std::vector<std::string> networks;
+    for (const auto& n : AdsPrivacyDataManager::GetPrivacyPolicyUrls())
+        networks.push_back(n.name + "|" + n.displayName + "|" + n.url);
+    // The publisher's own network has no address until a deployment sets one.
+    EXPECT_EQ(networks,
+              (std::vector<std::string>{
+                  "ADMOB|Google AdMob|https://policies.google.com/privacy",
+                  "APPLOVIN|AppLovin|https://www.applovin.com/privacy/",
+                  "ADMOB|Google AdMob|https://policies.google.com/privacy",
+                  "FACEBOOK|Meta Audience Network|https://www.facebook.com/about/privacy/",
+                  "QUAV|Quav|",
+              }));
     EXPECT_EQ(core.engineLog->Count("could not be read"), 0u);
     AdsPrefabsSettings::Internal::ResetCache();
 }

@@ -168,6 +168,11 @@ void Start(HubState& s) {
                                                            e);
             }
         }
+        // Which destinations this start has, for a run's log.
+        std::string built;
+        for (const auto& entry : s.analyticsProviders)
+            built += (built.empty() ? "" : ", ") + std::string(SlotName(entry.slot));
+        AnalyticsLogger::Main().InfoTag(TAG, "Analytics providers built: " + built);
     } else {
         AnalyticsLogger::Main().WarnTag(TAG, "No analytics settings: no provider is built.");
     }
@@ -790,8 +795,7 @@ std::vector<std::string> AnalyticsManager::MissingProviders() {
     if (!s.settings) return missing;
     const AnalyticsSettings& a = *s.settings;
     const std::pair<AnalyticsProviderSlot, bool> named[] = {
-        {AnalyticsProviderSlot::GameAnalytics,
-         !a.gameAnalyticsGameKey.empty() && !a.excludeGameAnalyticsSDK},
+        {AnalyticsProviderSlot::GameAnalytics, !a.excludeGameAnalyticsSDK},
         {AnalyticsProviderSlot::Firebase, a.useFirebaseAnalytics},
         {AnalyticsProviderSlot::Adjust, !a.adjustAppToken.empty()},
         {AnalyticsProviderSlot::TikTok, !a.tiktokAppId.empty()},

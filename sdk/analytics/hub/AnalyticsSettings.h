@@ -31,6 +31,13 @@ struct AnalyticsSettings {
     std::string gameAnalyticsSecretKey;
     bool excludeGameAnalyticsSDK = false;
     std::string facebookAppId;
+    // The privacy-policy addresses the privacy screens show for each destination and store
+    // with a consent; never requested. The publisher's own (QEL) is a deployment's.
+    std::string gameAnalyticsPrivacyPolicyUrl;
+    std::string firebasePrivacyPolicyUrl;
+    std::string adjustPrivacyPolicyUrl;
+    std::string tiktokPrivacyPolicyUrl;
+    std::string zantryPrivacyPolicyUrl;
 
     // The asset of this platform and store, loaded on the first call and kept. A missing or
     // unreadable asset is logged and answers null; the next call tries again.
@@ -49,6 +56,8 @@ struct AnalyticsSettings {
 ENGINE_RECORD(AnalyticsSettings, platform, store, useFirebaseAnalytics, useRemoteConfig,
               adjustAppToken, tiktokAppId, tiktokAccessToken, useZantryAnalytics, conversionEvents,
               isChinaStore, appleStoreId, zantryFunnels, gameAnalyticsGameKey,
-              gameAnalyticsSecretKey, excludeGameAnalyticsSDK, facebookAppId)
+              gameAnalyticsSecretKey, excludeGameAnalyticsSDK, facebookAppId,
+              gameAnalyticsPrivacyPolicyUrl, firebasePrivacyPolicyUrl, adjustPrivacyPolicyUrl,
+              tiktokPrivacyPolicyUrl, zantryPrivacyPolicyUrl)
 
 }  // namespace Zantry::Moxel::Internal::Analytics

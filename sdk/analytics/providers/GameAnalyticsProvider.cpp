@@ -30,9 +30,9 @@ GameAnalyticsProvider::GameAnalyticsProvider(bool registerEvents,
 void GameAnalyticsProvider::Register(GameAnalyticsWrapper::Sources sources) {
     AnalyticsProviderRegistry::Register(
         AnalyticsProviderSlot::GameAnalytics,
-        [sources](const AnalyticsSettings& settings) -> std::shared_ptr<IAnalyticsProvider> {
-            if (settings.gameAnalyticsGameKey.empty() || settings.excludeGameAnalyticsSDK)
-                return nullptr;
+        [sources](const AnalyticsSettings&) -> std::shared_ptr<IAnalyticsProvider> {
+            // Built on every start: the hub itself drops it at Instantiate when the settings
+            // exclude GameAnalytics, and the keys are the SDK's own, never read here.
             return std::make_shared<GameAnalyticsProvider>(true, sources);
         });
 }

@@ -28,8 +28,7 @@ public:
     void Initialize(const AnalyticsProviderInfo& info) override;
     void UpdateMediation(const std::string&) override {}
 
-    // Registers the factory with the hub: built when the settings name a game key and do
-    // not exclude the SDK.
+    // Registers the factory with the hub: built on every start.
     static void Register(GameAnalyticsWrapper::Sources sources);
 
     void UnregisterEvents();

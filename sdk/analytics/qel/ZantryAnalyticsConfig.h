@@ -40,8 +40,6 @@ struct ZantryAnalyticsConfig {
         // The key of the records' tracking ids, shared with the gateway. A secret: never
         // logged.
         std::string trackingKey;
-        // The publisher's privacy-policy address shown for the QEL network.
-        std::string privacyPolicyUrl;
     };
     // Set before the first event; read on the reporting and upload threads after that.
     static Deployment& GetDeployment();
