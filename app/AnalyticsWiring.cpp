@@ -23,6 +23,7 @@
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/ZantryMoxelCore.h"
+#include "sdk/startup/logging/LoggerSettingsManager.h"
 #include "sdk/startup/settings/almedia/AlmediaConfiguration.h"
 #include "sdk/startup/settings/ZantrySettings.h"
 #include "sdk/analytics/providerpages/ProviderDebugPages.h"
@@ -93,6 +94,12 @@ void BindAnalyticsParts() {
     Analytics::AnalyticsBindings::Get().isMaxMediationIncluded = [] {
         return Zantry::Moxel::Internal::Ads::MediationBuildSelection::IsIncluded(
             Zantry::Moxel::Internal::Ads::MediationType::MaxAds);
+    };
+
+    // The log settings applied to analytics when the hub is instantiated (the hub installs
+    // its level handler itself when it is made).
+    Analytics::AnalyticsBindings::Get().updateAnalyticsLogLevel = [] {
+        Zantry::Moxel::Internal::LoggerSettingsManager::UpdateAnalyticsLogLevel();
     };
 }
 

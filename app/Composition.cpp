@@ -40,6 +40,7 @@
 #include "sdk/core/blackboard/BlackboardHooks.h"
 #include "sdk/core/identity/IdentityHooks.h"
 #include "sdk/core/packages/CoreHooks.h"
+#include "sdk/core/profiling/HttpProfilingPackage.h"
 #include "sdk/debugger/DebuggerModule.h"
 #include "sdk/debugger/pages/LogsTracker.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -126,6 +127,8 @@ void Compose(const AppOptions& options) {
 
     // The SDK's load-time bootstrap.
     Zantry::Moxel::Core::RegisterCoreHooks();
+    // The HTTP profiling layer's load-time steps (inert: no profiler in this build).
+    Zantry::Moxel::Internal::Profiling::RegisterHttpProfilingHooks();
     Zantry::Identity::RegisterIdentityHooks();
     Zantry::Moxel::Common::RegisterBlackboardHooks();
     Zantry::Moxel::Internal::RegisterLogSettingsHooks();

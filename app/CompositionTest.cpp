@@ -17,11 +17,14 @@
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
+#include "sdk/analytics/hub/AnalyticsBindings.h"
+#include "sdk/analytics/hub/AnalyticsLog.h"
 #include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/crash/CrashReportContext.h"
+#include "sdk/startup/logging/AnalyticsSdkLogLevel.h"
 #include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelGatePorts.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
@@ -217,6 +220,19 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
                                      "pending with the issue that fills it";
     }
     EXPECT_EQ(listed, pending.size()) << "a pending entry names no slot";
+
+    // The log settings reach the analytics level: the hub installed its handler when it was
+    // made, and its instantiation asks for the settings.
+    {
+        namespace Analytics = Zantry::Moxel::Internal::Analytics;
+        EXPECT_TRUE(Analytics::AnalyticsBindings::Get().updateAnalyticsLogLevel);
+        const auto before = Analytics::AnalyticsLog::GetLogLevel();
+        Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(false, Engine::LogType::Error);
+        EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DISABLED);
+        Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(true, Engine::LogType::Log);
+        EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DEBUG);
+        Analytics::AnalyticsLog::SetLogLevel(before);
+    }
 
     Engine::Player::Shutdown();
     Teardown();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "sdk/ads/controllers/BaseAdController.h"
-#include "sdk/ads/controllers/IBidfloorAd.h"
 #include "sdk/ads/controllers/IFullscreenController.h"
 
 namespace Zantry::Moxel::Internal::Ads {
@@ -29,17 +28,11 @@ protected:
         return primary;
     }
 
-    // The loaded ad id of the object on `unitId`; with no object on that unit, the best
-    // ad's. With two units the best ad may be the other unit's.
+    // The best ad's loaded id (empty without one). The unit asked about plays no part: with
+    // two units the id may be the other unit's ad's.
     template <class T>
-    static std::string ImpressionIdOfUnit(const std::shared_ptr<T>& primary,
-                                          const std::shared_ptr<T>& second,
-                                          const std::string& unitId) {
-        for (const auto& adapter : {primary, second}) {
-            const auto* unitAd = dynamic_cast<const IBidfloorAd*>(adapter.get());
-            if (unitAd && !unitId.empty() && unitAd->AdUnitId() == unitId)
-                return adapter->LoadedAdId();
-        }
+    static std::string ImpressionIdOfBestAd(const std::shared_ptr<T>& primary,
+                                            const std::shared_ptr<T>& second) {
         const auto best = GetBestAd(primary, second);
         return best ? best->LoadedAdId() : std::string();
     }

@@ -55,7 +55,7 @@ std::shared_ptr<IInterstitialAdapter> InterstitialController::GetBestAd() const 
 }
 
 std::string InterstitialController::GetImpressionId(const std::string& unitId) {
-    return ImpressionIdOfUnit(_interstitialAdapter, _secondInterstitialAdapter, unitId);
+    return ImpressionIdOfBestAd(_interstitialAdapter, _secondInterstitialAdapter);
 }
 
 std::vector<std::shared_ptr<ILoadable>> InterstitialController::GetLoadables() {

@@ -56,7 +56,7 @@ std::shared_ptr<IRewardedVideoAdapter> RewardedVideoController::GetBestAd() cons
 }
 
 std::string RewardedVideoController::GetImpressionId(const std::string& unitId) {
-    return ImpressionIdOfUnit(_rewardedVideoAdapter, _secondRewardedVideoAdapter, unitId);
+    return ImpressionIdOfBestAd(_rewardedVideoAdapter, _secondRewardedVideoAdapter);
 }
 
 std::vector<std::shared_ptr<ILoadable>> RewardedVideoController::GetLoadables() {

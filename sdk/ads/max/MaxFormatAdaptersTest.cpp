@@ -315,9 +315,8 @@ TEST_F(MaxFormatAdaptersTest, ABannerRevenueReportsTheShowThenTheImpressionEvenW
     EXPECT_FLOAT_EQ(banner->GetMediationScreenDensity(), 2.625f);
 }
 
-// The ad-quality SDK reports incidents by unit: the impression id is that unit's ad's, not
-// the better ad's of the other unit.
-TEST_F(MaxFormatAdaptersTest, TheImpressionIdOfAUnitIsItsOwnAdsEvenWhenTheOtherIsBetter) {
+// The impression id is the best ad's whichever unit is named: the unit is not looked at.
+TEST_F(MaxFormatAdaptersTest, TheImpressionIdIsTheBestAdsWhicheverUnitIsNamed) {
     auto primary = std::make_shared<MaxInterstitialAdapter>("unit-a");
     auto second = std::make_shared<MaxInterstitialAdapter>("unit-b");
     InterstitialController controller(primary, second);
@@ -325,9 +324,8 @@ TEST_F(MaxFormatAdaptersTest, TheImpressionIdOfAUnitIsItsOwnAdsEvenWhenTheOtherI
     MaxSdkCallbacks::Interstitial().OnAdLoadedEvent.Invoke("unit-a", Ad("unit-a", "a", 0.01));
     MaxSdkCallbacks::Interstitial().OnAdLoadedEvent.Invoke("unit-b", Ad("unit-b", "b", 0.05));
     ASSERT_NE(primary->LoadedAdId(), second->LoadedAdId());
-    EXPECT_EQ(controller.GetImpressionId("unit-a"), primary->LoadedAdId());
-    EXPECT_EQ(controller.GetImpressionId("unit-b"), second->LoadedAdId());
-    EXPECT_EQ(controller.GetImpressionId("unit-x"), second->LoadedAdId()) << "the best ad";
+    for (const char* unit : {"unit-a", "unit-b", "unit-x", ""})
+        EXPECT_EQ(controller.GetImpressionId(unit), second->LoadedAdId()) << unit;
 }
 
 }  // namespace

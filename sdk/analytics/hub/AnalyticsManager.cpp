@@ -24,6 +24,7 @@
 #include "sdk/analytics/performance/PerformanceMetricsConfig.h"
 #include "sdk/analytics/performance/PerformanceTrackingManager.h"
 #include "sdk/core/utils/TypeName.h"
+#include "sdk/startup/logging/AnalyticsSdkLogLevel.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
 
@@ -139,6 +140,9 @@ void ReportException(const std::exception& e) {
 
 void Start(HubState& s) {
     s.starting = true;
+    // From here on the log settings (and the debugger's switches) reach the analytics level.
+    ::Zantry::Moxel::Internal::AnalyticsSdkLogLevel::SetHandler(
+        [](bool enabled, Engine::LogType level) { AnalyticsManager::SetLogLevel(enabled, level); });
     s.hasGameInteractableCalled = false;
     s.dispatcher = std::make_unique<RsConfigStatusEventDispatcher>();
     RegisterAnalyticsRecordTypes();

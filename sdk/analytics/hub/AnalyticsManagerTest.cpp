@@ -14,6 +14,7 @@
 #include "sdk/analytics/hub/testing/AnalyticsTestScope.h"
 #include "sdk/analytics/hub/testing/FakeAnalyticsProvider.h"
 #include "sdk/analytics/hub/testing/SettingsOverride.h"
+#include "sdk/startup/logging/AnalyticsSdkLogLevel.h"
 
 namespace {
 
@@ -380,6 +381,22 @@ TEST_F(Hub, LogLevelsMapOntoTheAnalyticsLevels) {
         EXPECT_EQ(AnalyticsLog::GetLogLevel(), c.level) << static_cast<int>(c.type);
     }
     EXPECT_EQ(scope.log().Count("[ZantryAnalytics] SetLogLevel(False, Log) called"), 1u);
+}
+
+TEST_F(Hub, TheLogSettingsReachTheLevelOnceTheHubIsMade) {
+    AnalyticsManager::Internal::Reset();
+    ::Zantry::Moxel::Internal::AnalyticsSdkLogLevel::SetHandler(nullptr);
+    AnalyticsLog::SetLogLevel(AnalyticsLogLevel::ERROR);
+    // Before the hub exists a change has nowhere to go.
+    ::Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(true, Engine::LogType::Log);
+    EXPECT_EQ(AnalyticsLog::GetLogLevel(), AnalyticsLogLevel::ERROR);
+
+    AnalyticsManager::Providers();
+    ::Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(true, Engine::LogType::Log);
+    EXPECT_EQ(AnalyticsLog::GetLogLevel(), AnalyticsLogLevel::DEBUG);
+    ::Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(false, Engine::LogType::Error);
+    EXPECT_EQ(AnalyticsLog::GetLogLevel(), AnalyticsLogLevel::DISABLED);
+    AnalyticsLog::SetLogLevel(AnalyticsLogLevel::ERROR);
 }
 
 TEST_F(Hub, AttributionComesFromTheFirstProviderThatKnowsIt) {

@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "sdk/analytics/qel/QelLog.h"
 #include "sdk/analytics/qel/ZantryWebProxy.h"
+#include "sdk/core/profiling/HttpMessageHandlerExtensions.h"
 #include "sdk/core/threading/EngineThreadExecutor.h"
 
 namespace Zantry::Moxel::Internal::Analytics {
@@ -83,7 +84,9 @@ std::shared_ptr<::Engine::Http::Client> AnalyticsApi::DefaultZantryAnalyticsHttp
         ::Engine::Http::ClientOptions options;
         if (!S().proxyServer.empty()) options.proxy = ZantryWebProxy(S().proxyServer).GetProxy("");
         options.timeout = kRequestTimeout;
-        S().defaultHttpClient = std::make_shared<::Engine::Http::Client>(std::move(options));
+        S().defaultHttpClient =
+            ::Zantry::Moxel::Core::Profiling::HttpMessageHandlerExtensions::WithHttpProfiling(
+                std::make_shared<::Engine::Http::Client>(std::move(options)));
     }
     return S().defaultHttpClient;
 }

@@ -326,6 +326,9 @@ void LogsOptionDebugScreen::Start() {
         const int32_t code = ::Zantry::Moxel::Internal::ToCode(module);
         _logFilterToggles.push_back(Toggle(ModuleLabel(name), (mask & code) == code,
                                            [code](bool on) { LoggerSettingsManager::SetModule(code, on); }));
+        // Named after its module ("LogModule_ANALYTICS"), so a scripted tester can name it.
+        if (_logFilterToggles.back())
+            _logFilterToggles.back()->gameObject()->name = std::string("LogModule_") + name;
     }
     // The authored hint sits under the debug-logs switch.
     if (restartLogsView) restartLogsView->transform()->SetSiblingIndex(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -342,7 +343,13 @@ Engine::Task<void> PrivacyManager::UpdateConsent() {
         updating_ = false;  // disposed while the player was asked
     } catch (const std::exception& e) {
         updating_ = false;
-        PrivacyLogger::Main().ErrorTag(kTag, std::string("Consent update failed: ") + e.what());
+        PrivacyLogger::Main().ErrorTag(kTag, std::string("Consent update failed: ") + e.what() +
+                                                 "; going on with consent refused");
+        // Start-up waits for an answer: a failed update answers with consent refused (nothing
+        // of it is stored, so the next start asks again).
+        GdprConsent record = RecordFromAnswer(false, false);
+        consent_ = record;
+        CallHost("onConsentGiven", params_.onConsentGiven, record);
     }
 }
 
@@ -351,8 +358,17 @@ Engine::Task<PrivacyConsent> PrivacyManager::AskConsent() {
     PrivacyEventsManager::SendGdprPopupDisplayed("zantry");
     CallHost("onPrivacyShown", params_.onPrivacyShown, true);
     auto answer = Ui()->GetPrivacyConsent();
-    const PrivacyConsent consent = co_await answer;
+    std::optional<PrivacyConsent> answered;
+    std::exception_ptr failure;
+    try {
+        answered = co_await answer;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The screen is gone either way (or never came).
     CallHost("onPrivacyShown", params_.onPrivacyShown, false);
+    if (failure) std::rethrow_exception(failure);
+    const PrivacyConsent consent = *answered;
     PrivacyEventsManager::SendGdprPopupAccepted(consent.adsConsent, consent.analyticsConsent);
     co_return consent;
 }

@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -765,6 +768,54 @@ TEST_F(GateTest, ClearingTheCacheWithoutAPlatformAsksAgainNextStart) {
     manager->CacheEnvironment(1);
     EXPECT_EQ(manager->GetEnvironment(), 1);
     EXPECT_EQ(manager->GetCmpConfiguration(), "");
+}
+
+// A platform that fails where it promised not to: its question throws.
+class ThrowingPlatform final : public IConsentManagementProvider {
+public:
+    std::string GetName() const override { return "Throwing"; }
+    std::string GetConfiguration() const override { return "{}"; }
+    Engine::Task<CmpConsent> GetConsent(int32_t, std::function<void(bool)>,
+                                        std::optional<NeedConsent>) override {
+        throw std::runtime_error("platform blew up");
+    }
+    Engine::Task<CmpConsent> OpenPrivacySettings() override {
+        throw std::runtime_error("platform blew up");
+    }
+    void ClearCache() override {}
+};
+
+TEST_F(GateTest, AThrowingConsentUpdateStillEndsWithConsentRefused) {
+    Cache(true, true, "4");  // an older yes: the new version asks again
+    Core::ZantryMoxelServices::Add<IConsentManagementProvider>(
+        std::make_shared<ThrowingPlatform>());
+    Answer(Gdpr(true));
+    Start();
+    ASSERT_TRUE(t.PumpUntil([&] { return !given.empty(); }));
+    t.Settle();
+    ASSERT_EQ(given.size(), 1u) << "the answer comes once";
+    EXPECT_FALSE(given[0].ExplicitConsentGivenForAds);
+    EXPECT_FALSE(given[0].ExplicitConsentGivenForAnalytics);
+    EXPECT_TRUE(given[0].IsGdprApplicable);
+    EXPECT_EQ(t.LogCount("going on with consent refused"), 1u);
+    // Nothing of the failure is stored: the next start asks again.
+    EXPECT_EQ(PlayerPrefs::GetString(PrivacyManager::kPrivacyVersionKey, ""), "4");
+    EXPECT_EQ(PlayerPrefs::GetInt(PrivacyManager::kAdsConsentKey, -1), 1);
+}
+
+TEST_F(GateTest, NoCanvasForTheConsentScreenEndsWithConsentRefused) {
+    Cache(true, true, "4");
+    params.canvas = nullptr;
+    Answer(Gdpr(true));
+    Start();
+    ASSERT_TRUE(t.PumpUntil([&] { return !given.empty(); }));
+    t.Settle();
+    ASSERT_EQ(given.size(), 1u) << "the answer comes once";
+    EXPECT_FALSE(given[0].ExplicitConsentGivenForAds);
+    EXPECT_FALSE(given[0].ExplicitConsentGivenForAnalytics);
+    EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(t.LogCount("going on with consent refused"), 1u);
+    EXPECT_EQ(PlayerPrefs::GetString(PrivacyManager::kPrivacyVersionKey, ""), "4");
 }
 
 }  // namespace

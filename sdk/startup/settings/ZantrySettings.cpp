@@ -200,6 +200,8 @@ std::shared_ptr<ZantrySettings> ZantrySettings::FromJson(std::string_view text) 
     r.Int("zantryOrvelInitTimeoutInMillisecondsWithoutCache",
           s->zantryOrvelInitTimeoutInMillisecondsWithoutCache);
     r.Text("zantryOrvelServiceAddress", s->zantryOrvelServiceAddress);
+    r.Text("zantryOrvelStagingServiceAddress", s->zantryOrvelStagingServiceAddress);
+    r.Text("zantryOrvelDevServiceAddress", s->zantryOrvelDevServiceAddress);
     r.Text("privacyServiceAddress", s->privacyServiceAddress);
     r.Text("privacyServiceDevAddress", s->privacyServiceDevAddress);
     r.Text("qelGatewayUrlPattern", s->qelGatewayUrlPattern);

@@ -56,13 +56,17 @@ public:
 
     // Store and remote configuration.
     std::string Store;
-    // When the settings asset was last brought up to date, as the tool that wrote it put it.
-    std::string LastUpdateDate;
+    // When the settings asset was last brought up to date, as the tool that wrote it put it
+    // (a new asset carries the date its template was made).
+    std::string LastUpdateDate = "09/08/2019";
     bool UseAndroidRemoteConfig = false;
     int32_t zantryOrvelInitTimeoutInMillisecondsWithoutCache = 3000;
-    // The configuration service's base address, set by a deployment; empty: no service, the
-    // fetch fails at once and start-up goes on with the cached configuration.
+    // The configuration service's base address per server (production, staging,
+    // development), set by a deployment; the debugger's server choice picks one. Empty: no
+    // service, the fetch fails at once and start-up goes on with the cached configuration.
     std::string zantryOrvelServiceAddress;
+    std::string zantryOrvelStagingServiceAddress;
+    std::string zantryOrvelDevServiceAddress;
     // The privacy service's base addresses (production and development), set by a
     // deployment; empty: no privacy request is sent.
     std::string privacyServiceAddress;

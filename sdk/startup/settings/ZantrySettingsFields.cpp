@@ -62,6 +62,8 @@ std::vector<ZantrySettingsField> ZantrySettingsFields::Of(const ZantrySettings& 
         {"zantryOrvelInitTimeoutInMillisecondsWithoutCache",
          std::to_string(s.zantryOrvelInitTimeoutInMillisecondsWithoutCache)},
         {"zantryOrvelServiceAddress", s.zantryOrvelServiceAddress},
+        {"zantryOrvelStagingServiceAddress", s.zantryOrvelStagingServiceAddress},
+        {"zantryOrvelDevServiceAddress", s.zantryOrvelDevServiceAddress},
         {"privacyServiceAddress", s.privacyServiceAddress},
         {"privacyServiceDevAddress", s.privacyServiceDevAddress},
         {"qelGatewayUrlPattern", s.qelGatewayUrlPattern},

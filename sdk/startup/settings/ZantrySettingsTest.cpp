@@ -62,7 +62,9 @@ TEST_F(ZantrySettingsTest, AbsentMembersKeepTheValuesOfANewAsset) {
     const auto s = ZantrySettings::FromJson("{}");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Store, "");
-    EXPECT_EQ(s->LastUpdateDate, "");
+    EXPECT_EQ(s->LastUpdateDate, "09/08/2019");
+    EXPECT_EQ(s->zantryOrvelStagingServiceAddress, "");
+    EXPECT_EQ(s->zantryOrvelDevServiceAddress, "");
     EXPECT_EQ(
         ZantrySettings::FromJson(R"({"LastUpdateDate": "2026-12-01 09:00:00"})")->LastUpdateDate,
         "2026-12-01 09:00:00");

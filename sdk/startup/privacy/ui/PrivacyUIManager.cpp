@@ -107,7 +107,12 @@ Engine::Task<PrivacyConsent> PrivacyUIManager::GetPrivacyConsent() {
     };
     p.showSeparators = true;
     privacyScreenParameters_ = p;
-    if (PrivacyCanvas* canvas = Canvas()) canvas->OpenPrivacyScreen(p);
+    if (PrivacyCanvas* canvas = Canvas())
+        canvas->OpenPrivacyScreen(p);
+    else
+        // Nobody can answer a screen that cannot open: the asker goes on without consent.
+        pending_->TrySetException(std::make_exception_ptr(
+            Engine::InvalidOperationException("No privacy canvas to ask for consent on")));
     return pending_->GetTask();
 }
 

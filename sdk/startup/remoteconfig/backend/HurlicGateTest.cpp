@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <thread>
+
 #include "engine/storage/RegisterType.h"
 #include "sdk/startup/remoteconfig/backend/HurlicTestFixture.h"
 #include "sdk/startup/remoteconfig/params/PlayerProfileCache.h"
@@ -228,6 +230,59 @@ TEST_F(HurlicGateTest, AThrowingContinuationStillRunsTheRefreshOwedSinceBeforeTh
     env.world.Step(1);
     EXPECT_EQ(refresh.Take(), std::vector<std::string>{"account"});
     EXPECT_FALSE(AccountRefresh::IsRefreshOwed());
+}
+
+class AskedToBeForgotten final : public IZantryOrvelPlayerAccount {
+public:
+    void SetGamingId(const std::string&) override {}
+    void ClearGamingId() override {}
+    bool UserRequestedToBeForgotten() override { return true; }
+};
+
+TEST_F(HurlicGateTest, ADataDeletionMidSessionStartsOnTheDefaultsAndRefreshes) {
+    PD::SetSavedConfig(Testing::SwitchOnDocument(1));
+    Launch();
+    ASSERT_TRUE(WaitForStart());
+    ASSERT_EQ(LiveCoins(), 2);
+    refresh.Take();
+
+    // Reported from another thread, as a privacy answer may be: it takes effect on the main
+    // thread.
+    std::thread([] { ZantryOrvelParamStore::ForgetPlayer(); }).join();
+    env.world.Step(1);
+    EXPECT_EQ(LiveCoins(), -1) << "the deleted player's configuration no longer applies";
+    EXPECT_FALSE(PD::SavedConfig());
+    EXPECT_EQ(refresh.Take(), std::vector<std::string>{"promote"});
+    env.world.Step(1);
+    EXPECT_EQ(refresh.Take(), std::vector<std::string>{"account"});
+    EXPECT_EQ(LiveCoins(), -1) << "until the refresh answers";
+}
+
+TEST_F(HurlicGateTest, ADeletionHonouredAtStartFetchesOnTheDefaultsOnce) {
+    PD::SetSavedConfig(Testing::SwitchOnDocument(1));
+    Reply slow = Reply::Text(Testing::SwitchOnDocument(2));
+    slow.delay = std::chrono::milliseconds(300);
+    DirectAnswers(slow);
+    const auto asked = [] {
+        ZantryOrvelHost::SetPlayerAccount(std::make_shared<AskedToBeForgotten>());
+    };
+    ZantryOrvelParamStore::Internal::Reset();
+    Launch(nullptr, asked);
+    // The request is out; until it answers the reads give the defaults, not the cache.
+    EXPECT_EQ(LiveCoins(), -1);
+    EXPECT_FALSE(PD::SavedConfig());
+    EXPECT_TRUE(PD::ErasureHonoured());
+    EXPECT_EQ(refresh.Take(), std::vector<std::string>{"no-promote"});
+    ASSERT_TRUE(WaitForStart());
+    EXPECT_EQ(LiveCoins(), 2) << "the answer to a request built after the deletion applies";
+    EXPECT_EQ(PD::SavedConfig(), Testing::SwitchOnDocument(2));
+
+    // The next start has honoured it already: the cache stays.
+    ZantryOrvelParamStore::Internal::Reset();
+    Launch(nullptr, asked);
+    EXPECT_EQ(LiveCoins(), 2);
+    EXPECT_TRUE(refresh.Take().empty());
+    ASSERT_TRUE(WaitForStart());
 }
 
 }  // namespace

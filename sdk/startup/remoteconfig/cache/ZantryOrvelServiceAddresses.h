@@ -18,6 +18,18 @@ struct ZantryOrvelServiceAddresses {
         const auto index = static_cast<size_t>(server);
         return index < byServer.size() ? byServer[index] : none;
     }
+
+    // The settings field that holds the address of `server`.
+    static const char* SettingName(ZantryOrvelServerType server) {
+        switch (server) {
+            case ZantryOrvelServerType::staging:
+                return "zantryOrvelStagingServiceAddress";
+            case ZantryOrvelServerType::dev:
+                return "zantryOrvelDevServiceAddress";
+            default:
+                return "zantryOrvelServiceAddress";
+        }
+    }
 };
 
 }  // namespace Zantry::Moxel::Internal::ZantryOrvel

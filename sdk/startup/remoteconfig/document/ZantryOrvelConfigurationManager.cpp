@@ -193,7 +193,31 @@ void ZantryOrvelConfigurationManager::Publish(std::shared_ptr<const LiveState> s
 RecordList ZantryOrvelConfigurationManager::RecordsOf(const TypeInfo& type) const {
     auto live = Live();
     auto it = live->configurations.find(&type);
-    return it == live->configurations.end() ? RecordList{} : it->second;
+    return it == live->configurations.end() ? LateRecordsOf(type, live) : it->second;
+}
+
+RecordList ZantryOrvelConfigurationManager::LateRecordsOf(
+    const TypeInfo& type, const std::shared_ptr<const LiveState>& live) const {
+    const std::string key = GetKeyForType(type);
+    auto text = live->jsonConfigurations.find(key);
+    if (text == live->jsonConfigurations.end() || !type.isRecord() || key == ZantryConfigKey ||
+        key == ZantryDebugKey)
+        return {};
+    {
+        std::lock_guard lock(mutex_);
+        if (lateFor_.lock() != live) {
+            late_.clear();
+            lateFor_ = live;
+        }
+        if (auto it = late_.find(&type); it != late_.end()) return it->second;
+    }
+    ::Engine::JsonReadResult result;
+    auto json = ::Engine::JsonUtility::Parse(text->second, &result);
+    RecordList records;
+    if (json && json->is_array()) records = ReadElements(type, *json);
+    std::lock_guard lock(mutex_);
+    if (lateFor_.lock() == live) late_.emplace(&type, records);
+    return records;
 }
 
 RecordList ZantryOrvelConfigurationManager::CopiesOf(const TypeInfo& type) const {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/TypeRegistry.h"
@@ -188,6 +189,9 @@ private:
     static void LogNotA(const ::Engine::TypeInfo& type);
 
     RecordList RecordsOf(const ::Engine::TypeInfo& type) const;
+    // The records of a class registered after `live` was read, from its own JSON text.
+    RecordList LateRecordsOf(const ::Engine::TypeInfo& type,
+                             const std::shared_ptr<const LiveState>& live) const;
     std::shared_ptr<const LiveState> Live() const;
     void Publish(std::shared_ptr<const LiveState> state);
     std::string BaseAddress(ZantryOrvelServerType server) const;
@@ -203,6 +207,11 @@ private:
     ParameterCapture parameterCapture_;
     std::shared_ptr<const std::unordered_map<const ::Engine::TypeInfo*, RecordList>>
         parsedDefaults_;
+
+    // Read once per live document: a module may register its record classes only when it
+    // starts, after the document was read at load time.
+    mutable std::weak_ptr<const LiveState> lateFor_;
+    mutable std::unordered_map<const ::Engine::TypeInfo*, RecordList> late_;
 
     std::atomic<int> generation_{0};
     std::atomic<bool> seeded_{false};

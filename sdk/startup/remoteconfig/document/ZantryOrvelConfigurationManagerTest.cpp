@@ -40,6 +40,13 @@ struct RcUnregisteredConfig {
 };
 ENGINE_RECORD(RcUnregisteredConfig, x)
 
+// Registered by its test only after the document was read, as a module that registers its
+// records when it starts.
+struct RcLateConfig {
+    int x = 0;
+};
+ENGINE_RECORD(RcLateConfig, x)
+
 namespace Zantry::Moxel::Internal::ZantryOrvel {
 namespace {
 
@@ -116,6 +123,26 @@ TEST_F(ConfigurationManagerTest, IntegerMembersTakeFloatsAndNumericTexts) {
     EXPECT_EQ(records[0]->mode, RcMode::Hard);
     EXPECT_EQ(records[1]->mode, RcMode::Hard);
     EXPECT_EQ(LogCount("Error when deserializing RcGameConfig:\n{\"level\":true}"), 1u);
+}
+
+TEST_F(ConfigurationManagerTest, AClassRegisteredAfterTheDocumentWasReadIsReadFromItsText) {
+    ZantryOrvelConfigurationManager manager;
+    ASSERT_TRUE(manager.ParseConfiguration(R"({"RcLateConfig": [{"x": 4}, {"x": 5}]})"));
+    ::Engine::RegisterType<RcLateConfig>();
+    ASSERT_EQ(manager.GetItems<RcLateConfig>().size(), 2u);
+    auto first = manager.GetItem<RcLateConfig>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->x, 4);
+    first->x = 40;
+    EXPECT_EQ(manager.GetItem<RcLateConfig>()->x, 4) << "still a private copy";
+
+    // A new document replaces what was read of the old one.
+    ASSERT_TRUE(manager.ParseConfiguration(R"({"RcLateConfig": [{"x": 6}]})"));
+    EXPECT_EQ(manager.GetItem<RcLateConfig>()->x, 6);
+    ASSERT_TRUE(manager.ParseConfiguration(R"({"RcLateConfig": {"x": 7}})"));
+    EXPECT_FALSE(manager.GetItem<RcLateConfig>()) << "not an array: nothing";
+    ASSERT_TRUE(manager.ParseConfiguration("{}"));
+    EXPECT_FALSE(manager.GetItem<RcLateConfig>());
 }
 
 TEST_F(ConfigurationManagerTest, TheWalkSkipsWhatItCannotUseAndKeepsTheRest) {

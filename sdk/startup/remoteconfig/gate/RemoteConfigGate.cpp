@@ -32,7 +32,11 @@ std::optional<RemoteConfigSettings> RemoteConfigSettingsFrom(const ZantrySetting
     rc.useRemoteConfig = settings->UseRemoteConfig();
     rc.zantryOrvelInitTimeoutInMillisecondsWithoutCache =
         settings->zantryOrvelInitTimeoutInMillisecondsWithoutCache;
-    rc.serviceAddresses.byServer.fill(settings->zantryOrvelServiceAddress);
+    // One address per server, so the debugger's server choice decides where the next start
+    // fetches.
+    rc.serviceAddresses.byServer = {settings->zantryOrvelServiceAddress,
+                                    settings->zantryOrvelStagingServiceAddress,
+                                    settings->zantryOrvelDevServiceAddress};
     return rc;
 }
 

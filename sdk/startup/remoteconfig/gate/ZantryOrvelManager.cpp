@@ -412,9 +412,10 @@ void ZantryOrvelManager::LoadConfiguration() {
     // Without a service address the address is relative: the request fails at once in the
     // HTTP stack, which looks no host up; the line says which setting is missing.
     if (url.find("://") == std::string::npos)
-        Log().ErrorTag(Tag,
-                       "No configuration service address: the setting "
-                       "zantryOrvelServiceAddress is empty, so the configuration is not fetched");
+        Log().ErrorTag(Tag, std::string("No configuration service address: the setting ") +
+                                ZantryOrvelServiceAddresses::SettingName(
+                                    ZantryOrvelPersistentData::SavedServer()) +
+                                " is empty, so the configuration is not fetched");
     auto stack = HttpStack();
 
     std::shared_ptr<IConfigFetcher> transport = InitFetcher();

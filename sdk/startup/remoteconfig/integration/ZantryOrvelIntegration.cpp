@@ -13,6 +13,8 @@
 #include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/backend/HurlicHttpConfigFetcher.h"
 #include "sdk/startup/remoteconfig/backend/StickyDeviceId.h"
+#include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
+#include "sdk/startup/remoteconfig/document/ZantryOrvelLogger.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelAbTestsTracker.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
@@ -243,6 +245,26 @@ void ZantryOrvelIntegration::ForgetAdapters() {
     S().adaptersStarted = false;
     S().segmentationManager.reset();
     S().firstAdCpmRecorder.reset();
+}
+
+bool ZantryOrvelIntegration::ClearDebuggerOverrides() {
+    using PD = ZantryOrvelPersistentData;
+    const bool selections = !PD::SavedABTests().empty() || !PD::SavedCohorts().empty() ||
+                            !PD::SavedSegments().empty() || PD::SavedSandbox().has_value();
+    const bool environment =
+        PD::SavedServer() != ZantryOrvelServerType::tech || PD::SavedStatus() != Status::live;
+    if (selections)
+        PD::Clear(ZantryOrvelDataType::Segment | ZantryOrvelDataType::Cohort |
+                  ZantryOrvelDataType::Sandbox);
+    if (environment) {
+        PD::Store().Remove(PD::ServerKey);
+        PD::Store().Remove(PD::VersionKey);
+    }
+    if (!selections && !environment) return false;
+    ZantryOrvelLogger::Main().WarnTag(
+        "ZantryOrvelIntegration",
+        "Cleared ZantryOrvel debugger overrides saved by a build that had the debugger.");
+    return true;
 }
 
 ZantryOrvelGatePorts ZantryOrvelIntegration::GatePorts() {

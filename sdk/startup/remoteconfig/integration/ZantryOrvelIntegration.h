@@ -64,6 +64,9 @@ public:
     // Once per process.
     static void StartAdapters();
     static void ForgetAdapters();
+    // Removes the debugger's saved selections (segments, cohorts and A/B tests, sandbox) and
+    // its server and version choice; true (with a warning) when there was any.
+    static bool ClearDebuggerOverrides();
     // What the start-up gate reaches through: the host ports and the parameter store.
     static ZantryOrvelGatePorts GatePorts();
     // Load time: lists the SDK's parameter providers and cleans old metrics.

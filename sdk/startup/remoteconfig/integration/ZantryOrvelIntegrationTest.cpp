@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/privacy/IPrivacyCore.h"
 #include "sdk/startup/privacy/testing/StubPrivacyCore.h"
+#include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelIntegration.h"
@@ -323,6 +325,47 @@ TEST_F(ProvidersTest, TheAttributionKeeperStoresOnTheMainThreadAndRaisesOnlyOnAC
               (std::vector<std::string>{"campaign_id", "creative_id"}));
     keeper.Dispose();
     ZantryMoxel::OnAttributionChanged().Clear();
+}
+
+// --- Debugger overrides --------------------------------------------------------------------
+
+TEST_F(IntegrationTest, ClearDebuggerOverridesRemovesSelectionsAndTheServerChoice) {
+    using PD = ZantryOrvelPersistentData;
+    const char* warning =
+        "Cleared ZantryOrvel debugger overrides saved by a build that had the "
+        "debugger.";
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        bool cleared;
+    };
+    const std::vector<Case> cases = {
+        {"nothing saved", [] {}, false},
+        {"a segment", [] { PD::Save(std::vector<Segment>{{"seg-1"}}); }, true},
+        {"a sandbox", [] { PD::Save(std::optional<Sandbox>(Sandbox{"sb-1"})); }, true},
+        {"the staging server", [] { PD::SetSavedServer(ZantryOrvelServerType::staging); }, true},
+        {"a work-in-progress version", [] { PD::SetSavedStatus(Status::wip); }, true},
+        {"A/B tests with their cohorts",
+         [] { PD::Save(std::vector<ABTest>{{"ab-1"}}, std::vector<Cohort>{{"c-1"}}); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.NewProcess();
+        c.save();
+        const size_t before = env.sdk.engineLog->Count(warning);
+        EXPECT_EQ(ZantryOrvelIntegration::ClearDebuggerOverrides(), c.cleared);
+        EXPECT_EQ(env.sdk.engineLog->Count(warning), before + (c.cleared ? 1u : 0u));
+        // Nothing of the debugger's choice is left for the next start.
+        env.NewProcess();
+        EXPECT_EQ(PD::SavedServer(), ZantryOrvelServerType::tech);
+        EXPECT_EQ(PD::SavedStatus(), Status::live);
+        EXPECT_FALSE(PD::Store().GetInt(PD::ServerKey).has_value());
+        EXPECT_TRUE(PD::SavedSegments().empty());
+        EXPECT_TRUE(PD::SavedABTests().empty());
+        EXPECT_TRUE(PD::SavedCohorts().empty());
+        EXPECT_FALSE(PD::SavedSandbox().has_value());
+        EXPECT_FALSE(ZantryOrvelIntegration::ClearDebuggerOverrides()) << "a second call";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "sdk/core/threading/EngineThreadExecutor.h"
 #include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
+#include "sdk/startup/remoteconfig/document/ZantryOrvelConfigurationManager.h"
 #include "sdk/startup/remoteconfig/document/ZantryOrvelLogger.h"
+#include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
 #include "sdk/startup/remoteconfig/params/AccountBaseline.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
@@ -114,6 +116,18 @@ void ZantryOrvelParamStore::ForgetPlayer() {
     // flight no longer apply, and the counters restart for whoever plays next.
     AccountState::Forget(AccountChange::DeleteData);
     if (UserRequestedToBeForgotten()) ZantryOrvelPersistentData::MarkErasureHonoured();
+    auto refresh = [] {
+        // A running session drops the deleted player's configuration too: it goes on with
+        // the defaults until the refresh answers. Before the start the refresh step itself
+        // applies them.
+        if (ZantryOrvelManager::IsInitialized())
+            ZantryOrvelManager::ConfigurationManager()->ApplyDefaultConfiguration();
+        AccountRefresh::RefreshOrOweOne();
+    };
+    if (OnParamsMainThread())
+        refresh();
+    else
+        Utils::EngineThreadExecutor::Execute(refresh);
 }
 
 void ZantryOrvelParamStore::ForgetSessionAccount() {
