@@ -365,6 +365,35 @@ TEST_F(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheWorkThatFi
     EXPECT_EQ(listed, pending.size()) << "a pending entry names no slot";
 }
 
+// Modules that meet the rest only through load-time steps (a package, record types, record
+// fillers) show in the composed app by those steps.
+TEST_F(CompositionTest, EveryModulesLoadStepIsRegistered) {
+    const std::vector<std::string> steps = {
+        // SDK core
+        "ZantryMoxel.Core.Bootstrap", "ZantryMoxel.Core.RegisterPackage",
+        "ZantryMoxel.Core.InitializePackages", "ZantryMoxel.HttpProfiler.Reset",
+        "ZantryMoxel.HttpProfiler.RegisterPackage", "Zantry.Identity.Register",
+        "Zantry.Identity.RegisterPackage", "ZantryMoxel.Blackboard.Bootstrap",
+        "ZantryMoxel.LogSettings.InitializeLogCategories",
+        // start-up
+        "ZantryMoxel.Privacy.RegisterPackage", "ZantryMoxel.RemoteConfig.ResetAndPrewarm",
+        "App.BindServices", "App.LogSdkInitFinished",
+        // analytics
+        "App.IntegrationChecks",
+        // ads
+        "ZantryMoxel.Ads.FakeMediation.Register", "ZantryMoxel.Ads.MaxAds.Register",
+        "ZantryMoxel.Ads.Quav.MediationInitialization", "ZantryMoxel.Ads.Quav.Register",
+        "App.QuavPluginSettings", "ZantryMoxel.Ads.AdMob.Register", "App.AudioMobPluginSettings",
+        // replay
+        "OstrimEngine.InputSystemTouchSource",
+        // debugger
+        "ZantryMoxel.Debugger.Register", "ZantryMoxel.Debugger.LogsTracker",
+        // game
+        "GameShell.RecordTypes", "GameShell.RecordFillers", "PvpDuel.RecordFiller"};
+    for (const std::string& step : steps)
+        EXPECT_TRUE(Engine::LoadStages::Has(step)) << step << " is not registered by App::Compose";
+}
+
 TEST_F(CompositionTest, ThePrivacyLinkRegistryNamesEveryAnalyticsPartnerOnce) {
     const auto& infos = Zantry::Moxel::Privacy::PrivacyUtils::GetAnalyticsPrivacyInfos();
     ASSERT_FALSE(infos.empty());
