@@ -12,6 +12,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/File.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/autoplay/ScreenReport.h"
 #include "game/match/round/IBall.h"
@@ -40,6 +41,8 @@ double Now() {
 }
 
 constexpr const char* kShotStep = "shot:";
+constexpr const char* kTypeStep = "type:";
+constexpr const char* kEnterStep = "key:enter";
 constexpr const char* kAtThrow = "throw";
 
 // A shot step's name and the condition after its '@' (empty when none); false for a tap.
@@ -300,6 +303,10 @@ bool AutoPlayer::BallWaiting() const {
 void AutoPlayer::Update() {
     const double now = Now();
     ReadScript();
+    if (keyUpDue_) {
+        keyUpDue_ = false;
+        Engine::Input::InputFeed::KeyUp(Engine::Input::Key::Enter);
+    }
     if (tracing_) TraceThrow(now);
     if (stroke_) {
         Advance(now);
@@ -329,6 +336,7 @@ void AutoPlayer::Update() {
         return;
     }
     intentScripted_ = nullptr;
+    if (HeldByScript()) return;
 
     Intent want = Intent::None;
     Engine::UI::Button* button = nullptr;
@@ -376,17 +384,53 @@ void AutoPlayer::FinishScriptedStep(double now) {
     shotReadySince_ = -1;
 }
 
+bool AutoPlayer::HeldByScript() const {
+    if (scriptedTap_ == 0 || scriptedTap_ >= scriptedTaps.size()) return false;
+    std::string name, condition;
+    const std::string& step = scriptedTaps[scriptedTap_];
+    const bool tap =
+        !ShotStep(step, name, condition) && step.rfind(kTypeStep, 0) != 0 && step != kEnterStep;
+    return tap && ShotStep(scriptedTaps[scriptedTap_ - 1], name, condition);
+}
+
 bool AutoPlayer::ShotAtThrowDue() const {
     std::string name, condition;
     return scriptedTap_ < scriptedTaps.size() &&
            ShotStep(scriptedTaps[scriptedTap_], name, condition) && condition == kAtThrow;
 }
 
+bool AutoPlayer::TypeStep(double now) {
+    if (scriptedTap_ >= scriptedTaps.size()) return false;
+    const std::string& step = scriptedTaps[scriptedTap_];
+    const bool typing = step.rfind(kTypeStep, 0) == 0;
+    if (!typing && step != kEnterStep) return false;
+    if (scriptedSince_ < 0) scriptedSince_ = now;
+    if (!Engine::UI::TouchScreenKeyboard::visible()) {
+        if (now - scriptedSince_ > scriptedTapPatience) {
+            Engine::Debug::LogWarning("[Autoplay] no keyboard for: " + step);
+            FinishScriptedStep(now);
+        }
+        return false;
+    }
+    if (now - scriptedSince_ < tapReaction.y) return true;
+    if (typing) {
+        const std::string text = step.substr(std::char_traits<char>::length(kTypeStep));
+        Engine::Input::InputFeed::Text(text);
+        Engine::Debug::Log("Autoplay: type " + text);
+    } else {
+        Engine::Input::InputFeed::KeyDown(Engine::Input::Key::Enter);
+        keyUpDue_ = true;
+        Engine::Debug::Log("Autoplay: press Enter");
+    }
+    FinishScriptedStep(now);
+    return true;
+}
+
 bool AutoPlayer::HoldForShot(double now) {
     std::string name, condition;
     if (scriptedTap_ >= scriptedTaps.size() ||
         !ShotStep(scriptedTaps[scriptedTap_], name, condition))
-        return false;
+        return TypeStep(now);
     if (scriptedSince_ < 0) scriptedSince_ = now;
     if (condition == kAtThrow) return false;  // taken by the throw
     bool ready = condition.empty();
@@ -457,7 +501,9 @@ Engine::UI::Selectable* AutoPlayer::NextScripted(double now) {
         if (scriptedSince_ < 0) scriptedSince_ = now;
         const std::string& target = scriptedTaps[scriptedTap_];
         std::string name, condition;
-        if (ShotStep(target, name, condition)) return nullptr;
+        if (ShotStep(target, name, condition) || target.rfind(kTypeStep, 0) == 0 ||
+            target == kEnterStep)
+            return nullptr;
         if (Engine::UI::Selectable* found = ScreenButtons::FindScripted(target)) return found;
         if (now - scriptedSince_ <= scriptedTapPatience) return nullptr;
         Engine::Debug::LogWarning("[Autoplay] tap target never pressable: " + target);

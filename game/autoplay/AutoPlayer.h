@@ -69,7 +69,9 @@ public:
     // A step "shot:<name>" writes a PNG and a report of the screen (see ScreenReport) into
     // the folder saved under `kReportFolderKey`: at once ("shot:<name>"), once the object at
     // a path is active ("shot:<name>@<path>"), or at the next throw, ball in hand
-    // ("shot:<name>@throw"). Play is held while the screen settles before a shot. With the
+    // ("shot:<name>@throw"). Play is held while the screen settles before a shot. While the
+    // on-screen keyboard is up, "type:<text>" types into it and "key:enter" confirms. A tap
+    // right after a shot holds play until it is made or given up. With the
     // folder set, every throw's view is also traced into "throw-<n>.json" there.
     std::vector<std::string> scriptedTaps;
     // A target not pressable this long after the previous scripted tap is given up.
@@ -148,6 +150,9 @@ private:
     // The shot step under way, when it is one; true while it holds play.
     bool HoldForShot(double now);
     bool ShotAtThrowDue() const;
+    // A tap right after a shot is made on the screen shot: play waits for it.
+    bool HeldByScript() const;
+    bool TypeStep(double now);
     void TakeShot(const std::string& name);
     void FinishScriptedStep(double now);
     void TraceThrow(double now);
@@ -178,6 +183,7 @@ private:
     size_t scriptedTap_ = 0;
     double scriptedSince_ = -1;
     double shotReadySince_ = -1;
+    bool keyUpDue_ = false;
 
     int throwsTraced_ = 0;
     bool tracing_ = false;

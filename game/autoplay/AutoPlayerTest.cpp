@@ -246,10 +246,19 @@ TEST_F(AutoPlayerTest, MatchingAnObjectAgreesWithMatchingItsPath) {
     empty->transform()->SetParent(mid->transform());
     auto* leaf = Engine::GameObject::Create("SkipButton");
     leaf->transform()->SetParent(empty->transform());
-    const std::vector<std::string> targets = {
-        "SkipButton", "kipButton", "/SkipButton", "//SkipButton", "fe//SkipButton",
-        "Sa/fe//SkipButton", "GameCanvas/Sa/fe//SkipButton", "X/GameCanvas/Sa/fe//SkipButton",
-        "anvas/Sa/fe//SkipButton", "", "SkipButto", "fe", "Sa/fe/"};
+    const std::vector<std::string> targets = {"SkipButton",
+                                              "kipButton",
+                                              "/SkipButton",
+                                              "//SkipButton",
+                                              "fe//SkipButton",
+                                              "Sa/fe//SkipButton",
+                                              "GameCanvas/Sa/fe//SkipButton",
+                                              "X/GameCanvas/Sa/fe//SkipButton",
+                                              "anvas/Sa/fe//SkipButton",
+                                              "",
+                                              "SkipButto",
+                                              "fe",
+                                              "Sa/fe/"};
     for (const auto* object : {root, mid, empty, leaf})
         for (const std::string& target : targets)
             EXPECT_EQ(ScreenButtons::Matches(object, target),

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTraversal.h"
 #include "game/autoplay/ScreenButtons.h"
@@ -143,6 +144,13 @@ void AddMatchView(nlohmann::json& out) {
         out["bowler"] = ScreenReport::BoxJson(ScreenReport::ProjectObject(*camera, *bowler), view);
     if (CameraMovement* rig = Engine::FindFirstObjectByType<CameraMovement>())
         out["following"] = rig->isFollowing;
+}
+
+// Small and roughly square: an icon, a portrait, a badge.
+bool IconSized(const Rect& r, const Rect& view) {
+    const float limit = 0.3f * std::min(view.width, view.height);
+    return r.width <= limit && r.height <= limit && r.width <= 2 * r.height &&
+           r.height <= 2 * r.width;
 }
 
 bool IsWhite(const Engine::Color& c) {
@@ -412,8 +420,11 @@ nlohmann::json ScreenReport::Take(const std::string& name) {
             const bool plain = c.kind == UiDrawCommand::Kind::Rect;
             const bool picture = !plain && Engine::Texture2D::Load(c.sprite) != nullptr;
             // A picture that is not there is drawn as a plain box of its tint: named and not
-            // found, or never named on a white image.
-            const bool lacks = plain ? IsWhite(c.color) : !picture;
+            // found, or never named on a white image the size of an icon (a white panel or a
+            // text field's box is meant plain).
+            const bool field = d.object->GetComponent<Engine::UI::InputField>() != nullptr;
+            const bool lacks =
+                plain ? IsWhite(c.color) && IconSized(c.rect, view) && !field : !picture;
             images.push_back({{"path", path},
                               {"sprite", c.sprite},
                               {"picture", picture},
