@@ -140,6 +140,8 @@ void AddMatchView(nlohmann::json& out) {
     const Rect view = camera->pixelRect();
     out["ball"] =
         ScreenReport::BoxJson(ScreenReport::ProjectObject(*camera, *ball->gameObject()), view);
+    const Vector3 at = ball->transform()->position();
+    out["ballPosition"] = {at.x, at.y, at.z};
     if (Engine::GameObject* bowler = BowlerOf(*ball))
         out["bowler"] = ScreenReport::BoxJson(ScreenReport::ProjectObject(*camera, *bowler), view);
     if (CameraMovement* rig = Engine::FindFirstObjectByType<CameraMovement>())

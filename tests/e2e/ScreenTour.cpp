@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/storage/PrefsStore.h"
 #include "engine/testing/ChildProcess.h"
@@ -65,8 +66,16 @@ TourResult Play(const TourRun& run, const std::string& tourFolder) {
     fs::remove_all(result.folder, ec);
     fs::create_directories(result.folder, ec);
 
-    Engine::Testing::XvfbDisplay display(720, 1280);
-    if (!display.ready()) return result;
+    // Displays started side by side by other tests can all lose their race: try again.
+    std::optional<Engine::Testing::XvfbDisplay> display;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        display.emplace(720, 1280);
+        if (display->ready()) break;
+        display.reset();
+        std::this_thread::sleep_for(std::chrono::seconds(1 + attempt));
+    }
+    if (!display) return result;
+    result.windowed = true;
     Engine::Testing::TempDir data;
     {
         Engine::PrefsStore prefs(data.path());

@@ -31,6 +31,7 @@ struct TourRun {
 struct TourResult {
     std::string folder;
     std::string log;
+    bool windowed = false;  // a display was there for it
     bool finished = false;  // every shot of the script was taken
     int exitCode = -1;
 };

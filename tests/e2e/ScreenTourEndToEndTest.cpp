@@ -53,7 +53,11 @@ std::vector<std::string> ScreenFaults(const TourRun& run, const TourResult& resu
 // Plays the run and checks its screens; what it left, for more checks.
 TourResult Tour(const TourRun& run) {
     const TourResult result = Play(run, BOWLING_TOUR_DIR);
-    EXPECT_FALSE(result.log.empty()) << "the app did not start in a window (no Xvfb?)";
+    if (!result.windowed) {
+        ADD_FAILURE() << "no display, and no Xvfb could be started";
+        return result;
+    }
+    EXPECT_FALSE(result.log.empty()) << "the app did not start";
     if (result.log.empty()) return result;
     const std::vector<std::string> shots = ShotsOf(run.script);
     std::string taken;
@@ -64,7 +68,11 @@ TourResult Tour(const TourRun& run) {
                                  << result.log.substr(
                                         result.log.size() > 3000 ? result.log.size() - 3000 : 0);
     EXPECT_EQ(CountIn(result.log, "Bowling starting (headless)"), 0u) << "the run had a window";
-    EXPECT_EQ(CountIn(result.log, "tap target never pressable"), 0u) << result.log;
+    std::string givenUp;
+    for (size_t at = result.log.find("[Autoplay]"); at != std::string::npos;
+         at = result.log.find("[Autoplay]", at + 1))
+        givenUp += "\n  " + result.log.substr(at, result.log.find('\n', at) - at);
+    EXPECT_TRUE(givenUp.empty()) << run.name << ": script steps given up:" << givenUp;
     const std::vector<std::string> faults = ScreenFaults(run, result);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults on the screens of " << run.name
                                 << " (shots in " << result.folder << "):" << Lines(faults, "");
