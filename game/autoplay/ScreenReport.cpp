@@ -360,7 +360,7 @@ nlohmann::json ScreenReport::Take(const std::string& name) {
     std::vector<Cover> covers;
     for (size_t i = 0; i < drawn.size(); ++i)
         for (const UiDrawCommand& c : drawn[i].commands)
-            if (c.kind != UiDrawCommand::Kind::Text && c.color.a >= 0.95f &&
+            if (c.kind != UiDrawCommand::Kind::Text && c.color.a >= 0.99f &&
                 c.rotationDegrees == 0 &&
                 (c.fill == UiDrawCommand::FillMethod::None || c.fillAmount >= 1))
                 covers.push_back(

@@ -245,6 +245,16 @@ TEST_F(ScreenReportCanvasTest, ReportsCrossingTextsAndWhiteBoxesButNotWhatAPanel
     EXPECT_TRUE(report["laneCameras"].empty());
 }
 
+// A panel the menu shows through is no cover: its title reads over the menu's text.
+TEST_F(ScreenReportCanvasTest, APanelAlmostOpaqueHidesNothing) {
+    Text("BagName", "Rookie Bag", {100, 400, 800, 100});
+    Picture("Settings", {50, 300, 980, 400}, Engine::Color(0.2f, 0.2f, 0.3f, 0.95f));
+    Text("Settings/Title", "SETTINGS", {100, 400, 800, 100});
+    const nlohmann::json report = Report();
+    ASSERT_EQ(report["overlaps"].size(), 1u) << report["overlaps"].dump(1);
+    EXPECT_EQ(report["overlaps"][0]["a"], "Rookie Bag");
+}
+
 TEST_F(ScreenReportCanvasTest, TextsClearOfEachOtherAndFadedOnesAreNotReported) {
     Text("Coins", "Coins 250", {100, 1000, 400, 80});
     Text("Claimed", "CLAIMED", {100, 900, 400, 80});
