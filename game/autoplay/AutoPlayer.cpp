@@ -66,9 +66,9 @@ void WriteText(const std::string& path, const std::string& text) {
 // Writes the screen's report at the end of the frame, once it is drawn.
 class ShotReporter : public Engine::Component {
 public:
-    Engine::Routine Report(std::string name, std::string path) {
+    Engine::Routine Report(std::string name, std::string path, Engine::Ref<IBall> ball) {
         co_await Engine::WaitForEndOfFrame{};
-        WriteText(path, ScreenReport::Take(name).dump(1));
+        WriteText(path, ScreenReport::Take(name, ball.Get()).dump(1));
     }
 };
 
@@ -465,7 +465,7 @@ void AutoPlayer::TakeShot(const std::string& name) {
     Engine::ScreenCapture::CaptureScreenshot(base + ".png");
     auto* reporter = gameObject()->GetComponent<ShotReporter>();
     if (!reporter) reporter = gameObject()->AddComponent<ShotReporter>();
-    reporter->StartCoroutine(reporter->Report(name, base + ".json"));
+    reporter->StartCoroutine(reporter->Report(name, base + ".json", waitingBall_));
     Engine::Debug::Log("Autoplay: shot " + name);
 }
 
@@ -473,7 +473,7 @@ void AutoPlayer::TraceThrow(double now) {
     const bool done = now - traceStart_ > traceLength;
     if (!done && Engine::Time::frameCount() % std::max(1, traceEvery) != 0) return;
     if (!done) {
-        nlohmann::json sample = ScreenReport::TakeThrow();
+        nlohmann::json sample = ScreenReport::TakeThrow(tracedBall_.Get());
         sample["t"] = now - traceStart_;
         traceSamples_.push_back(sample.dump());
         return;
@@ -569,7 +569,8 @@ void AutoPlayer::Throw(double now) {
         EndTrace();
         tracing_ = true;
         traceStart_ = now;
-        traceStartSample_ = ScreenReport::TakeThrow().dump();
+        tracedBall_ = waitingBall_;
+        traceStartSample_ = ScreenReport::TakeThrow(tracedBall_.Get()).dump();
         ++throwsTraced_;
         Engine::Debug::Log("Autoplay: tracing throw " + std::to_string(throwsTraced_));
     }

@@ -189,6 +189,7 @@ private:
     bool tracing_ = false;
     double traceStart_ = 0;
     std::vector<std::string> traceSamples_;  // JSON texts
+    Engine::Ref<IBall> tracedBall_;
     std::string traceStartSample_;
 
     bool visitsRead_ = false;

@@ -129,14 +129,14 @@ nlohmann::json CameraNames(const std::vector<Engine::Camera*>& cameras) {
 }
 
 // The match camera's view of the local ball and bowler, and who draws the lane.
-void AddMatchView(nlohmann::json& out) {
+void AddMatchView(nlohmann::json& out, Ball* thrown) {
     Engine::Camera* camera = MatchCamera();
     out["matchCamera"] =
         camera ? nlohmann::json(ScreenButtons::PathOf(camera->gameObject())) : nlohmann::json();
     out["laneCameras"] = CameraNames(LaneCameras());
     out["ball"] = nullptr;
     out["bowler"] = nullptr;
-    Ball* ball = LocalBall();
+    Ball* ball = thrown ? thrown : LocalBall();
     if (!camera || !ball || !ball->gameObject()->activeInHierarchy()) return;
     const Rect view = camera->pixelRect();
     out["ball"] =
@@ -331,16 +331,16 @@ nlohmann::json ScreenReport::BoxJson(const Box& box, const Rect& view) {
             {"inside", Inside(box, view)}};
 }
 
-nlohmann::json ScreenReport::TakeThrow() {
+nlohmann::json ScreenReport::TakeThrow(Engine::Component* ball) {
     nlohmann::json out;
     out["frame"] = Engine::Time::frameCount();
     out["view"] = {Engine::Screen::width(), Engine::Screen::height()};
-    AddMatchView(out);
+    AddMatchView(out, dynamic_cast<Ball*>(ball));
     return out;
 }
 
-nlohmann::json ScreenReport::Take(const std::string& name) {
-    nlohmann::json out = TakeThrow();
+nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ball) {
+    nlohmann::json out = TakeThrow(ball);
     out["name"] = name;
     const Rect view(0, 0, static_cast<float>(Engine::Screen::width()),
                     static_cast<float>(Engine::Screen::height()));

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Camera;
+class Component;
 class GameObject;
 }  // namespace Engine
 
@@ -64,11 +65,12 @@ public:
     // Whether some cover drawn after `order` holds all of `rect`.
     static bool Covered(const Engine::Rect& rect, int order, const std::vector<Cover>& covers);
 
-    // The report of the screen as this frame drew it (call after the frame is drawn).
-    static nlohmann::json Take(const std::string& name);
-    // Only the match camera's view of the local bowler and ball and the cameras drawing the
-    // lane: cheap enough to take through a throw.
-    static nlohmann::json TakeThrow();
+    // The report of the screen as this frame drew it (call after the frame is drawn). The
+    // ball is the one being played (with its bowler); the local player's when null.
+    static nlohmann::json Take(const std::string& name, Engine::Component* ball = nullptr);
+    // Only the match camera's view of the bowler and ball and the cameras drawing the lane:
+    // cheap enough to take through a throw.
+    static nlohmann::json TakeThrow(Engine::Component* ball = nullptr);
     static nlohmann::json BoxJson(const Box& box, const Engine::Rect& view);
 };
 
