@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,13 @@ TEST(AnalyticsLogLevelEndToEndTest, TheDebuggersAnalyticsSwitchRaisesTheAnalytic
     ASSERT_TRUE(raised) << log;
 
     const size_t tap = log.find(kSwitchTap);
-    EXPECT_EQ(log.substr(0, tap).find(kAnalyticsLogLine), std::string::npos)
-        << "the analytics log was silent while its module was off";
+    // Its debug lines were silent while the module was off (an error line may come before the
+    // hub applied the switch).
+    std::istringstream before(log.substr(0, tap));
+    for (std::string line; std::getline(before, line);) {
+        if (line.find(kAnalyticsLogLine) == std::string::npos) continue;
+        EXPECT_EQ(line.rfind("Error: ", 0), 0u) << line;
+    }
     EXPECT_EQ(CountIn(log, "tap target never pressable"), 0u);
     // The switch reached the hub's level, on the legacy log.
     EXPECT_NE(log.find("[ZantryAnalytics] SetLogLevel(True, Log) called", tap), std::string::npos)

@@ -14,6 +14,7 @@
 #include "sdk/startup/remoteconfig/gate/RemoteConfigGate.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
 #include "sdk/startup/remoteconfig/params/AccountEpoch.h"
+#include "sdk/startup/remoteconfig/params/ZantryOrvelParamStore.h"
 #include "sdk/startup/remoteconfig/testing/RemoteConfigTestEnvironment.h"
 
 // A game record the refresh changes.
@@ -425,6 +426,34 @@ TEST_F(RefreshTest, ASignOutDuringAFlightChainsARefreshPastTheCooldown) {
     EXPECT_EQ(Controller::PersistedRefreshCount(), persisted + 1);  // the old answer was never stored
     EXPECT_EQ(result->ApplyAll(), ApplyOutcome::Applied);
     EXPECT_EQ(LiveCoins(), 60);
+}
+
+TEST_F(RefreshTest, ADataDeletionAsksTheServiceAgainAndReadsTheDefaultsMeanwhile) {
+    Launch(Document(1));
+    ASSERT_EQ(LiveCoins(), 1);
+    Controller::InstallBindings();  // the account refreshes reach the controller, as in the app
+    struct Uninstall {
+        ~Uninstall() { ZantryOrvelRefreshSeam::Get() = {}; }
+    } uninstall;
+    const size_t asked = server.RequestCount();
+    const int persisted = Controller::PersistedRefreshCount();
+    Answer([](const LoopbackServer::Seen&) {
+        Reply r = Reply::Text(Document(2, "cfg2"));
+        r.delay = 300ms;
+        return r;
+    });
+
+    ZantryOrvelParamStore::ForgetPlayer();
+    EXPECT_EQ(LiveCoins(), -1) << "the deleted player's configuration no longer applies";
+    ASSERT_TRUE(env.PumpUntil([&] { return server.RequestCount() > asked; }));
+    EXPECT_EQ(LiveCoins(), -1) << "until the refresh answers";
+    ASSERT_TRUE(env.PumpUntil([&] { return Controller::PersistedRefreshCount() > persisted; }));
+    env.world.Step(1);
+    // The answer is the next start's configuration; its identity record applies at once.
+    EXPECT_EQ(PD::SavedConfig(), Document(2, "cfg2"));
+    auto ab = ZantryOrvelManager::ConfigurationManager()->CurrentZantryConfig();
+    ASSERT_TRUE(ab);
+    EXPECT_EQ(ab->ConfigurationId(), "cfg2");
 }
 
 }  // namespace
