@@ -7,7 +7,8 @@ namespace App {
 const char* Usage() {
     return "usage: bowling [--headless] [--autoplay] [--fast] [--frames N] [--seconds S]\n"
            "               [--seed N] [--data-dir DIR] [--content DIR] [--open-debugger]\n"
-           "               [--reachability none|carrier|lan] [--log-screen-texts]\n";
+           "               [--reachability none|carrier|lan] [--log-screen-texts]\n"
+           "               [--draw-every N]\n";
 }
 
 AppOptions ParseOptions(const std::vector<std::string>& args) {
@@ -70,6 +71,15 @@ AppOptions ParseOptions(const std::vector<std::string>& args) {
                     o.reachability = 2;
                 else
                     o.error = "--reachability takes none, carrier or lan";
+            }
+        } else if (a == "--draw-every") {
+            if (auto v = value(i)) {
+                char* end = nullptr;
+                const long n = std::strtol(v->c_str(), &end, 10);
+                if (!end || *end || v->empty() || n < 1 || n > 600)
+                    o.error = "--draw-every takes a whole number of frames from 1 to 600";
+                else
+                    o.drawEvery = static_cast<int>(n);
             }
         } else if (a == "--data-dir") {
             if (auto v = value(i)) o.dataDir = *v;

@@ -18,6 +18,9 @@ struct AppOptions {
     std::optional<uint32_t> seed;  // the autoplay's and the game's random draws
     // Pins what the program reads as its internet reachability (0 none, 1 carrier, 2 LAN).
     std::optional<int> reachability;
+    // A window draws one frame in this many (screen captures always drawn): tests that only
+    // look at some frames, on a software renderer.
+    std::optional<int> drawEvery;
     std::string dataDir;
     std::string contentDir;
     std::string error;  // set when the arguments were not understood

@@ -1,41 +1,59 @@
 // The link step of the product: the app is composed and booted headless with its own wiring
-// and its shipped content, the SDK host starts, and then every slot of the binding structs
-// through which modules meet must be set, or be on the pending list below with the issue
-// that fills it. A slot added to one of the structs must be added to a table here too.
+// and its shipped content, the SDK host starts, and then every slot of the binding structs,
+// port sets and registries through which modules meet must be set, or be on the pending list
+// below with the tag of the work that fills it. A slot added to one of the structs must be
+// added to a table here too, and a new binding struct anywhere in the tree fails the scan
+// below until it has a table.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/Composition.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/ShippedContent.h"
 #include "engine/testing/TestWorld.h"
+#include "game/shell/GameManager.h"
+#include "sdk/ads/contract/AdsManagerBinding.h"
 #include "sdk/analytics/ads/AdsAnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsBindings.h"
 #include "sdk/analytics/hub/AnalyticsLog.h"
+#include "sdk/analytics/hub/AnalyticsUserIdHelper.h"
 #include "sdk/analytics/providers/FirebaseMessagingWrapper.h"
 #include "sdk/analytics/qel/ZantryAnalyticsConfig.h"
+#include "sdk/replay/Ostrim.h"
+#include "sdk/replay/core/OstrimPlatformKind.h"
+#include "sdk/replay/core/OstrimSession.h"
 #include "sdk/startup/ZantryMoxel.h"
 #include "sdk/startup/ZantryMoxelBindings.h"
 #include "sdk/startup/crash/CrashReportContext.h"
 #include "sdk/startup/logging/AnalyticsSdkLogLevel.h"
+#include "sdk/startup/privacy/PrivacyBindings.h"
+#include "sdk/startup/privacy/PrivacyUtils.h"
 #include "sdk/startup/remoteconfig/backend/HurlicAccount.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelGatePorts.h"
 #include "sdk/startup/remoteconfig/gate/ZantryOrvelManager.h"
+#include "sdk/startup/remoteconfig/integration/ZantryOrvelHost.h"
+#include "sdk/startup/settings/DebuggerModuleLocator.h"
 
 namespace App {
 namespace {
 
-// Slots no issue has filled yet: (struct, slot, the issue tag that fills it). Take a line
-// out when your branch fills its slot.
-const std::vector<std::vector<std::string>> kPending = {
-};
+// Slots no work has filled yet: (struct, slot, the tag of the branch that fills it). Take a
+// line out when your branch fills its slot.
+const std::vector<std::vector<std::string>> kPending = {};
 
 // The number of members of an aggregate: the most initializers it can be braced with.
 struct AnyMember {
@@ -167,9 +185,130 @@ std::vector<Slot> MessagingSlots() {
     return {SLOT(o, m, readMessagingConfig), SLOT(o, m, setPushToken)};
 }
 
+std::vector<Slot> PrivacySlots() {
+    const auto& p = Zantry::Moxel::Privacy::PrivacyBindings::Get();
+    const char* o = "Privacy::PrivacyBindings";
+    return {SLOT(o, p, sdkVersion),
+            SLOT(o, p, analyticsUserId),
+            SLOT(o, p, isFirstAppLaunch),
+            SLOT(o, p, trackCustomEvent),
+            SLOT(o, p, logCrashReportMessage),
+            SLOT(o, p, logCrashReportException),
+            SLOT(o, p, remoteSourcepointConfiguration)};
+}
+
+std::vector<Slot> AnalyticsSlots() {
+    const auto& a = Zantry::Moxel::Internal::Analytics::AnalyticsBindings::Get();
+    const char* o = "AnalyticsBindings";
+    return {SLOT(o, a, sdkSettingsStore),
+            SLOT(o, a, readAnalyticsRefactorRemoteConfig),
+            SLOT(o, a, readAnalyticsConfig),
+            SLOT(o, a, readPerformanceMetricsConfig),
+            SLOT(o, a, logException),
+            SLOT(o, a, logCrashReportingMessage),
+            SLOT(o, a, updateAnalyticsLogLevel),
+            SLOT(o, a, flushPendingEvents),
+            SLOT(o, a, isMaxMediationIncluded)};
+}
+
+std::vector<Slot> AdsManagerSlots() {
+    const auto& a = Zantry::Moxel::Internal::Ads::AdsManagerBinding::Get();
+    const char* o = "AdsManagerBinding";
+    return {SLOT(o, a, create), SLOT(o, a, subscribeOnRewardedLoadComplete),
+            SLOT(o, a, unsubscribeOnRewardedLoadComplete),
+            SLOT(o, a, subscribeOnRewardedNotAvailable),
+            SLOT(o, a, unsubscribeOnRewardedNotAvailable)};
+}
+
+std::vector<Slot> ReplaySourceSlots() {
+    const auto& r = GameManager::replaySources();
+    const char* o = "GameManager::ReplaySources";
+    return {SLOT(o, r, gdprConsents), SLOT(o, r, analyticsUserId)};
+}
+
 #undef SLOT
 
-TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFillsIt) {
+// The remote-configuration client's ports, by the names the host gives them.
+std::vector<Slot> HostPortSlots() {
+    using Host = Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelHost;
+    const char* o = "ZantryOrvelHost";
+    return {{o, "CrashReporter", Host::CrashReporter() != nullptr},
+            {o, "Telemetry", Host::Telemetry() != nullptr},
+            {o, "PlayerAccount", Host::PlayerAccount() != nullptr},
+            {o, "RequestContext", Host::RequestContext() != nullptr},
+            {o, "LocalFacts", Host::LocalFacts() != nullptr}};
+}
+
+// Slots and registries filled by a module's load-time registration rather than a struct.
+std::vector<Slot> RegistrySlots() {
+    return {
+        {"DebuggerModuleLocator", "module", Zantry::Moxel::DebuggerModuleLocator::IsRegistered()},
+        {"PrivacyUtils", "privacyLinks",
+         !Zantry::Moxel::Privacy::PrivacyUtils::GetAnalyticsPrivacyInfos().empty()},
+        {"GameManager", "playButtonTakeOver", static_cast<bool>(GameManager::playButtonTakeOver())},
+    };
+}
+
+// Every binding struct, port set and seam type of the tree: the name a declaration gives it,
+// and the table above that checks it. A name found in the tree and not listed here fails.
+const std::map<std::string, std::string> kCheckedSeams = {
+    {"ZantryMoxelBindings", "ZantryMoxelSlots"},
+    {"Bindings", "QelSlots (ZantryAnalyticsConfig::Bindings)"},
+    {"AdsAnalyticsBindings", "AdsAnalyticsSlots"},
+    {"FirebaseMessagingBindings", "MessagingSlots"},
+    {"PrivacyBindings", "PrivacySlots"},
+    {"AnalyticsBindings", "AnalyticsSlots"},
+    {"AdsManagerBinding", "AdsManagerSlots"},
+    {"ZantryOrvelGatePorts", "GatePortSlots"},
+    {"ZantryOrvelRefreshSeam", "RefreshSeamSlots"},
+};
+// Names the scan finds that are values, not seams between modules.
+const std::map<std::string, std::string> kNotSeams = {
+    {"Binding", "a value: an animation curve's target, the replay driver's own settings"},
+    {"InputBinding", "a value: one control path of an input action"},
+};
+
+// The app as it ships, composed once and booted headless until the SDK host has finished its
+// start and the menu stands: a returning player who consented in an earlier run, on the
+// platform where the replay library records.
+class CompositionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        world = new Engine::Testing::TestWorld();
+        Engine::Resources::SetRoot(Engine::Testing::ShippedContentPath("resources"));
+        Engine::PlayerPrefs::SetInt("SavedLevelId", 2);
+        Engine::PlayerPrefs::SetInt("Zantry.Moxel.Privacy.IsOverSixteen", 1);
+        Engine::PlayerPrefs::SetInt("Zantry.Moxel.Privacy.AdsConsent", 1);
+        Engine::PlayerPrefs::SetInt("Zantry.Moxel.Privacy.AnalyticsConsent", 1);
+        Engine::PlayerPrefs::Save();
+        Ostrim::Internal::SetPlatform(OstrimCore::OstrimPlatformKind::Ios);
+        AppOptions options;
+        options.headless = true;
+        Compose(options);
+        // The world's virtual clock drives the frames; the world owns it.
+        Engine::Player::Boot(
+            FirstScene(), std::shared_ptr<Engine::IClock>(&world->clock(), [](Engine::IClock*) {}));
+        started = world->StepUntil(
+            [] { return Zantry::Moxel::ZantryMoxel::IsInitialized() && GameManager::Instance(); },
+            3000);
+        world->Advance(2);
+    }
+    static void TearDownTestSuite() {
+        Engine::Player::Shutdown();
+        Teardown();
+        Ostrim::Internal::Reset();
+        delete world;
+        world = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(started) << "the SDK host did not finish its start"; }
+
+    static Engine::Testing::TestWorld* world;
+    static bool started;
+};
+Engine::Testing::TestWorld* CompositionTest::world = nullptr;
+bool CompositionTest::started = false;
+
+TEST_F(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheWorkThatFillsIt) {
     // Every member of each struct is in its table, so a new one cannot slip past.
     EXPECT_EQ(MemberCount<Zantry::Moxel::ZantryMoxelBindings>(), ZantryMoxelSlots().size());
     EXPECT_EQ(MemberCount<Zantry::Moxel::CrashReport::CrashReportContext>(),
@@ -184,28 +323,32 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
               RefreshSeamSlots().size());
     EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::Analytics::FirebaseMessagingBindings>(),
               MessagingSlots().size());
-
-    // The app as it ships, headless, until the SDK host has finished its start.
-    Engine::Testing::TestWorld world;
-    Engine::Resources::SetRoot(std::string(BOWLING_CONTENT_PATH) + "/resources");
-    AppOptions options;
-    options.headless = true;
-    Compose(options);
-    // The world's virtual clock drives the frames; the world owns it.
-    Engine::Player::Boot(FirstScene(),
-                         std::shared_ptr<Engine::IClock>(&world.clock(), [](Engine::IClock*) {}));
-    ASSERT_TRUE(world.StepUntil([] { return Zantry::Moxel::ZantryMoxel::IsInitialized(); }, 3000))
-        << "the SDK host did not finish its start";
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Privacy::PrivacyBindings>(), PrivacySlots().size());
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::Analytics::AnalyticsBindings>(),
+              AnalyticsSlots().size());
+    EXPECT_EQ(MemberCount<Zantry::Moxel::Internal::Ads::AdsManagerBinding>(),
+              AdsManagerSlots().size());
+    EXPECT_EQ(MemberCount<GameManager::ReplaySources>(), ReplaySourceSlots().size());
+    // The host names its ports itself: every one of them is in the table.
+    {
+        std::string names;
+        for (const Slot& port : HostPortSlots()) names += (names.empty() ? "" : ", ") + port.name;
+        const auto missing = Zantry::Moxel::Internal::ZantryOrvel::ZantryOrvelHost::MissingPorts();
+        EXPECT_TRUE(missing.empty()) << "ports empty in the composed app: " << missing;
+        EXPECT_EQ(names, "CrashReporter, Telemetry, PlayerAccount, RequestContext, LocalFacts");
+    }
 
     std::set<std::pair<std::string, std::string>> pending;
     for (const auto& row : kPending) {
         ASSERT_EQ(row.size(), 3u);
-        ASSERT_FALSE(row[2].empty()) << row[0] << "." << row[1] << " names no issue";
+        ASSERT_FALSE(row[2].empty()) << row[0] << "." << row[1] << " names no owner";
         pending.insert({row[0], row[1]});
     }
     std::vector<Slot> all;
-    for (auto list : {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(),
-                      GatePortSlots(), RefreshSeamSlots(), MessagingSlots()})
+    for (auto list :
+         {ZantryMoxelSlots(), CrashReportSlots(), AdsAnalyticsSlots(), QelSlots(), GatePortSlots(),
+          RefreshSeamSlots(), MessagingSlots(), PrivacySlots(), AnalyticsSlots(), AdsManagerSlots(),
+          ReplaySourceSlots(), HostPortSlots(), RegistrySlots()})
         all.insert(all.end(), list.begin(), list.end());
     size_t listed = 0;
     for (const Slot& slot : all) {
@@ -217,25 +360,102 @@ TEST(CompositionTest, EverySlotIsSetByTheComposedAppOrPendingWithTheIssueThatFil
         else
             EXPECT_TRUE(slot.set) << slot.owner << "." << slot.name
                                   << " is empty in the composed app: fill it, or list it as "
-                                     "pending with the issue that fills it";
+                                     "pending with the work that fills it";
     }
     EXPECT_EQ(listed, pending.size()) << "a pending entry names no slot";
+}
 
-    // The log settings reach the analytics level: the hub installed its handler when it was
-    // made, and its instantiation asks for the settings.
-    {
-        namespace Analytics = Zantry::Moxel::Internal::Analytics;
-        EXPECT_TRUE(Analytics::AnalyticsBindings::Get().updateAnalyticsLogLevel);
-        const auto before = Analytics::AnalyticsLog::GetLogLevel();
-        Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(false, Engine::LogType::Error);
-        EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DISABLED);
-        Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(true, Engine::LogType::Log);
-        EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DEBUG);
-        Analytics::AnalyticsLog::SetLogLevel(before);
+// Modules that meet the rest only through load-time steps (a package, record types, record
+// fillers) show in the composed app by those steps.
+TEST_F(CompositionTest, EveryModulesLoadStepIsRegistered) {
+    const std::vector<std::string> steps = {
+        // SDK core
+        "ZantryMoxel.Core.Bootstrap", "ZantryMoxel.Core.RegisterPackage",
+        "ZantryMoxel.Core.InitializePackages", "ZantryMoxel.HttpProfiler.Reset",
+        "ZantryMoxel.HttpProfiler.RegisterPackage", "Zantry.Identity.Register",
+        "Zantry.Identity.RegisterPackage", "ZantryMoxel.Blackboard.Bootstrap",
+        "ZantryMoxel.LogSettings.InitializeLogCategories",
+        // start-up
+        "ZantryMoxel.Privacy.RegisterPackage", "ZantryMoxel.RemoteConfig.ResetAndPrewarm",
+        "App.BindServices", "App.LogSdkInitFinished",
+        // analytics
+        "App.IntegrationChecks",
+        // ads
+        "ZantryMoxel.Ads.FakeMediation.Register", "ZantryMoxel.Ads.MaxAds.Register",
+        "ZantryMoxel.Ads.Quav.MediationInitialization", "ZantryMoxel.Ads.Quav.Register",
+        "App.QuavPluginSettings", "ZantryMoxel.Ads.AdMob.Register", "App.AudioMobPluginSettings",
+        // replay
+        "OstrimEngine.InputSystemTouchSource",
+        // debugger
+        "ZantryMoxel.Debugger.Register", "ZantryMoxel.Debugger.LogsTracker",
+        // game
+        "GameShell.RecordTypes", "GameShell.RecordFillers", "PvpDuel.RecordFiller"};
+    for (const std::string& step : steps)
+        EXPECT_TRUE(Engine::LoadStages::Has(step)) << step << " is not registered by App::Compose";
+}
+
+TEST_F(CompositionTest, ThePrivacyLinkRegistryNamesEveryAnalyticsPartnerOnce) {
+    const auto& infos = Zantry::Moxel::Privacy::PrivacyUtils::GetAnalyticsPrivacyInfos();
+    ASSERT_FALSE(infos.empty());
+    std::set<std::string> names;
+    for (const auto& info : infos) {
+        EXPECT_FALSE(info.Name.empty());
+        EXPECT_FALSE(info.PrivacyPolicyUrl.empty()) << info.Name;
+        EXPECT_TRUE(names.insert(info.Name).second) << info.Name << " is listed twice";
     }
+}
 
-    Engine::Player::Shutdown();
-    Teardown();
+TEST_F(CompositionTest, TheLogSettingsReachTheAnalyticsLevel) {
+    // The hub installed its handler when it was made, and its instantiation asks for the
+    // settings.
+    namespace Analytics = Zantry::Moxel::Internal::Analytics;
+    EXPECT_TRUE(Analytics::AnalyticsBindings::Get().updateAnalyticsLogLevel);
+    const auto before = Analytics::AnalyticsLog::GetLogLevel();
+    Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(false, Engine::LogType::Error);
+    EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DISABLED);
+    Zantry::Moxel::Internal::AnalyticsSdkLogLevel::Apply(true, Engine::LogType::Log);
+    EXPECT_EQ(Analytics::AnalyticsLog::GetLogLevel(), Analytics::AnalyticsLogLevel::DEBUG);
+    Analytics::AnalyticsLog::SetLogLevel(before);
+}
+
+TEST_F(CompositionTest, TheStoredAnalyticsUserIdReachesTheReplayLibrary) {
+    const auto& session = OstrimCore::OstrimSession::Shared();
+    ASSERT_TRUE(session.IsConfigured()) << "the game did not configure the replay library";
+    const std::string stored = Engine::PlayerPrefs::GetString(
+        Zantry::Moxel::Internal::Analytics::AnalyticsUserIdHelper::UserIdKey);
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(session.UserId(), std::optional<std::string>(stored));
+}
+
+// Every binding struct, port set and seam declared in the tree has a table above.
+TEST(CompositionScanTest, EveryBindingStructOfTheTreeHasATable) {
+    namespace fs = std::filesystem;
+    const std::regex declaration(
+        R"((?:struct|class)\s+(\w*(?:Bindings?|Ports|Seam))\s*(?:final\s*)?\{)");
+    std::map<std::string, std::string> found;  // name -> first header declaring it
+    const fs::path root = Engine::Testing::SourceTreeFolder();
+    for (const char* folder : {"engine", "vendor", "sdk", "game", "content", "app"}) {
+        ASSERT_TRUE(fs::is_directory(root / folder)) << root / folder;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string code = text.str();
+            for (std::sregex_iterator it(code.begin(), code.end(), declaration), end; it != end;
+                 ++it)
+                found.emplace((*it)[1].str(), fs::relative(entry.path(), root).string());
+        }
+    }
+    // The scan sees the seams known to be there.
+    EXPECT_TRUE(found.count("ZantryMoxelBindings"));
+    EXPECT_TRUE(found.count("ZantryOrvelGatePorts"));
+    for (const auto& [name, header] : found)
+        EXPECT_TRUE(kCheckedSeams.count(name) || kNotSeams.count(name))
+            << name << " (" << header
+            << ") has no table in the composition test: add one, or list it as not a seam";
+    for (const auto& [name, table] : kCheckedSeams)
+        EXPECT_TRUE(found.count(name)) << name << " is gone from the tree: drop " << table;
 }
 
 }  // namespace

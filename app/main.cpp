@@ -7,6 +7,7 @@
 #include "app/Composition.h"
 #include "engine/core/Engine.h"
 #include "engine/render/FramePacer.h"
+#include "engine/render/Render.h"
 #include "engine/sys/EngineShutdown.h"
 
 namespace {
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     }
 
     App::Compose(options);
+    if (options.drawEvery) Engine::Render::SetDrawEvery(*options.drawEvery);
     Engine::Player::Boot(App::FirstScene(), clock);
 
     Engine::FramePacer pacer;

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +19,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "engine/testing/ShippedContent.h"
 
 namespace {
 
@@ -126,15 +127,11 @@ std::vector<std::string> Missing(const KeyUses& uses, const std::set<std::string
     return lines;
 }
 
-fs::path ContentRoot() {
-    const char* root = std::getenv("BOWLING_CONTENT");
-    return root ? fs::path(root) : fs::path("content");
-}
-
 TEST(LocalizationKeysTest, EveryKeyOfTheAssetsAndTheCodeHasItsEnglishText) {
-    const fs::path content = ContentRoot();
+    const fs::path content = Engine::Testing::ShippedContentFolder();
     const fs::path resources = content / "resources";
-    ASSERT_TRUE(fs::exists(resources)) << resources;
+    ASSERT_TRUE(fs::exists(resources / "Localization" / "en.json"))
+        << Engine::Testing::MissingShippedContent("resources/Localization/en.json");
     const std::set<std::string> table = TableKeys(resources / "Localization" / "en.json");
     ASSERT_FALSE(table.empty());
 
@@ -144,7 +141,8 @@ TEST(LocalizationKeysTest, EveryKeyOfTheAssetsAndTheCodeHasItsEnglishText) {
     EXPECT_TRUE(uses.count("MapPack.Classic"));
     EXPECT_TRUE(uses.count("Skill.Power.Desc"));
     EXPECT_TRUE(uses.count("Shop.Coins"));
-    for (auto& [key, where] : CollectFromCode({content, content.parent_path() / "game"}))
+    for (auto& [key, where] :
+         CollectFromCode({content, fs::path(Engine::Testing::SourceTreeFolder()) / "game"}))
         uses[key].insert(where.begin(), where.end());
     EXPECT_TRUE(uses.count("Round.NextIn"));
 

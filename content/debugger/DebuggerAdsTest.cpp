@@ -18,6 +18,7 @@
 #include "engine/core/LoadStages.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/ShippedContent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -70,13 +71,6 @@ using Ads::AdLoadingState;
 using Ads::MediationType;
 using ::testing::ElementsAre;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // What a page shows, top to bottom: "[Title]" for a foldout, "key=value" for a row, "(label)"
 // for a button, "<label>" for a toggle or radio option.
 std::vector<std::string> Rows(Screen& screen) {
@@ -117,10 +111,9 @@ Engine::Color ColourOf(DebugButtonWithInputField* button) {
 class AdsPageFixture : public ::testing::Test {
 protected:
     AdsPageFixture() {
-        const char* content = std::getenv("BOWLING_CONTENT");
-        const std::filesystem::path root = content ? content : "content";
-        bank = root / "resources" / (WidgetUtility::BANK_PATH + std::string(".json"));
-        scope.env.WriteResource(WidgetUtility::BANK_PATH + std::string(".json"), ReadFile(bank));
+        bank = std::string("resources/") + WidgetUtility::BANK_PATH + ".json";
+        scope.env.WriteResource(WidgetUtility::BANK_PATH + std::string(".json"),
+                                Engine::Testing::ReadShippedContent(bank));
         Debugger::Internal::Reset();
         WidgetUtility::Internal::Reset();
         Content::DebuggerTemplates::Register();
@@ -138,10 +131,10 @@ protected:
     }
     void SetUp() override {
         // Without the shipped widget bank no section builds a row.
-        ASSERT_TRUE(std::filesystem::exists(bank))
-            << bank << " not found: run from the repository root or set BOWLING_CONTENT";
+        ASSERT_TRUE(Engine::Testing::ShippedContentExists(bank))
+            << Engine::Testing::MissingShippedContent(bank);
     }
-    std::filesystem::path bank;
+    std::string bank;
     // A bare page to build sections on.
     Screen& NewPage() {
         auto* rt = Engine::UI::RectTransform::Create("Page", nullptr);

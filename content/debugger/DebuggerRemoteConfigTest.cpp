@@ -3,11 +3,8 @@
 // on 127.0.0.1, the mid-session refresh and the texts of the rows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/sys/SysHooks.h"
 #include "engine/testing/LoopbackServer.h"
+#include "engine/testing/ShippedContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -43,6 +41,7 @@ namespace ZO = Zantry::Moxel::Internal::ZantryOrvel;
 using Engine::Testing::LoopbackServer;
 
 constexpr const char* kKey = "page-key";
+constexpr const char* kBank = "resources/ZantryDebuggerWidgetBank.json";
 
 // The test's routes, held locked while one is written.
 struct LockedRoutes {
@@ -56,12 +55,7 @@ protected:
     DebuggerRemoteConfigTest() {
         Engine::RegisterSysHooks();
         // The environment's own resource folder needs the widget bank of the content.
-        const char* content = std::getenv("BOWLING_CONTENT");
-        std::ifstream bank(std::string(content ? content : "content") +
-                           "/resources/ZantryDebuggerWidgetBank.json");
-        std::ostringstream text;
-        text << bank.rdbuf();
-        env.WriteResource("ZantryDebuggerWidgetBank", text.str());
+        env.WriteResource("ZantryDebuggerWidgetBank", Engine::Testing::ReadShippedContent(kBank));
         Reset();
         Content::DebuggerTemplates::Register();
         Content::DebuggerRemoteConfigTemplates::Register();
@@ -75,6 +69,11 @@ protected:
             auto it = routes.find(seen.target);
             return it == routes.end() ? LoopbackServer::Reply::Text("{}", 404) : it->second;
         });
+    }
+    void SetUp() override {
+        // Without the shipped widget bank the debugger builds no canvas to open pages on.
+        ASSERT_TRUE(Engine::Testing::ShippedContentExists(kBank))
+            << Engine::Testing::MissingShippedContent(kBank);
     }
     ~DebuggerRemoteConfigTest() override {
         admin.ReleaseAll();

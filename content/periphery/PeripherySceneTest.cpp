@@ -119,9 +119,28 @@ TEST_F(PeripherySceneTest, TheSixthPressOfTheCornerOpensTheConsoleInADevelopment
     Press(std::string(kConsole) + "/OpenLootBoxButton");
     EXPECT_FALSE(Active(kConsole));
     world.Advance(0.5f);
-    EXPECT_TRUE(Active("GameCanvas/SafeArea/LootBagOpen") ||
-                Active("GameCanvas/SafeArea/LootBagOpen3D") ||
-                Active("GameCanvas/SafeArea/LootBox"));
+    const std::string root = "GameCanvas/SafeArea/";
+    if (Active((root + "LootBagOpen3D").c_str()))
+        Press(root + "LootBagOpen3D/FullscreenOpenButton");
+    else
+        Press(root + "LootBagOpen/OpenButton");
+    // The prize screen leads on by its next button, or by its "no thanks" while a bonus bag
+    // is on offer: both carry the console's next action.
+    const std::string next = root + "LootBoxWon/NextButton";
+    const std::string noThanks = root + "LootBoxWon/SkipButton";
+    ASSERT_TRUE(
+        world.StepUntil([&] { return Active(next.c_str()) || Active(noThanks.c_str()); }, 60 * 30))
+        << "the bag's prize screen shows no way on";
+    const std::string onward = Active(next.c_str()) ? next : noThanks;
+    // An object of the scene as it stands: a reload takes it away.
+    Engine::Ref<Engine::GameObject> marker = Engine::GameObject::Create("BeforeTheNextPress");
+    log->lines.clear();
+    Press(onward);
+    world.Step(3);
+    world.Advance(1.5f);
+    EXPECT_FALSE(marker) << onward << " did not load the level again";
+    EXPECT_TRUE(Logged("MainMenuUI: Show True"));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/LootBoxWon"));
 }
 
 TEST_F(PeripherySceneTest, AReleaseBuildPlacesNoConsoleAndItsCornerOpensNothing) {

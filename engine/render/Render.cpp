@@ -21,6 +21,8 @@ struct RenderState {
     FrameStats stats;
     bool statsStale = false;
     long long frames = 0;
+    int drawEvery = 1;
+    bool skipped = false;  // this frame was not drawn
 };
 RenderState& R() {
     static RenderState s;
@@ -142,12 +144,12 @@ void Render::AnimateFrame() {
     Animator::StepAll();
 }
 
-
 void Render::DrawFrame() {
     RenderState& r = R();
     ParticleSystem::SimulateAll();
     ++r.frames;
-    if (!r.backend->drawsFrames()) {
+    r.skipped = r.drawEvery > 1 && r.frames % r.drawEvery != 0 && !ScreenCapture::requested();
+    if (!r.backend->drawsFrames() || r.skipped) {
         // Nothing consumes the frame: the scene is collected only if its figures are asked.
         SceneCollector::SampleTrails();
         r.statsStale = true;
@@ -161,7 +163,11 @@ void Render::DrawFrame() {
 
 void Render::EndFrame() {
     ScreenCapture::ProcessRequests();
-    R().backend->Present();
+    if (!R().skipped) R().backend->Present();
+}
+
+void Render::SetDrawEvery(int frames) {
+    R().drawEvery = frames < 1 ? 1 : frames;
 }
 
 void RegisterRenderHooks() {

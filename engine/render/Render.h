@@ -51,6 +51,12 @@ public:
 
     static const FrameStats& lastFrameStats();
 
+    // Draws and shows one frame in `frames` (1, the default: every frame); a frame asked for
+    // a screen capture is always drawn. The rest of the frame (animation, particles, UI
+    // layout) runs every frame either way: for runs on a software renderer that only look
+    // at some frames.
+    static void SetDrawEvery(int frames);
+
     // Frame-loop steps (registered by RegisterRenderHooks).
     static void AnimateFrame();
     static void DrawFrame();

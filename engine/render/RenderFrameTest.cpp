@@ -10,8 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitive.h"
 #include "engine/render/Render.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Engine {
@@ -190,6 +193,40 @@ TEST_F(RenderFrame, PacingFollowsTheTargetFrameRateWithoutAWindow) {
     EXPECT_DOUBLE_EQ(FramePacer::TargetFrameTime(), 1.0 / 60);
     Application::SetTargetFrameRate(saved);
     QualitySettings::vSyncCount = savedVSync;
+}
+
+// Counts what the loop asks of it.
+class CountingBackend : public IRenderBackend {
+public:
+    int* draws;
+    int* presents;
+    CountingBackend(int* d, int* p) : draws(d), presents(p) {}
+    const char* name() const override { return "counting"; }
+    void Draw(const SceneFrame&, const UI::UiDrawList*) override { ++*draws; }
+    std::shared_ptr<Texture2D> ReadScreen(TextureFormat format) override {
+        return std::make_shared<Texture2D>(4, 4, format);
+    }
+    void Present() override { ++*presents; }
+};
+
+TEST_F(RenderFrame, ThinnedDrawingShowsOneFrameInNAndEveryFrameAskedForACapture) {
+    int draws = 0, presents = 0;
+    Render::SetBackend(std::make_unique<CountingBackend>(&draws, &presents));
+    Render::SetDrawEvery(4);
+    world.Step(12);
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(presents, 3) << "a frame not drawn is not shown";
+    const int before = draws;
+    Testing::TempDir folder;
+    ScreenCapture::CaptureScreenshot(folder.path() + "/shot.png");
+    world.Step(1);
+    EXPECT_EQ(draws, before + 1) << "the captured frame is drawn";
+    ScreenCapture::WaitForPendingWrites();
+    Render::SetDrawEvery(1);
+    draws = 0;
+    world.Step(5);
+    EXPECT_EQ(draws, 5);
+    Render::UseNullBackend();
 }
 
 }  // namespace

@@ -55,6 +55,10 @@ void ScreenCapture::CaptureScreenshot(const std::string& path) {
     C().requests.push_back(path);
 }
 
+bool ScreenCapture::requested() {
+    return !C().requests.empty();
+}
+
 void ScreenCapture::ProcessRequests() {
     DropFinished();
     if (C().requests.empty()) return;

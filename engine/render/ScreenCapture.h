@@ -25,6 +25,8 @@ public:
     // Blocks until every PNG queued so far is written (tests, shutdown).
     static void WaitForPendingWrites();
     static int pendingWrites();
+    // Whether a PNG was asked for this frame.
+    static bool requested();
 
     // The end-of-frame step that serves CaptureScreenshot requests.
     static void ProcessRequests();

@@ -1,14 +1,20 @@
 #include "game/autoplay/AutoPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Engine.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/input/InputFeed.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/sys/File.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "game/autoplay/ScreenButtons.h"
+#include "game/autoplay/ScreenReport.h"
 #include "game/match/round/IBall.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/menu/TabBar.h"
@@ -33,6 +39,38 @@ std::string Point(Vector2 p) {
 double Now() {
     return Engine::Time::realtimeSinceStartupAsDouble();
 }
+
+constexpr const char* kShotStep = "shot:";
+constexpr const char* kTypeStep = "type:";
+constexpr const char* kEnterStep = "key:enter";
+constexpr const char* kAtThrow = "throw";
+
+// A shot step's name and the condition after its '@' (empty when none); false for a tap.
+bool ShotStep(const std::string& step, std::string& name, std::string& condition) {
+    if (step.rfind(kShotStep, 0) != 0) return false;
+    const std::string rest = step.substr(std::char_traits<char>::length(kShotStep));
+    const size_t at = rest.find('@');
+    name = rest.substr(0, at);
+    condition = at == std::string::npos ? "" : rest.substr(at + 1);
+    // The name becomes a file name: letters, digits, '-' and '_' only.
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    return true;
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    // Off the main thread; nothing waits for it.
+    (void)Engine::File::WriteAllBytesAsync(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Writes the screen's report at the end of the frame, once it is drawn.
+class ShotReporter : public Engine::Component {
+public:
+    Engine::Routine Report(std::string name, std::string path, Engine::Ref<IBall> ball) {
+        co_await Engine::WaitForEndOfFrame{};
+        WriteText(path, ScreenReport::Take(name, ball.Get()).dump(1));
+    }
+};
 
 // A saved list's items, empty ones left out.
 std::vector<std::string> SavedList(const char* key, char separator) {
@@ -168,9 +206,7 @@ std::vector<std::string> AutoPlayer::DefaultButtons() {
 std::vector<AutoPlayer::MenuVisit> AutoPlayer::TabVisits() {
     return {
         // The first level of Power: with a skill point, else by a video.
-        {3,
-         {"UnlockButton", "WatchToUnlockButton",
-          "Power/Slot1"}},
+        {3, {"UnlockButton", "WatchToUnlockButton", "Power/Slot1"}},
         // The free coins.
         {1, {"FreeCoins"}},
         // The gear not worn, gloves first (the slot a new player has empty): a locked item
@@ -266,12 +302,19 @@ bool AutoPlayer::BallWaiting() const {
 
 void AutoPlayer::Update() {
     const double now = Now();
+    ReadScript();
+    if (keyUpDue_) {
+        keyUpDue_ = false;
+        Engine::Input::InputFeed::KeyUp(Engine::Input::Key::Enter);
+    }
+    if (tracing_) TraceThrow(now);
     if (stroke_) {
         Advance(now);
         return;
     }
     WatchBalls();
     if (now < restUntil_) return;
+    if (HoldForShot(now)) return;
 
     if (Engine::UI::Selectable* scripted = NextScripted(now)) {
         if (scripted != intentScripted_.Get()) {
@@ -283,17 +326,17 @@ void AutoPlayer::Update() {
         }
         if (now + 1e-9 < intentDue_) return;
         const Vector2 at = ScreenButtons::TapPoint(*scripted);
-        ++scriptedTap_;
-        scriptedSince_ = now;
+        FinishScriptedStep(now);
         intentScripted_ = nullptr;
         ++taps_;
-        Engine::Debug::Log("Autoplay: scripted tap " + ScreenButtons::PathOf(scripted->gameObject()) +
-                           " at " + Point(at));
+        Engine::Debug::Log("Autoplay: scripted tap " +
+                           ScreenButtons::PathOf(scripted->gameObject()) + " at " + Point(at));
         strokeIntent_ = Intent::Tap;
         Begin(SwipePath::Still(at, Draw(tapHold)), now);
         return;
     }
     intentScripted_ = nullptr;
+    if (HeldByScript()) return;
 
     Intent want = Intent::None;
     Engine::UI::Button* button = nullptr;
@@ -321,19 +364,150 @@ void AutoPlayer::Update() {
         Tap(*button, now);
 }
 
-Engine::UI::Selectable* AutoPlayer::NextScripted(double now) {
-    if (!tapsRead_) {
-        tapsRead_ = true;
-        if (scriptedTaps.empty()) scriptedTaps = SavedList(kTapsKey, '|');
+void AutoPlayer::ReadScript() {
+    if (tapsRead_) return;
+    tapsRead_ = true;
+    if (scriptedTaps.empty()) scriptedTaps = SavedList(kTapsKey, '|');
+    if (reportFolder.empty()) reportFolder = Engine::PlayerPrefs::GetString(kReportFolderKey, "");
+    if (!reportFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(reportFolder, ec);
+        if (ec)
+            Engine::Debug::LogWarning("[Autoplay] no report folder " + reportFolder + ": " +
+                                      ec.message());
     }
+}
+
+void AutoPlayer::FinishScriptedStep(double now) {
+    ++scriptedTap_;
+    scriptedSince_ = now;
+    shotReadySince_ = -1;
+}
+
+bool AutoPlayer::HeldByScript() const {
+    if (scriptedTap_ == 0 || scriptedTap_ >= scriptedTaps.size()) return false;
+    std::string name, condition;
+    const std::string& step = scriptedTaps[scriptedTap_];
+    const bool tap =
+        !ShotStep(step, name, condition) && step.rfind(kTypeStep, 0) != 0 && step != kEnterStep;
+    return tap && ShotStep(scriptedTaps[scriptedTap_ - 1], name, condition);
+}
+
+bool AutoPlayer::ShotAtThrowDue() const {
+    std::string name, condition;
+    return scriptedTap_ < scriptedTaps.size() &&
+           ShotStep(scriptedTaps[scriptedTap_], name, condition) && condition == kAtThrow;
+}
+
+bool AutoPlayer::TypeStep(double now) {
+    if (scriptedTap_ >= scriptedTaps.size()) return false;
+    const std::string& step = scriptedTaps[scriptedTap_];
+    const bool typing = step.rfind(kTypeStep, 0) == 0;
+    if (!typing && step != kEnterStep) return false;
+    if (scriptedSince_ < 0) scriptedSince_ = now;
+    if (!Engine::UI::TouchScreenKeyboard::visible()) {
+        if (now - scriptedSince_ > scriptedTapPatience) {
+            Engine::Debug::LogWarning("[Autoplay] no keyboard for: " + step);
+            FinishScriptedStep(now);
+        }
+        return false;
+    }
+    if (now - scriptedSince_ < tapReaction.y) return true;
+    if (typing) {
+        const std::string text = step.substr(std::char_traits<char>::length(kTypeStep));
+        Engine::Input::InputFeed::Text(text);
+        Engine::Debug::Log("Autoplay: type " + text);
+    } else {
+        Engine::Input::InputFeed::KeyDown(Engine::Input::Key::Enter);
+        keyUpDue_ = true;
+        Engine::Debug::Log("Autoplay: press Enter");
+    }
+    FinishScriptedStep(now);
+    return true;
+}
+
+bool AutoPlayer::HoldForShot(double now) {
+    std::string name, condition;
+    if (scriptedTap_ >= scriptedTaps.size() ||
+        !ShotStep(scriptedTaps[scriptedTap_], name, condition))
+        return TypeStep(now);
+    if (scriptedSince_ < 0) scriptedSince_ = now;
+    if (condition == kAtThrow) return false;  // taken by the throw
+    bool ready = condition.empty();
+    if (!ready) {
+        const Engine::GameObject* shown = Engine::GameObject::Find(condition);
+        ready = shown && shown->activeInHierarchy();
+    }
+    if (!ready) {
+        shotReadySince_ = -1;
+        if (now - scriptedSince_ > shotPatience) {
+            Engine::Debug::LogWarning("[Autoplay] shot never taken: " + name);
+            FinishScriptedStep(now);
+        }
+        return false;
+    }
+    if (shotReadySince_ < 0) shotReadySince_ = condition.empty() ? scriptedSince_ : now;
+    if (now - shotReadySince_ < shotSettle) {
+        intent_ = Intent::None;
+        return true;
+    }
+    TakeShot(name);
+    FinishScriptedStep(now);
+    return true;
+}
+
+void AutoPlayer::TakeShot(const std::string& name) {
+    if (reportFolder.empty()) {
+        Engine::Debug::LogWarning("[Autoplay] shot " + name + " without a report folder");
+        return;
+    }
+    const std::string base = (std::filesystem::path(reportFolder) / name).string();
+    Engine::ScreenCapture::CaptureScreenshot(base + ".png");
+    auto* reporter = gameObject()->GetComponent<ShotReporter>();
+    if (!reporter) reporter = gameObject()->AddComponent<ShotReporter>();
+    reporter->StartCoroutine(reporter->Report(name, base + ".json", waitingBall_));
+    Engine::Debug::Log("Autoplay: shot " + name);
+}
+
+void AutoPlayer::TraceThrow(double now) {
+    const bool done = now - traceStart_ > traceLength;
+    if (!done && Engine::Time::frameCount() % std::max(1, traceEvery) != 0) return;
+    if (!done) {
+        nlohmann::json sample = ScreenReport::TakeThrow(tracedBall_.Get());
+        sample["t"] = now - traceStart_;
+        traceSamples_.push_back(sample.dump());
+        return;
+    }
+    EndTrace();
+}
+
+void AutoPlayer::EndTrace() {
+    if (!tracing_) return;
+    tracing_ = false;
+    std::string text = "{\"throw\": " + std::to_string(throwsTraced_) +
+                       ",\n \"start\": " + traceStartSample_ + ",\n \"samples\": [";
+    for (size_t i = 0; i < traceSamples_.size(); ++i)
+        text += (i ? ",\n  " : "\n  ") + traceSamples_[i];
+    text += "]}\n";
+    traceSamples_.clear();
+    WriteText(
+        (std::filesystem::path(reportFolder) / ("throw-" + std::to_string(throwsTraced_) + ".json"))
+            .string(),
+        text);
+}
+
+Engine::UI::Selectable* AutoPlayer::NextScripted(double now) {
     while (scriptedTap_ < scriptedTaps.size()) {
         if (scriptedSince_ < 0) scriptedSince_ = now;
         const std::string& target = scriptedTaps[scriptedTap_];
+        std::string name, condition;
+        if (ShotStep(target, name, condition) || target.rfind(kTypeStep, 0) == 0 ||
+            target == kEnterStep)
+            return nullptr;
         if (Engine::UI::Selectable* found = ScreenButtons::FindScripted(target)) return found;
         if (now - scriptedSince_ <= scriptedTapPatience) return nullptr;
         Engine::Debug::LogWarning("[Autoplay] tap target never pressable: " + target);
-        ++scriptedTap_;
-        scriptedSince_ = now;
+        FinishScriptedStep(now);
     }
     return nullptr;
 }
@@ -384,6 +558,21 @@ void AutoPlayer::Throw(double now) {
     if (lesson && std::abs(*lesson) > lessonAlignTolerance) {
         Slide(*lesson, now);
         return;
+    }
+    if (ShotAtThrowDue()) {
+        std::string name, condition;
+        ShotStep(scriptedTaps[scriptedTap_], name, condition);
+        TakeShot(name);
+        FinishScriptedStep(now);
+    }
+    if (!reportFolder.empty()) {
+        EndTrace();
+        tracing_ = true;
+        traceStart_ = now;
+        tracedBall_ = waitingBall_;
+        traceStartSample_ = ScreenReport::TakeThrow(tracedBall_.Get()).dump();
+        ++throwsTraced_;
+        Engine::Debug::Log("Autoplay: tracing throw " + std::to_string(throwsTraced_));
     }
     SwipePlanner throwing = planner;
     // The lesson's gates want the ball where it was aimed.

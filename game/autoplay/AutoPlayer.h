@@ -15,7 +15,7 @@ class IBall;
 namespace Engine::UI {
 class Button;
 class Selectable;
-}
+}  // namespace Engine::UI
 
 namespace Autoplay {
 
@@ -65,9 +65,23 @@ public:
     // once, before anything else whenever the next one is pressable; until it is, play goes
     // on as usual. Read from `kTapsKey` ('|'-separated) at the first update when empty.
     static constexpr const char* kTapsKey = "Autoplay_Taps";
+    //
+    // A step "shot:<name>" writes a PNG and a report of the screen (see ScreenReport) into
+    // the folder saved under `kReportFolderKey`: at once ("shot:<name>"), once the object at
+    // a path is active ("shot:<name>@<path>"), or at the next throw, ball in hand
+    // ("shot:<name>@throw"). Play is held while the screen settles before a shot. While the
+    // on-screen keyboard is up, "type:<text>" types into it and "key:enter" confirms. A tap
+    // right after a shot holds play until it is made or given up. With the
+    // folder set, every throw's view is also traced into "throw-<n>.json" there.
     std::vector<std::string> scriptedTaps;
     // A target not pressable this long after the previous scripted tap is given up.
     float scriptedTapPatience = 20.0f;
+    static constexpr const char* kReportFolderKey = "Autoplay_ReportFolder";
+    std::string reportFolder;
+    float shotSettle = 1.5f;      // seconds the screen stays still before a shot
+    float shotPatience = 900.0f;  // a shot whose object never shows is given up
+    float traceLength = 6.0f;     // seconds of a throw traced after the release
+    int traceEvery = 5;           // frames between two samples
 
     // ---- designer values ----
     std::vector<std::string> buttons = DefaultButtons();
@@ -132,6 +146,17 @@ private:
     void Tap(Engine::UI::Button& button, double now);
     // The next scripted target when it can be pressed now; gives up on one past its patience.
     Engine::UI::Selectable* NextScripted(double now);
+    void ReadScript();
+    // The shot step under way, when it is one; true while it holds play.
+    bool HoldForShot(double now);
+    bool ShotAtThrowDue() const;
+    // A tap right after a shot is made on the screen shot: play waits for it.
+    bool HeldByScript() const;
+    bool TypeStep(double now);
+    void TakeShot(const std::string& name);
+    void FinishScriptedStep(double now);
+    void TraceThrow(double now);
+    void EndTrace();
     float Draw(Engine::Vector2 range) { return random_.Range(range.x, range.y); }
     // The targets of the visit under way in front of `buttons`; `buttons` when none is.
     std::vector<std::string> WithVisit(const std::vector<std::string>& buttons, double now);
@@ -157,6 +182,15 @@ private:
     bool tapsRead_ = false;
     size_t scriptedTap_ = 0;
     double scriptedSince_ = -1;
+    double shotReadySince_ = -1;
+    bool keyUpDue_ = false;
+
+    int throwsTraced_ = 0;
+    bool tracing_ = false;
+    double traceStart_ = 0;
+    std::vector<std::string> traceSamples_;  // JSON texts
+    Engine::Ref<IBall> tracedBall_;
+    std::string traceStartSample_;
 
     bool visitsRead_ = false;
     size_t visit_ = 0;

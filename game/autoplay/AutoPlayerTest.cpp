@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -21,6 +28,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiHooks.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/ball/Ball.h"
@@ -246,10 +254,19 @@ TEST_F(AutoPlayerTest, MatchingAnObjectAgreesWithMatchingItsPath) {
     empty->transform()->SetParent(mid->transform());
     auto* leaf = Engine::GameObject::Create("SkipButton");
     leaf->transform()->SetParent(empty->transform());
-    const std::vector<std::string> targets = {
-        "SkipButton", "kipButton", "/SkipButton", "//SkipButton", "fe//SkipButton",
-        "Sa/fe//SkipButton", "GameCanvas/Sa/fe//SkipButton", "X/GameCanvas/Sa/fe//SkipButton",
-        "anvas/Sa/fe//SkipButton", "", "SkipButto", "fe", "Sa/fe/"};
+    const std::vector<std::string> targets = {"SkipButton",
+                                              "kipButton",
+                                              "/SkipButton",
+                                              "//SkipButton",
+                                              "fe//SkipButton",
+                                              "Sa/fe//SkipButton",
+                                              "GameCanvas/Sa/fe//SkipButton",
+                                              "X/GameCanvas/Sa/fe//SkipButton",
+                                              "anvas/Sa/fe//SkipButton",
+                                              "",
+                                              "SkipButto",
+                                              "fe",
+                                              "Sa/fe/"};
     for (const auto* object : {root, mid, empty, leaf})
         for (const std::string& target : targets)
             EXPECT_EQ(ScreenButtons::Matches(object, target),
@@ -415,6 +432,64 @@ TEST_F(AutoPlayerTest, ATestersScriptIsPressedInOrderOnceEachByPathOrLabel) {
     // Each target once: the page's button is not pressed again.
     world.Advance(3.0f);
     EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "DebugMenuItemButton"), 1);
+}
+
+// A tester's shot waits for its screen while play goes on, holds play while that screen
+// settles, writes its report, and the tap after it is made before play takes over again.
+TEST_F(AutoPlayerTest, AShotWaitsForItsScreenHoldsPlayWhileItSettlesAndTheTapAfterItComesFirst) {
+    Engine::Testing::TempDir folder;
+    RectTransform* home = Panel("Home");
+    MakeButton("PlayButton", home->transform(), {540, 300});
+    RectTransform* popup = Panel("Popup");
+    MakeButton("CloseButton", popup->transform(), {540, 1300});
+    popup->gameObject()->SetActive(false);
+    Engine::PlayerPrefs::SetString(AutoPlayer::kReportFolderKey, folder.path());
+    Engine::PlayerPrefs::SetString(AutoPlayer::kTapsKey, "shot:popup@GameCanvas/Popup|CloseButton");
+    AutoPlayer* player = Player({"PlayButton"});
+
+    // No popup yet: play goes on.
+    ASSERT_TRUE(world.StepUntil([&] { return !clicks.empty(); }, 60 * 4));
+    EXPECT_EQ(clicks, std::vector<std::string>{"PlayButton"});
+    world.Advance(4.5f);  // the same button may be pressed again from now on
+    clicks.clear();
+    popup->gameObject()->SetActive(true);
+    const std::string report = folder.path() + "/popup.json";
+    world.Advance(player->shotSettle - 0.2f);
+    EXPECT_TRUE(clicks.empty()) << "play is held while the screen settles";
+    EXPECT_FALSE(std::filesystem::exists(report));
+    ASSERT_TRUE(world.StepUntil([&] { return !clicks.empty(); }, 60 * 4));
+    EXPECT_EQ(clicks, std::vector<std::string>{"CloseButton"}) << "the script's tap first";
+    // The report is written off the main thread.
+    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(json.is_object()) << text.str();
+    EXPECT_EQ(json["name"], "popup");
+    bool closeSeen = false;
+    for (const auto& image : json["images"])
+        closeSeen = closeSeen || image["path"] == "GameCanvas/Popup/CloseButton";
+    EXPECT_TRUE(closeSeen) << "the popup was on the screen reported";
+    // The script is done: play goes on.
+    popup->gameObject()->SetActive(false);
+    ASSERT_TRUE(world.StepUntil([&] { return clicks.size() == 2; }, 60 * 6));
+    EXPECT_EQ(clicks.back(), "PlayButton");
+}
+
+// Text for the on-screen keyboard: typed once it is up, then confirmed.
+TEST_F(AutoPlayerTest, TypingWaitsForTheKeyboardAndEnterConfirmsIt) {
+    Engine::PlayerPrefs::SetString(AutoPlayer::kTapsKey, "type:Tourist|key:enter");
+    Player({"PlayButton"});
+    world.Advance(3);
+    auto keyboard = Engine::UI::TouchScreenKeyboard::Open("You #1");
+    keyboard->SetText("");
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return keyboard->status() != Engine::UI::TouchScreenKeyboard::Status::Visible; },
+        60 * 6));
+    EXPECT_EQ(keyboard->text(), "Tourist");
+    EXPECT_EQ(keyboard->status(), Engine::UI::TouchScreenKeyboard::Status::Done);
 }
 
 TEST_F(AutoPlayerTest, WhateverCoversTheLaneIsPressedBeforeTheWaitingBallIsThrown) {

@@ -98,8 +98,7 @@ Button* ScreenButtons::FindPressable(const std::vector<std::string>& targets, co
     Engine::UI::Canvas::UpdateLayout();
     for (const std::string& target : targets)
         for (Button* button : buttons)
-            if (button != skip && Matches(button->gameObject(), target) &&
-                IsPressable(*button))
+            if (button != skip && Matches(button->gameObject(), target) && IsPressable(*button))
                 return button;
     return nullptr;
 }
@@ -123,8 +122,8 @@ Engine::UI::Selectable* FirstScripted(const std::string& target) {
     const std::string text = byLabel ? target.substr(kLabel.size()) : std::string();
     for (T* candidate : Engine::FindObjectsByType<T>()) {
         const GameObject* object = candidate->gameObject();
-        const bool named = byLabel ? HoldsLabel(object, text)
-                                   : ScreenButtons::Matches(object, target);
+        const bool named =
+            byLabel ? HoldsLabel(object, text) : ScreenButtons::Matches(object, target);
         if (named && ScreenButtons::IsPressable(*candidate)) return candidate;
     }
     return nullptr;

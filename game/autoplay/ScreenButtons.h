@@ -11,7 +11,7 @@ class GameObject;
 namespace Engine::UI {
 class Button;
 class Selectable;
-}
+}  // namespace Engine::UI
 
 namespace Autoplay {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/RoundManager.h"
@@ -170,8 +169,13 @@ void GameManager::LoadTutorial() {
     if (tutorialManager) tutorialManager->TransitionToGame();
 }
 
+std::function<bool()>& GameManager::playButtonTakeOver() {
+    static std::function<bool()> takeOver;
+    return takeOver;
+}
+
 void GameManager::PressPlayButton() {
-    if (PvpDuelController::TryStartFromPlayButton()) return;
+    if (const auto& takeOver = playButtonTakeOver(); takeOver && takeOver()) return;
     if (mainMenuUI) mainMenuUI->Show(false);
     if (leagueSelectUI) leagueSelectUI->Show(true);
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayMenuClicButtonSound();
@@ -193,10 +197,6 @@ void GameManager::SetPlayerInstances(Ball* ball) {
         trail->SetPlayerBall(ball);
     else
         Engine::Debug::LogWarning("GameManager: no finger trail to follow the player's ball");
-}
-
-void GameManager::DebugInputAction() {
-    if (cameraMovement) cameraMovement->Shake(0.2f, 0.5f);
 }
 
 // Nothing in the game pauses through the hub; both keep the game running.

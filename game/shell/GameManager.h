@@ -113,11 +113,13 @@ public:
     void LoadTutorial();
     // The menu's play button: the duel may take the press, else the league selection opens.
     void PressPlayButton();
+    // The duel's take-over of the play button, registered by the duel (it sits above the
+    // hub): true when it took the press.
+    static std::function<bool()>& playButtonTakeOver();
     void OpenDiscord();
     // The match hands over the local player's ball when it sets up the player: the finger
     // trail follows it (the scene's trail when none is set).
     void SetPlayerInstances(Ball* ball);
-    void DebugInputAction();
     void PauseGame();
     void ResumeGame();
 

@@ -67,7 +67,9 @@ TEST_F(OstrimFacadeTest, WhereTheSessionAcceptsItEventsAreBufferedUntilDisable) 
     Ostrim::Log("character_customization_opened", &props);
     Ostrim::Disable();
     Ostrim::Log("after_disable");
-    EXPECT_FALSE(Ostrim::Configure(kKey, {}) && session.IsEnabled());
+    // Configuring again is accepted but does not turn a disabled session back on.
+    EXPECT_TRUE(Ostrim::Configure(kKey, {}));
+    EXPECT_FALSE(session.IsEnabled());
 
     const auto events = session.Buffer()->Events();
     ASSERT_EQ(events.size(), 2u);

@@ -72,14 +72,14 @@ protected:
 
         const fs::path configPath = resources / "ZantryOrvel" / "config.json";
         json config = ReadJson(configPath);
-        config["Zantry.Moxel.Internal.Ads.AudioAdConfig"] = json::array({json{
-            {"adNetwork", "audiomob"},
-            {"gameStartTriggerFrequency", 1},
-            {"coolDownBetweenAudioAds", 0},
-            {"killWhenFsOrRvStarts", false},
-            {"killWhenGameFinishes", true},
-            {"firstAudioAdGracePeriod", 0},
-            {"nextAudioAdGracePeriod", 0}}});
+        config["Zantry.Moxel.Internal.Ads.AudioAdConfig"] =
+            json::array({json{{"adNetwork", "audiomob"},
+                              {"gameStartTriggerFrequency", 1},
+                              {"coolDownBetweenAudioAds", 0},
+                              {"killWhenFsOrRvStarts", false},
+                              {"killWhenGameFinishes", true},
+                              {"firstAudioAdGracePeriod", 0},
+                              {"nextAudioAdGracePeriod", 0}}});
         std::ofstream(configPath) << config.dump(4);
         configService.On("*", LoopbackServer::Reply::Text(config.dump()));
 
@@ -151,7 +151,8 @@ TEST_F(AudioAdsEndToEndTest, AMatchPlaysAnAudioAdStoppedAtTheGameEnd) {
         EXPECT_NE(name, "audio_ad_failed") << values.dump();
     }
     ASSERT_FALSE(shown.empty()) << "no audio ad was shown; " << records.size()
-                                << " records on disk\n" << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
+                                << " records on disk\n"
+                                << log.substr(log.size() > 4000 ? log.size() - 4000 : 0);
     const std::string id = *shown.begin();
     const std::vector<std::string>& events = byImpression[id];
     const std::vector<std::string> expected{"audio_ad_trigger", "audio_ad_shown", "ad_revenue",

@@ -67,8 +67,7 @@ TEST(DebuggerAdsEndToEndTest, ShowInterstitialFromTheAdsPageRunsTheAdAndReportsI
     for (size_t i = 0; i + 1 < args.size(); ++i)
         if (args[i] == "--content") args[i + 1] = content.path();
     args.push_back("--open-debugger");
-    const std::string popup =
-        "Popup: The interstitial callback has been called. Shown: True";
+    const std::string popup = "Popup: The interstitial callback has been called. Shown: True";
     AppRun run(BOWLING_APP_PATH, args, logs.path() + "/bowling.log");
     ASSERT_TRUE(run.started());
     const bool done = run.WaitFor(
@@ -99,7 +98,8 @@ TEST(DebuggerAdsEndToEndTest, ShowInterstitialFromTheAdsPageRunsTheAdAndReportsI
     const std::vector<std::string> names = EventNamesOnDisk(data.path());
     std::vector<std::string> shown;
     for (const std::string& name : names)
-        if (name == "fs_trigger" || name == "fs_shown" || name == "fs_watched") shown.push_back(name);
+        if (name == "fs_trigger" || name == "fs_shown" || name == "fs_watched")
+            shown.push_back(name);
     EXPECT_EQ(shown, (std::vector<std::string>{"fs_trigger", "fs_shown", "fs_watched"}))
         << ::testing::PrintToString(names);
 }

@@ -27,7 +27,9 @@ TEST(DebuggerPagesEndToEndTest, ChoosingTheStagingServerOnTheEnvironmentPageIsSa
     Engine::Testing::TempDir logs;
     {
         Engine::PrefsStore prefs(data.path());
-        prefs.SetString("Autoplay_Taps", "label:Environment|ZantryOrvelServer_staging/Toggle|label:OK|Header/Back|label:SDK List");
+        prefs.SetString("Autoplay_Taps",
+                        "label:Environment|ZantryOrvelServer_staging/Toggle|label:OK|Header/"
+                        "Back|label:SDK List");
         ASSERT_TRUE(prefs.Save());
     }
     std::vector<std::string> args = AutoplayArguments(data.path(), 3600);

@@ -35,9 +35,8 @@ constexpr std::chrono::seconds kWallLimit{600};
 class MatchEndToEndTest : public ::testing::Test {
 protected:
     std::vector<std::string> Arguments() const {
-        return {
-            "--headless", "--autoplay", "--fast",    "--frames",          std::to_string(kFrameCap),
-            "--data-dir", data.path(),  "--content", contentPath};
+        return {"--headless", "--autoplay", "--fast",    "--frames", std::to_string(kFrameCap),
+                "--data-dir", data.path(),  "--content", contentPath};
     }
     // Runs the game until every step is in its log (or the run ended), then stops it.
     std::string Play(const std::vector<Step>& steps) {
@@ -250,16 +249,15 @@ TEST_F(MatchEndToEndTest, FromOneCompletedGameWithMaxMediation) {
     // A player outside every privacy law: without an answer, ads enforcement would hold and
     // the opt-out mediation would serve instead of MAX.
     Engine::Testing::LoopbackServer privacy;
-    privacy.On("/api/need_consent",
-               Engine::Testing::LoopbackServer::Reply::Text(nlohmann::json{
-                   {"is_gdpr", false},
-                   {"is_ccpa", false},
-                   {"country_code", "US"},
-                   {"embargoed_country", false},
-                   {"privacy_version", "3"},
-                   {"ads_enforcement", false},
-                   {"adjust_enforcement", false},
-                   {"texts", "{}"}}.dump()));
+    privacy.On("/api/need_consent", Engine::Testing::LoopbackServer::Reply::Text(nlohmann::json{
+                                        {"is_gdpr", false},
+                                        {"is_ccpa", false},
+                                        {"country_code", "US"},
+                                        {"embargoed_country", false},
+                                        {"privacy_version", "3"},
+                                        {"ads_enforcement", false},
+                                        {"adjust_enforcement", false},
+                                        {"texts", "{}"}}.dump()));
     privacy.On("/api/consent_insights", Engine::Testing::LoopbackServer::Reply::Text("ok"));
     Engine::Testing::TempDir content;
     {

@@ -84,8 +84,9 @@ TEST(MenuTabsEndToEndTest, AfterAMatchGlovesWonInABagAreWornFromTheInventory) {
         data.path(), logs.path(), "4",
         [&gloves](Engine::PrefsStore& prefs) {
             prefs.SetInt("Item" + gloves, 1);
-            prefs.SetString(gloves, "{\"id\":\"" + gloves +
-                                        "\",\"level\":1,\"stat\":3,\"rarity\":2,\"statValue\":8.0}");
+            prefs.SetString(gloves,
+                            "{\"id\":\"" + gloves +
+                                "\",\"level\":1,\"stat\":3,\"rarity\":2,\"statValue\":8.0}");
         },
         {{"the inventory opens", "Autoplay: tap GameCanvas/SafeArea/Menu/TabBar/Tab4 "},
          {"on its equipment tabs", "Update inventory UI state: InventoryDisplay"},

@@ -33,9 +33,10 @@ TEST(QuavOptOutEndToEndTest, AnOptedOutPlayersInterstitialsCompleteThroughQuav) 
     adServer.On("/quav/ad", [](const LoopbackServer::Seen& seen) {
         const auto body = json::parse(seen.body, nullptr, false);
         const bool rewarded = body.is_object() && body.value("format", "") == "rewarded";
-        return LoopbackServer::Reply::Text(
-            json{{"id", rewarded ? "quav-rv" : "quav-fs"}, {"revenue", 0.3}, {"creativeId", "lane"}}
-                .dump());
+        return LoopbackServer::Reply::Text(json{
+            {"id", rewarded ? "quav-rv" : "quav-fs"},
+            {"revenue", 0.3},
+            {"creativeId", "lane"}}.dump());
     });
     const fs::path resources = fs::path(content.path()) / "resources";
     fs::copy(fs::path(BOWLING_CONTENT_PATH) / "resources", resources, fs::copy_options::recursive);

@@ -41,8 +41,8 @@ protected:
         json settings = json::parse(ReadFile(settingsPath));
         settings["zantryOrvelServiceAddress"] = service.Url("");
         std::ofstream(settingsPath) << settings.dump(2);
-        service.On("*", LoopbackServer::Reply::Text(
-                            ReadFile(resources / "ZantryOrvel" / "config.json")));
+        service.On(
+            "*", LoopbackServer::Reply::Text(ReadFile(resources / "ZantryOrvel" / "config.json")));
     }
 
     std::vector<json> Named(const std::string& name) const {
@@ -61,12 +61,13 @@ protected:
 TEST_F(RemoteConfigDiagnosticsEndToEndTest, TriggerRefreshAsksTheServiceAgainAndRecordsIt) {
     {
         Engine::PrefsStore prefs(data.path());
-        prefs.SetString("Autoplay_Taps", "label:Remote Config|label:Init Request|label:Current configuration|"
-                         "label:Config Transport|label:Trigger Refresh");
+        prefs.SetString("Autoplay_Taps",
+                        "label:Remote Config|label:Init Request|label:Current configuration|"
+                        "label:Config Transport|label:Trigger Refresh");
         ASSERT_TRUE(prefs.Save());
     }
-    std::vector<std::string> args = {"--headless", "--autoplay", "--fast",   "--frames",
-                                     "36000",      "--data-dir", data.path(), "--content",
+    std::vector<std::string> args = {"--headless",   "--autoplay",     "--fast",    "--frames",
+                                     "36000",        "--data-dir",     data.path(), "--content",
                                      content.path(), "--open-debugger"};
     AppRun run(BOWLING_APP_PATH, args, logs.path() + "/bowling.log");
     ASSERT_TRUE(fs::exists(BOWLING_APP_PATH) && run.started()) << BOWLING_APP_PATH;
@@ -77,8 +78,9 @@ TEST_F(RemoteConfigDiagnosticsEndToEndTest, TriggerRefreshAsksTheServiceAgainAnd
             if (r.path == "/api/settings") out.push_back(r);
         return out;
     };
-    const bool refreshed = run.WaitFor(
-        [&](const std::string&) { return configRequests().size() >= 2; }, std::chrono::seconds(240));
+    const bool refreshed =
+        run.WaitFor([&](const std::string&) { return configRequests().size() >= 2; },
+                    std::chrono::seconds(240));
     // The event files are complete once the app has stopped.
     const int exitCode = run.Stop(std::chrono::seconds(60));
     const std::string log = run.Log();

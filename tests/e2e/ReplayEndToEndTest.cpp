@@ -59,7 +59,9 @@ TEST(ReplayEndToEndTest, WithConsentTheGameStartsAndTheReplayLibraryWritesNothin
     // The game's key never reaches the log.
     EXPECT_EQ(log.find("ostlive_"), std::string::npos) << log;
 
-    // The analytics user id the game hands to the replay library is the stored one.
+    // The analytics user id is kept for the next start. On this platform the library drops
+    // the id it is handed; the composition test boots the app where the library records and
+    // sees the stored id reach it.
     Engine::PrefsStore prefs(data.path());
     EXPECT_FALSE(prefs.GetString("ZANTRY_ANALYTICS_USER_IDENTIFIER", "").empty());
 }

@@ -37,10 +37,9 @@ TEST(ReplayRecordingEndToEndTest, AnAutoplayedSessionInstallsNoDriverAndWritesNo
         prefs.SetInt("Zantry.Moxel.Privacy.AnalyticsConsent", 1);
         ASSERT_TRUE(prefs.Save());
     }
-    const std::vector<std::string> args = {"--headless", "--autoplay", "--fast",
-                                           "--frames",   "2400",       "--seed",
-                                           "7",          "--data-dir", data.path(),
-                                           "--content",  BOWLING_CONTENT_PATH};
+    const std::vector<std::string> args = {
+        "--headless", "--autoplay", "--fast",    "--frames",          "2400", "--seed", "7",
+        "--data-dir", data.path(),  "--content", BOWLING_CONTENT_PATH};
     std::string log;
     {
         AppRun run(BOWLING_APP_PATH, args, logs.path() + "/bowling.log");

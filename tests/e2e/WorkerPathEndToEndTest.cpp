@@ -1,6 +1,7 @@
 // The app on the worker-thread QEL path: a copy of the content whose remote configuration
 // (served by a loopback configuration service of the test) switches the path on and whose
-// settings point the analytics gateway at a loopback server of the test. What is checked is what the gateway received and how the run ended.
+// settings point the analytics gateway at a loopback server of the test. What is checked is what
+// the gateway received and how the run ended.
 
 #include <gtest/gtest.h>
 

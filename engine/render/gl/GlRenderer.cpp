@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextLines.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -646,32 +647,15 @@ void GlRenderer::UiText(const UI::UiDrawCommand* const* runs, size_t count) {
         size_t begin, end;
         float width = 0, ascent = 0, height = 0;
     };
-    std::vector<Line> lines;
-    size_t begin = 0, lastSpace = SIZE_MAX;
-    float width = 0;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        const Glyph& g = glyphs[i];
-        if (g.cp == '\n') {
-            lines.push_back({begin, i, width});
-            begin = i + 1;
-            width = 0;
-            lastSpace = SIZE_MAX;
-            continue;
-        }
-        if (r.width > 0 && width + g.advance > r.width + 0.5f && g.cp != ' ' &&
-            lastSpace != SIZE_MAX) {
-            float head = 0;
-            for (size_t k = begin; k < lastSpace; ++k) head += glyphs[k].advance;
-            lines.push_back({begin, lastSpace, head});
-            begin = lastSpace + 1;
-            width = 0;
-            for (size_t k = begin; k < i; ++k) width += glyphs[k].advance;
-            lastSpace = SIZE_MAX;
-        }
-        if (g.cp == ' ') lastSpace = i;
-        width += g.advance;
+    std::vector<uint32_t> codepoints;
+    std::vector<float> advances;
+    for (const Glyph& g : glyphs) {
+        codepoints.push_back(g.cp);
+        advances.push_back(g.advance);
     }
-    lines.push_back({begin, glyphs.size(), width});
+    std::vector<Line> lines;
+    for (const TextLine& t : BreakTextLines(codepoints, advances, r.width))
+        lines.push_back({t.begin, t.end, t.width});
     float block = 0;
     for (Line& l : lines) {
         for (size_t k = l.begin; k < l.end; ++k) {

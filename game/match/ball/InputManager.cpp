@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "game/match/round/CameraMovement.h"
 #include "game/shell/GameManager.h"
 
 using Engine::Delegate;
@@ -88,8 +89,10 @@ void InputManager::EndHoldTouch(const Context&) {
     isHolding = false;
 }
 
+// The debug key shakes the match camera.
 void InputManager::DebugAction(const Context&) {
-    if (GameManager* hub = GameManager::Instance()) hub->DebugInputAction();
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->cameraMovement) hub->cameraMovement->Shake(0.2f, 0.5f);
 }
 
 void InputManager::TouchStart(const Context& context) {

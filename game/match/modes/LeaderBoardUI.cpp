@@ -11,8 +11,8 @@
 #include "engine/ui/ScrollView.h"
 #include "game/match/modes/AvatarLetters.h"
 #include "game/match/modes/LeaderBoard.h"
-#include "game/match/round/ScrollViewFocusFunctions.h"
 #include "game/shell/PlayerInfos.h"
+#include "game/shell/menu/ScrollViewFocusFunctions.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "game/match/modes/LeagueScreenParts.h"
 #include "game/match/modes/LeagueTabUI.h"
 #include "game/match/modes/LeagueTexts.h"
-#include "game/match/round/ScrollViewFocusFunctions.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/Localizer.h"
 #include "game/shell/MonetizationRemoteConfig.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/LootBoxItem.h"
+#include "game/shell/menu/ScrollViewFocusFunctions.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::GameObject;

@@ -84,6 +84,7 @@ bool PvpDuelController::TryStart() {
 
 void PvpDuelController::Awake() {
     _instance = this;
+    GameManager::playButtonTakeOver() = &PvpDuelController::TryStartFromPlayButton;
     if (GameManager* hub = GameManager::Instance()) {
         if (!_roundManager) _roundManager = hub->roundManager;
         if (!_multiplayer) _multiplayer = hub->multiplayer;

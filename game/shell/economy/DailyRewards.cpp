@@ -12,7 +12,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
-#include "game/match/round/ScrollViewFocusFunctions.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
@@ -27,6 +26,7 @@
 #include "game/shell/economy/GearItem.h"
 #include "game/shell/economy/Inventory.h"
 #include "game/shell/economy/LootBoxManager.h"
+#include "game/shell/menu/ScrollViewFocusFunctions.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxel.h"
 

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "engine/core/Random.h"
+#include "engine/localization/StringTable.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/Localizer.h"
 #include "game/shell/economy/EconomyTestSupport.h"
 #include "game/shell/economy/LootBoxManager.h"
 
@@ -330,11 +336,16 @@ TEST_F(LootBoxManagerTest, TheBonusBagReopensWithoutABonusOrContinuesAsNextWitho
 }
 
 TEST_F(LootBoxManagerTest, ShopBagsRetitleTheOpenScreenAndResetHidesEverything) {
+    // The shop's title comes from the locale's table.
+    auto* localizer = GameObject::Create("Localizer")->AddComponent<Localizer>();
+    localizer->table = std::make_shared<Engine::Localization::StringTable>(
+        "Game", "en",
+        std::unordered_map<std::string, std::string>{{"Lootbox.BagAcquired", "Bag acquired!"}});
     manager->lootBagOpenTitle->text = "Earned!";
     manager->OpenLootboxShop(BagOf({balls[2]}));
     EXPECT_FALSE(Active(manager->lootBagOpenSecondElement));
     EXPECT_FALSE(Active(manager->finalPlayedObject));
-    EXPECT_NE(manager->lootBagOpenTitle->text, "Earned!");
+    EXPECT_EQ(manager->lootBagOpenTitle->text, "Bag acquired!");
     OpenAndRunReel();
     EXPECT_TRUE(Active(manager->nextButton));
     EXPECT_TRUE(buttonsShown.empty());

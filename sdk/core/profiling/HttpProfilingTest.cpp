@@ -35,13 +35,22 @@ struct CountingProfiler final : IHttpProfiler {
 };
 
 TEST(HttpProfilingScope, BeginIsInactiveAndEndingItDoesNothing) {
+    // Even with a profiler among the services, this build's scopes stay inactive and
+    // ending one, whatever its outcome, reaches no profiler.
+    Testing::SdkCoreTestEnvironment env;
+    auto registered = std::make_shared<CountingProfiler>();
+    ZantryMoxelServices::Add<IHttpProfiler>(registered);
     HttpProfilingScope scope = HttpProfilingScope::Begin("https://a.b/c", 10);
     EXPECT_FALSE(scope.IsActive());
     EXPECT_EQ(scope.Id(), 0);
     EXPECT_EQ(scope.StartTicks(), 0);
     for (auto status : {HttpCallStatus::Unknown, HttpCallStatus::Success, HttpCallStatus::Failure,
-                        HttpCallStatus::Broken})
+                        HttpCallStatus::Broken}) {
         scope.End(5, status, "x");
+        EXPECT_FALSE(scope.IsActive());
+        EXPECT_EQ(registered->ends, 0);
+    }
+    EXPECT_EQ(registered->stops, 0);
 
     auto profiler = std::make_shared<CountingProfiler>();
     HttpProfilingScope active(profiler, 7);

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
+
+#include "engine/testing/ShippedContent.h"
 
 namespace Zantry::Moxel {
 namespace {
@@ -14,10 +15,9 @@ namespace {
 // Every member of the authored asset has a row: a field added to the settings without one
 // would vanish from the debugger's settings page.
 TEST(ZantrySettingsFields, EveryAuthoredMemberHasARowAndSecretsNeverShowTheirValue) {
-    const char* content = std::getenv("BOWLING_CONTENT");
-    ASSERT_NE(content, nullptr);
-    std::ifstream in(std::string(content) + "/resources/ZantrySettings.json");
-    ASSERT_TRUE(in.good());
+    const std::string asset = "resources/ZantrySettings.json";
+    std::ifstream in(Engine::Testing::ShippedContentPath(asset));
+    ASSERT_TRUE(in.good()) << Engine::Testing::MissingShippedContent(asset);
     std::set<std::string> authored;
     for (std::string line; std::getline(in, line);) {
         // The asset's members are its lines indented by two blanks.

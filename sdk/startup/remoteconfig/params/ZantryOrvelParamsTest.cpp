@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TestWorld.h"
 #include "sdk/core/blackboard/Blackboard.h"
 #include "sdk/startup/remoteconfig/cache/ZantryOrvelPersistentData.h"
 #include "sdk/startup/remoteconfig/integration/ZantryOrvelAbTestsTracker.h"
@@ -217,23 +219,60 @@ TEST(AbTestsTrackerTest, TransitionsSendTheAssignmentsThenTheExits) {
         L tests, cohorts;
         std::string version;
         std::vector<std::string> sent;
+        std::string warning;  // empty: none
     };
     const std::vector<Case> cases{
-        {"a test added", {"A", "B"}, {"a1", "b2"}, "4", {"assign B - b2 - 4"}},
-        {"a cohort changed", {"A"}, {"a2"}, "4", {"assign A - a2 - 4", "exit A - a1 - 3"}},
-        {"only the version changed", {"A"}, {"a1"}, "4", {}},
-        {"an empty version", {"B"}, {"b1"}, "", {"exit A - a1 - 3"}},
-        {"misconfigured", {"A", "B"}, {"a1"}, "4", {}},
+        {"a test added", {"A", "B"}, {"a1", "b2"}, "4", {"assign B - b2 - 4"}, ""},
+        {"a cohort changed", {"A"}, {"a2"}, "4", {"assign A - a2 - 4", "exit A - a1 - 3"}, ""},
+        {"only the version changed", {"A"}, {"a1"}, "4", {}, ""},
+        {"an empty version", {"B"}, {"b1"}, "", {"exit A - a1 - 3"}, ""},
+        {"misconfigured",
+         {"A", "B"},
+         {"a1"},
+         "4",
+         {},
+         "AB tests are misconfigured: get 1 saved AB test UUIDs, 1 saved cohort UUIDs and get 2 "
+         "AB test UUIDs, 1 cohort UUIDs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        Core::Testing::SdkCoreTestEnvironment sdk;
         auto telemetry = std::make_shared<RecordingTelemetry>();
         ZantryOrvelHost::SetTelemetry(telemetry);
         const ZantryOrvelAbTestsTracker tracker({"A"}, {"a1"}, "3");
         tracker.TrackAbTestModifications(c.tests, c.cohorts, c.version);
         EXPECT_EQ(telemetry->sent, c.sent);
+        EXPECT_EQ(sdk.engineLog->Count("AB tests are misconfigured"), c.warning.empty() ? 0u : 1u);
+        if (!c.warning.empty()) {
+            const int at = sdk.engineLog->IndexOf(c.warning);
+            ASSERT_GE(at, 0) << c.warning;
+            EXPECT_EQ(sdk.engineLog->Lines()[at].type, ::Engine::LogType::Warning);
+        }
     }
     ZantryOrvelHost::Clear();
+}
+
+// A forgotten player leaves no play time or rewarded-video history behind, and only those go.
+TEST(MetricsCleanerTest, CleanRemovesThePlayTimeAndTheWatchedVideosAndNothingElse) {
+    ::Engine::Testing::TestWorld world;
+    Blackboard::ResetForTests();
+    ::Engine::PlayerPrefs::SetFloat("ZANTRY_ANALYTICS_PLAYTIME", 321.5f);
+    ::Engine::PlayerPrefs::SetString("ZANTRY_ANALYTICS_USER_IDENTIFIER", "user-1");
+    Blackboard::SetPersistent("WatchedRewardedVideosData", std::string("[1,2]"));
+    Blackboard::SetPersistent("WatchedRVSessions", 4);
+    Blackboard::SetPersistent("OtherMetric", 7);
+
+    ZantryOrvelMetricsCleaner::Clean();
+
+    EXPECT_FALSE(::Engine::PlayerPrefs::HasKey("ZANTRY_ANALYTICS_PLAYTIME"));
+    EXPECT_FALSE(Blackboard::HasKey("WatchedRewardedVideosData"));
+    EXPECT_FALSE(Blackboard::HasKey("WatchedRVSessions"));
+    EXPECT_EQ(::Engine::PlayerPrefs::GetString("ZANTRY_ANALYTICS_USER_IDENTIFIER"), "user-1");
+    EXPECT_EQ(Blackboard::Get<int32_t>("OtherMetric"), 7);
+    // Cleaning what is already clean is harmless.
+    ZantryOrvelMetricsCleaner::Clean();
+    EXPECT_FALSE(::Engine::PlayerPrefs::HasKey("ZANTRY_ANALYTICS_PLAYTIME"));
+    Blackboard::ResetForTests();
 }
 
 }  // namespace

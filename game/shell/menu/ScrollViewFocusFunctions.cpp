@@ -1,4 +1,4 @@
-#include "game/match/round/ScrollViewFocusFunctions.h"
+#include "game/shell/menu/ScrollViewFocusFunctions.h"
 
 #include <cmath>
 #include <numbers>
