@@ -182,8 +182,16 @@ std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
         furthest = std::max(furthest, z);
         ++rolled;
         for (const std::string& f : ViewFaults(sample, false)) {
+            // Told apart by what is wrong, not by where the box stood.
+            auto kind = [](const std::string& text) {
+                const size_t box = text.find(" box [");
+                const size_t end = text.find(']', box);
+                return box == std::string::npos || end == std::string::npos
+                           ? text
+                           : text.substr(0, box) + text.substr(end + 1);
+            };
             auto it = std::find_if(seen.begin(), seen.end(),
-                                   [&f](const auto& s) { return s.first == f; });
+                                   [&](const auto& s) { return kind(s.first) == kind(f); });
             if (it == seen.end())
                 seen.push_back({f, {sample.value("t", 0.0), 1}});
             else
