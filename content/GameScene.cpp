@@ -6,14 +6,15 @@
 #include "content/ball/BallContent.h"
 #include "content/lane/LaneContent.h"
 #include "content/leagues/LeagueScreens.h"
-#include "content/tournament/TournamentScreens.h"
 #include "content/leagues/MenuBackdrop.h"
 #include "content/match/MatchContent.h"
 #include "content/menu/DuelContent.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuModes.h"
+#include "content/menu/MenuWidgets.h"
 #include "content/periphery/PeripheryContent.h"
 #include "content/sidemodes/SideModesContent.h"
+#include "content/tournament/TournamentScreens.h"
 #include "content/tutorial/TutorialContent.h"
 #include "content/visuals/VisualsContent.h"
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -31,6 +33,7 @@
 #include "game/match/ball/InputTrail.h"
 #include "game/match/ball/visuals/EffectManager.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/TrainingModeManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/Multiplayer.h"
@@ -112,6 +115,20 @@ GameObject* MessageBox(const std::string& name, Transform* parent, const std::st
     Text("Text", rt->transform(), text, 40);
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
+}
+
+// The HUD's way back to the menu, under the score panel on the right, for a mode that has
+// no end of its own: it reloads the menu's scene.
+GameObject* BuildMenuReturnButton(GameManager* hub, Transform* hud) {
+    Engine::UI::Button* button = Content::Menu::Widgets::TextButton("MenuReturnButton", hud, "MENU",
+                                                                    {240, 110}, {0, 0}, kPanel, 48);
+    auto* rt = button->gameObject()->GetComponent<RectTransform>();
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetAnchoredPosition({-150, -370});
+    button->onClick.AddListener(
+        Engine::Delegate<void()>::Bind(hub, &GameManager::LoadMenuSequence));
+    button->gameObject()->SetActive(false);
+    return button->gameObject();
 }
 
 std::shared_ptr<Engine::AudioClip> Clip(const std::string& name) {
@@ -247,7 +264,9 @@ void BuildGameScene() {
     hub->multiplayer = match.multiplayer;
     hub->leagueManager = match.leagueManager;
     hub->tutorialManager = Content::Tutorial::BuildTutorial(ui, root, match.multiplayer);
-    Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
+    TrainingModeManager* training =
+        Content::Menu::BuildTraining(ui, match.multiplayer, menu->transform());
+    if (training) training->menuReturnButton = BuildMenuReturnButton(hub, hud->transform());
     Content::Menu::BuildMenuTutorials(
         hub, menu->transform(), match.round->GetComponent<PlayerLevel>(), match.leagueManager);
     Content::Menu::BuildDuel(root);
@@ -261,11 +280,17 @@ void BuildGameScene() {
 
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
-    mainCamera->transform()->SetPosition({0, 3, -8});
     auto* mainView = mainCamera->AddComponent<Engine::Camera>();
     hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
     Content::Visuals::BuildCameraRig(hub->cameraMovement);
-    hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform());
+    // The menu opens on the home bowler, even while a menu tutorial holds the tab bar to
+    // another tab (the home tab's camera move is then refused).
+    for (const CameraPositionMap& shot : hub->cameraMovement->cameraPositionMap)
+        if (shot.preset == TargetPreset::MainMenu && shot.transform)
+            mainCamera->transform()->SetPositionAndRotation(shot.transform->position(),
+                                                            shot.transform->rotation());
+    // The confetti falls over the podium, in front of the first lane's rack.
+    hub->effectManager = Content::Visuals::BuildEffects(mainCamera->transform(), {0, 1, 67});
 
     // The touch reader and the finger trail look through the main camera; the opponents'
     // difficulty sits on the hub.
@@ -280,10 +305,14 @@ void BuildGameScene() {
     sun->AddComponent<Engine::Light>();
     sun->transform()->SetEulerAngles({50, -30, 0});
 
+    // The menu character's camera. The menu bowlers stand in the hall and the main camera's
+    // menu shots frame them, so it draws no layer of its own: with every layer it would draw
+    // the whole scene a second time, from the origin, over the main camera's view.
     GameObject* skinCamera = GameObject::Create("SkinCamera");
     auto* skinView = skinCamera->AddComponent<Engine::Camera>();
     skinView->depth = 1;
     skinView->clearFlags = Engine::CameraClearFlags::Depth;
+    skinView->cullingMask.value = 0;
     hub->SkinCamera = skinCamera;
     hub->ReflectionCamera = Content::Leagues::BuildReflectionCamera();
 

@@ -11,6 +11,8 @@
 #include "engine/localization/LocalizationSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -26,13 +28,16 @@
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/GameTimer.h"
 #include "game/match/round/RoundManager.h"
+#include "game/match/round/TutorialManager.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/economy/DailyRewards.h"
 #include "game/shell/economy/LootBoxItem.h"
 #include "game/shell/economy/LootBoxManager.h"
+#include "game/shell/menu/TabBar.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
 
@@ -160,6 +165,69 @@ TEST_F(GameSceneTest, WithOneFinishedGameTheLeagueMatchStartsAtOnce) {
     EXPECT_EQ(StartUpLines(), want);
     EXPECT_FALSE(Active("SkinCamera"));
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// The cameras drawing onto the screen that would draw something of the scene now shown.
+std::vector<std::string> ScreenCamerasDrawingTheScene() {
+    const auto renderers = Engine::FindObjectsByType<Engine::Renderer>();
+    std::vector<std::string> out;
+    for (Engine::Camera* camera : Engine::Camera::allCameras()) {
+        if (camera->targetTexture || !camera->gameObject()->activeInHierarchy()) continue;
+        for (const Engine::Renderer* r : renderers)
+            if (r->isActiveAndEnabled() && camera->cullingMask.Contains(r->gameObject()->layer)) {
+                out.push_back(camera->gameObject()->name);
+                break;
+            }
+    }
+    return out;
+}
+
+// The menu character's camera draws only the menu character; every screen, the menus and
+// the matches, is drawn by the main camera alone.
+TEST_F(GameSceneTest, OnlyTheMainCameraDrawsCharacterCreationAndTheTutorial) {
+    const std::vector<std::string> mainOnly = {"Main Camera"};
+    Start(0);
+    FinishSdkInit();
+    world.Advance(1);
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), mainOnly) << "character creation";
+    GameManager* hub = GameManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    hub->LoadTutorial();
+    world.Advance(2);
+    ASSERT_TRUE(hub->tutorialManager && hub->tutorialManager->laneObject);
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), mainOnly) << "the tutorial";
+}
+
+TEST_F(GameSceneTest, OnlyTheMainCameraDrawsTheHomeScreen) {
+    Start(3);
+    FinishSdkInit();
+    world.Advance(1);
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+    EXPECT_EQ(ScreenCamerasDrawingTheScene(), std::vector<std::string>{"Main Camera"});
+}
+
+// The home screen shows the menu bowler whole from the first frame of the menu, also when a
+// menu tutorial holds the tab bar to another tab and the home tab's camera move is refused.
+TEST_F(GameSceneTest, TheHomeScreenFramesTheMenuBowlerWhileATutorialHoldsTheTabBar) {
+    Start(3);
+    auto* tabs = Engine::FindFirstObjectByType<TabBar>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetDesiredTab(3);
+    FinishSdkInit();
+    world.Advance(1);
+    ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+    GameObject* bowler = GameObject::Find("MenuBowler");
+    ASSERT_NE(bowler, nullptr);
+    Engine::Camera* view = Engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    const Engine::Vector3 at = bowler->transform()->position();
+    // Feet half a unit under the origin, the head's top two and a half over the feet.
+    for (const Engine::Vector3 point :
+         {at - Engine::Vector3{0, 0.5f, 0}, at + Engine::Vector3{0, 2, 0}}) {
+        const Engine::Vector3 v = view->WorldToViewportPoint(point);
+        EXPECT_GT(v.z, 0);
+        EXPECT_TRUE(v.x > 0.1f && v.x < 0.9f && v.y > 0.05f && v.y < 0.95f) << v.x << " " << v.y;
+    }
 }
 
 TEST_F(GameSceneTest, TheHubIsTheFirstObjectOfTheScene) {
@@ -378,6 +446,37 @@ TEST_F(GameSceneTest, TheMenuShowsHomeAndSwitchesTabs) {
     EXPECT_FALSE(Active("GameCanvas/SafeArea/DailyRewards"));
     EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/BackButton"));
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+// DAILY rings its Claim highlight only while today's reward is there to claim: after the
+// claim, and after any reload of the menu's scene the same day.
+TEST_F(GameSceneTest, DailyShowsNoClaimOnADayAlreadyClaimedAfterAReload) {
+    constexpr const char* kRing = "GameCanvas/SafeArea/Menu/Home/DailyRewardsButton/Highlight";
+    constexpr const char* kLabel = "GameCanvas/SafeArea/Menu/Home/DailyRewardsButton/Holder";
+    Engine::PlayerPrefs::SetInt("HasTriggeredUpgradeTutorial", 0);
+    Start(5);
+    FinishSdkInit();
+    world.Advance(1);
+    EXPECT_TRUE(Active(kRing)) << "a new day's reward";
+    EXPECT_TRUE(Active(kLabel));
+    auto* daily = Engine::FindFirstObjectByType<DailyRewards>();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(daily->ClaimReward());
+    world.Advance(1);
+    EXPECT_FALSE(Active(kRing)) << "claimed";
+
+    for (int reload = 0; reload < 2; ++reload) {
+        SCOPED_TRACE(reload);
+        if (reload == 0)
+            GameManager::Instance()->LoadNextLevel();
+        else
+            GameManager::Instance()->LoadMenuSequence();
+        world.Advance(2);
+        ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Home"));
+        EXPECT_TRUE(Engine::FindFirstObjectByType<DailyRewards>()->HasClaimedDailyReward());
+        EXPECT_FALSE(Active(kRing));
+        EXPECT_FALSE(Active(kLabel));
+    }
 }
 
 TEST(GameContentTest, TheEnglishTableLoadsAndFormatsItsArguments) {

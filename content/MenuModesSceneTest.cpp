@@ -70,6 +70,34 @@ protected:
         auto* label = go ? go->GetComponentInChildren<Engine::UI::Label>() : nullptr;
         return label ? label->text : "<no label at " + path + ">";
     }
+    // Hidden objects too (found from the canvas down).
+    static Engine::Rect RectOf(const std::string& path) {
+        const std::string canvas = "GameCanvas/";
+        GameObject* root = GameObject::Find("GameCanvas");
+        Engine::Transform* t = root && path.rfind(canvas, 0) == 0
+                                   ? root->transform()->Find(path.substr(canvas.size()))
+                                   : nullptr;
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject()->GetComponent<Engine::UI::RectTransform>()->ScreenRect()
+                 : Engine::Rect();
+    }
+    // The mask's frame goes round the control at `target`, and its dim pieces leave the
+    // control clear.
+    static void ExpectFrames(const std::string& mask, const std::string& target) {
+        SCOPED_TRACE(mask + " round " + target);
+        const Engine::Rect t = RectOf(target);
+        ASSERT_GT(t.width, 0);
+        EXPECT_NEAR(RectOf(mask + "/FrameLeft").xMin(), t.xMin(), 12);
+        EXPECT_NEAR(RectOf(mask + "/FrameRight").xMax(), t.xMax(), 12);
+        EXPECT_NEAR(RectOf(mask + "/FrameTop").yMax(), t.yMax(), 12);
+        EXPECT_NEAR(RectOf(mask + "/FrameBottom").yMin(), t.yMin(), 12);
+        for (const char* piece : {"Above", "Below", "Left", "Right"}) {
+            const Engine::Rect dim = RectOf(mask + "/" + piece);
+            for (Engine::Vector2 p : {t.center(), Engine::Vector2{t.xMin() + 2, t.yMin() + 2},
+                                      Engine::Vector2{t.xMax() - 2, t.yMax() - 2}})
+                EXPECT_FALSE(dim.Contains(p)) << piece << " dims the control";
+        }
+    }
 };
 
 TEST_F(MenuModesSceneTest, TheTrainingButtonStartsThePracticeLaneAndTheTotalCountsPastFrameThree) {
@@ -137,6 +165,35 @@ TEST_F(MenuModesSceneTest, TheTrainingButtonStartsThePracticeLaneAndTheTotalCoun
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
+// Training has no end: the HUD's menu button is the way out, through the menu's reload.
+TEST_F(MenuModesSceneTest, TheMenuButtonLeavesTrainingForTheHomeScreen) {
+    constexpr const char* kMenuReturn = "GameCanvas/SafeArea/HUD/MenuReturnButton";
+    StartMenu(true);
+    EXPECT_FALSE(Active(kMenuReturn));
+    Press(kTrainingButton);
+    world.Advance(1.5f);
+    auto* training = Engine::FindFirstObjectByType<TrainingModeManager>();
+    ASSERT_NE(training, nullptr);
+    ASSERT_NE(training->laneObject.Get(), nullptr);
+    const Engine::Ref<Engine::GameObject> lane(training->laneObject.Get());
+    const Engine::Ref<GameManager> before(GameManager::Instance());
+
+    Press(kMenuReturn);
+    world.Advance(1.5f);
+    EXPECT_FALSE(lane) << "the practice lane went with the old scene";
+    EXPECT_FALSE(before) << "the menu's scene was loaded again";
+    EXPECT_NE(GameManager::Instance(), nullptr);
+    EXPECT_TRUE(Active(kHome));
+    EXPECT_TRUE(Active(kTrainingButton));
+    EXPECT_FALSE(Active("GameCanvas/SafeArea/HUD"));
+    EXPECT_FALSE(Active(kMenuReturn));
+    // And the practice can be started again.
+    Press(kTrainingButton);
+    world.Advance(1.5f);
+    EXPECT_TRUE(Active(kMenuReturn));
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST_F(MenuModesSceneTest, TheUpgradeTutorialHighlightsTheGearTabAndHoldsTheBarToIt) {
     StartMenu(false);
     GameManager* hub = GameManager::Instance();
@@ -190,6 +247,97 @@ TEST_F(MenuModesSceneTest, TheUpgradeTutorialHighlightsTheGearTabAndHoldsTheBarT
     world.Advance(1);
     Press("GameCanvas/SafeArea/Menu/Home/PlayButton");
     EXPECT_TRUE(Active("GameCanvas/SafeArea/LeagueSelect"));
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+TEST_F(MenuModesSceneTest, TheUpgradeHintsLeaveWithTheirStepsAndFrameWhatTheyPointAt) {
+    StartMenu(false);
+    GameManager* hub = GameManager::Instance();
+    ASSERT_TRUE(hub->tutoUpgrade->IsTutorialActive());
+    const std::string panel = "GameCanvas/SafeArea/Menu/TutoUpgradePanel";
+    const std::string tabs = "GameCanvas/SafeArea/Menu/TabBar";
+    const std::string row =
+        "GameCanvas/SafeArea/Menu/Inventory/Tabs/Scroll/Content/BallEquipped/Items/Row1";
+    ExpectFrames(panel + "/Mask1", tabs + "/Tab4");
+
+    // The gear tab shows: "open the gear tab" is done and leaves; the hint about the tab's
+    // own cards takes its place, round the equipped balls.
+    Press((tabs + "/Tab4").c_str());
+    world.Advance(1);  // the tab's opening animations
+    EXPECT_FALSE(Active((panel + "/Text1").c_str()));
+    EXPECT_FALSE(Active((panel + "/Mask1").c_str()));
+    EXPECT_TRUE(Active((panel + "/Text2").c_str()));
+    ASSERT_TRUE(Active((panel + "/Mask2").c_str()));
+    EXPECT_EQ(Text(panel + "/Text2"), "Tap your ball to see what it can do");
+    ExpectFrames(panel + "/Mask2", row);
+    // The gear tab is the wide one now; the hidden mask still follows it.
+    ExpectFrames(panel + "/Mask1", tabs + "/Tab4");
+
+    // The ball's card: the upgrade hint round the focus's upgrade button.
+    GameObject* rowObject = GameObject::Find(row);
+    ASSERT_TRUE(rowObject && rowObject->transform()->childCount() > 0);
+    const std::string card = row + "/" + rowObject->transform()->GetChild(0)->gameObject()->name;
+    Press(card.c_str());
+    world.Advance(1);
+    EXPECT_FALSE(Active((panel + "/Text2").c_str()));
+    EXPECT_TRUE(Active((panel + "/Text3").c_str()));
+    ASSERT_TRUE(Active((panel + "/Mask3").c_str()));
+    const std::string upgrade =
+        "GameCanvas/SafeArea/Menu/Inventory/Focus/Card/UpgradeArea/UpgradeButton";
+    ASSERT_TRUE(Active(upgrade.c_str()));
+    ExpectFrames(panel + "/Mask3", upgrade);
+
+    // Upgraded: the last step is done, nothing of the tutorial stays up.
+    Press(upgrade.c_str());
+    world.Step(2);
+    EXPECT_FALSE(hub->tutoUpgrade->IsTutorialActive());
+    for (const char* part : {"/Text1", "/Text2", "/Text3", "/Mask1", "/Mask2", "/Mask3"})
+        EXPECT_FALSE(Active((panel + part).c_str())) << part;
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
+TEST_F(MenuModesSceneTest, TwoTutorialsShowOneAtATimeAndTheSkillHintLeavesOnTheSkillTree) {
+    Engine::PlayerPrefs::SetInt("SavedPlayerLevel", 2);
+    StartMenu(false);
+    GameManager* hub = GameManager::Instance();
+    ASSERT_TRUE(hub->tutoUpgrade->IsTutorialActive());
+    ASSERT_TRUE(hub->tutoSkills->IsTutorialActive());
+    const std::string upgrade = "GameCanvas/SafeArea/Menu/TutoUpgradePanel";
+    const std::string skills = "GameCanvas/SafeArea/Menu/TutoSkillsPanel";
+    const std::string tabs = "GameCanvas/SafeArea/Menu/TabBar";
+    // The upgrade tutorial holds the bar to the gear tab: it shows, the skill one waits.
+    EXPECT_TRUE(Active((upgrade + "/Text1").c_str()));
+    EXPECT_FALSE(Active(skills.c_str()));
+
+    // Done with the upgrade (the coins spent moved the skill tutorial's steps on, unseen):
+    // the skill tutorial waits for the next visit of the menu rather than show a later step.
+    Press((tabs + "/Tab4").c_str());
+    world.Advance(1);
+    for (int i = 0; i < 3; ++i) hub->tutoUpgrade->NextStep();
+    ASSERT_FALSE(hub->tutoUpgrade->IsTutorialActive());
+    world.Step(2);
+    EXPECT_FALSE(Active(skills.c_str()));
+
+    // The next visit: the upgrade tutorial has run once, the skill one shows from its start.
+    Engine::SceneManager::LoadSceneNow(Content::kGameScene);
+    world.Step(3);
+    world.Advance(1);
+    hub = GameManager::Instance();
+    ASSERT_TRUE(hub->tutoSkills->IsTutorialActive());
+    EXPECT_FALSE(hub->tutoUpgrade->IsTutorialActive());
+    ASSERT_TRUE(Active(skills.c_str()));
+    EXPECT_TRUE(Active((skills + "/Text1").c_str()));
+    ASSERT_TRUE(Active((skills + "/Mask1").c_str()));
+    ExpectFrames(skills + "/Mask1", tabs + "/Tab3");
+
+    Press((tabs + "/Tab3").c_str());
+    world.Advance(1);
+    EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/SkillTree"));
+    EXPECT_FALSE(Active((skills + "/Text1").c_str()));
+    EXPECT_FALSE(Active((skills + "/Mask1").c_str()));
+    EXPECT_TRUE(hub->tutoSkills->IsTutorialActive());
+    // On the skill tree, the home tab is the narrow one: the next highlight follows it.
+    ExpectFrames(skills + "/Mask2", tabs + "/Tab2");
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 

@@ -100,6 +100,35 @@ TEST_F(TournamentSceneTest, BelowTheUnlockLeagueTheTabIsLockedWithTheLeagueNameI
     EXPECT_TRUE(log->errors.empty()) << log->errors.front();
 }
 
+// Locked, even with a ticket in hand: the play block offers neither a match nor a video,
+// and its actions refuse to start one.
+TEST_F(TournamentSceneTest, ALockedTournamentRefusesToStartAndOffersNoVideo) {
+    Open(5, 1);
+    for (bool expensive : {false, true}) {
+        SCOPED_TRACE(expensive);
+        RemoteConfig::config->expensiveTournament = expensive;
+        OpenTab();
+        ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/Tournament/LockedWrap"));
+        EXPECT_EQ(Buttons(), "");
+        // What the buttons would do, reached by any way round.
+        ui->enterButton->onClick.Invoke();
+        ui->startMatchButton->onClick.Invoke();
+        ui->ShowBuyTicketPopin(true);
+        ui->ShowLastChancePopin(true);
+        world.Advance(1);
+        EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/TournamentTicketPopin"));
+        EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/TournamentLastChancePopin"));
+        EXPECT_TRUE(Active(kScreen));
+        EXPECT_EQ(PlayerInfos::Instance()->Tickets(), 1) << "no fee taken";
+        EXPECT_EQ(PlayerInfos::Instance()->TournamentGameCount(), 0);
+        EXPECT_TRUE(Logged("TournamentUI: locked, enter refused"));
+        EXPECT_TRUE(Logged("TournamentUI: locked, start match refused"));
+        EXPECT_TRUE(placements.empty());
+        log->lines.clear();
+    }
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST_F(TournamentSceneTest, AtTheUnlockLeagueTheUnlockPanelShowsOnceAndClosesAfterTwoSeconds) {
     Open(6);
     EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/TournamentUnlocked"));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/debugger/DebuggerTemplateParts.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -57,12 +58,56 @@ GameObject* Page(const std::string& name) {
     return rt->gameObject();
 }
 
+// A text pair whose value is too long to stand beside its key (a request address) takes a
+// second line under it, across the row, shrunk to fit where it must.
+class TextPairFit : public Engine::Component {
+public:
+    Engine::Ref<Label> key, value;
+    void LateUpdate() override {
+        Label* v = value.Get();
+        Label* k = key.Get();
+        if (!v || !k) return;
+        auto* box = v->gameObject()->GetComponent<RectTransform>();
+        auto* row = gameObject()->GetComponent<RectTransform>();
+        const float besideWidth = row->rect().width * (kValueRight - kValueLeft);
+        const bool twoLines = Label::MeasureWidth(v->text, kSize, false) > besideWidth;
+        if (!box || twoLines == twoLines_) return;
+        twoLines_ = twoLines;
+        auto* keyBox = k->gameObject()->GetComponent<RectTransform>();
+        if (twoLines) {
+            keyBox->SetAnchors({0, 0.55f}, {kValueRight, 1});
+            box->SetAnchors({0, 0}, {kValueRight, 0.55f});
+            v->alignment = Label::Alignment::MiddleLeft;
+        } else {
+            keyBox->SetAnchors({0, 0}, {kValueLeft, 1});
+            box->SetAnchors({kValueLeft, 0}, {kValueRight, 1});
+            v->alignment = Label::Alignment::MiddleRight;
+        }
+        v->resizeTextForBestFit = twoLines;
+        if (auto* element = gameObject()->GetComponent<Engine::UI::LayoutElement>())
+            element->preferredHeight = twoLines ? kTallHeight : kHeight;
+    }
+
+    static constexpr float kHeight = 70, kTallHeight = 110, kSize = 30;
+    static constexpr float kValueLeft = 0.5f, kValueRight = 0.85f;
+
+private:
+    bool twoLines_ = false;
+};
+
 GameObject* BuildTextPair() {
-    RectTransform* rt = Row("DebugTextPair", 70);
+    RectTransform* rt = Row("DebugTextPair", TextPairFit::kHeight);
     auto* w = rt->gameObject()->AddComponent<DebugTextPair>();
     w->_container = rt->gameObject();
-    w->_key = Text("Key", rt->transform(), {0, 0}, {0.5f, 1}, 30, Align::MiddleLeft, kMuted);
-    w->_value = Text("Value", rt->transform(), {0.5f, 0}, {0.85f, 1}, 30, Align::MiddleRight);
+    w->_key = Text("Key", rt->transform(), {0, 0}, {TextPairFit::kValueLeft, 1}, 30,
+                   Align::MiddleLeft, kMuted);
+    w->_value = Text("Value", rt->transform(), {TextPairFit::kValueLeft, 0},
+                     {TextPairFit::kValueRight, 1}, TextPairFit::kSize, Align::MiddleRight);
+    w->_value->resizeTextMinSize = 14;
+    w->_value->resizeTextMaxSize = TextPairFit::kSize;
+    auto* fit = rt->gameObject()->AddComponent<TextPairFit>();
+    fit->key = w->_key;
+    fit->value = w->_value;
     w->_copyButton =
         MakeButton("Copy", rt->transform(), {0.86f, 0.1f}, {0.99f, 0.9f}, kButton, nullptr, "Copy");
     return rt->gameObject();
@@ -309,7 +354,7 @@ GameObject* BuildAccessButton() {
     panel->background = Fill(zone, Color(0, 0, 0, 0), false);
     RectTransform* cross = Area("Logo", zone->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120},
                                 {0, HidePanel::LogoOffY});
-    Fill(cross, Color(0.9f, 0.2f, 0.2f, 1), false);
+    Fill(cross, Color(0.9f, 0.2f, 0.2f, 1), false)->sprite = "debugger/hide";
     panel->logo = cross;
     access->hidePanel = panel;
 
@@ -323,18 +368,19 @@ GameObject* BuildAccessButton() {
     bubble->hideArea = zone;
     Fill(bubbleRt, kHeader);
     RectTransform* logo = Area("Logo", bubbleRt->transform(), {0.15f, 0.15f}, {0.85f, 0.85f});
-    Fill(logo, DebuggerTemplates::kAccessLogo, false);
+    Fill(logo, DebuggerTemplates::kAccessLogo, false)->sprite = "debugger/access";
     access->zantryMoxelLogo = logo->gameObject();
     RectTransform* rec = Area("Recording", bubbleRt->transform(), {0.25f, 0.25f}, {0.75f, 0.75f});
-    Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false);
+    Fill(rec, Color(0.9f, 0.1f, 0.1f, 1), false)->sprite = "debugger/recording";
     rec->gameObject()->SetActive(false);
     access->recordingLogo = rec->gameObject();
     access->bubbleButton = bubble;
 
-    Badge<DebugInterstitialAdStateBadge>("InterstitialBadge", root->transform(), {0.01f, 0.955f},
-                                         {0.06f, 0.99f});
-    Badge<DebugRewardedVideoAdStateBadge>("RewardedVideoBadge", root->transform(), {0.07f, 0.955f},
-                                          {0.12f, 0.99f});
+    // One over the other at the left edge, clear of the debugger header's back arrow.
+    Badge<DebugInterstitialAdStateBadge>("InterstitialBadge", root->transform(), {0.004f, 0.962f},
+                                         {0.034f, 0.99f});
+    Badge<DebugRewardedVideoAdStateBadge>("RewardedVideoBadge", root->transform(), {0.004f, 0.928f},
+                                          {0.034f, 0.956f});
     return root->gameObject();
 }
 

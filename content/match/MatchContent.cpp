@@ -5,6 +5,10 @@
 
 #include "content/ads/AudioAdsContent.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Record.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,6 +62,7 @@ constexpr Color kCut{0.9f, 0.2f, 0.2f, 1};
 constexpr const char* kRowNormal = "Match/RowNormal";
 constexpr const char* kRowQualified = "Match/RowQualified";
 constexpr const char* kRowEliminated = "Match/RowEliminated";
+constexpr const char* kDefaultHead = "Portraits/Head";
 
 // The reel: 30 cards of kCardHeight; the viewport is sized so that the settle position
 // puts card 22 in its middle: (1 - p)(30h - v) + v / 2 = 22.5h with p = 0.2072.
@@ -197,8 +202,12 @@ void BuildMapSelector(MapSelector* selector, Transform* uiRoot) {
     selector->content = content->transform();
     selector->mapPackUIPrefab = {kMapPackCard};
     selector->numberOfMapPacks = kReelCards;
-    // The mark in the reel's middle: the pack under it is the match's.
-    Box("Marker", root->transform(), {800, 8}, {0, 0}, kSlotFilled);
+    // The marks either side of the reel's middle (clear of the cards' names): the pack
+    // between them is the match's.
+    RectTransform* marker = RectTransform::Create("Marker", root->transform());
+    marker->SetSizeDelta({860, 24});
+    Box("Left", marker->transform(), {40, 24}, {-410, 0}, kSlotFilled);
+    Box("Right", marker->transform(), {40, 24}, {410, 0}, kSlotFilled);
     root->gameObject()->SetActive(false);
 }
 
@@ -219,7 +228,14 @@ void BuildStandings(RoundResultUI* results, Transform* uiRoot) {
         row->gameObject()->GetComponent<Image>()->sprite = kRowNormal;
         RectTransform* rank = Column("PositionWrap", row->transform(), -450, 90);
         Text("PositionTxt", rank->transform(), std::to_string(i + 1), 48)->bold = true;
-        Box("Avatar", row->transform(), {100, 100}, {-300, 0}, Color::white());
+        // The looks carry no portrait, so the portrait's own image stays clear and a
+        // default head shows in it.
+        RectTransform* avatar =
+            Box("Avatar", row->transform(), {100, 100}, {-300, 0}, Color(1, 1, 1, 0));
+        Box("Head", avatar->transform(), {100, 100}, {0, 0}, Color::white())
+            ->gameObject()
+            ->GetComponent<Image>()
+            ->sprite = kDefaultHead;
         Label* name = Text("NameTxt", row->transform(), "", 40);
         name->alignment = Label::Alignment::MiddleLeft;
         AsColumn(name->rectTransform(), -235, 475);
@@ -261,6 +277,44 @@ GameObject* Notice(const std::string& name, Transform* parent, const std::string
     Text("Text", rt->transform(), text, 72)->bold = true;
     rt->gameObject()->SetActive(false);
     return rt->gameObject();
+}
+
+// A bowler's origin stands this far above its feet.
+constexpr float kFigureOrigin = 0.5f;
+
+// The podium on the first lane's deck, in front of its rack, facing the podium shots: the
+// winner's block in the middle, the second's on the left, the third's on the right. Seen
+// only, no colliders, and hidden until the final's presentation shows it.
+GameObject* BuildPodium(Transform* parent, std::vector<Engine::Ref<Transform>>& places) {
+    struct Step {
+        float x, height;
+        Color colour;
+    };
+    const Step steps[] = {{0, 0.8f, {0.95f, 0.75f, 0.2f, 1}},
+                          {-1.5f, 0.5f, {0.75f, 0.78f, 0.85f, 1}},
+                          {1.5f, 0.3f, {0.8f, 0.5f, 0.25f, 1}}};
+    constexpr float kZ = 67, kWidth = 1.45f, kDepth = 1.4f;
+    GameObject* podium = GameObject::Create("Podium");
+    podium->transform()->SetParent(parent, false);
+    for (int i = 0; i < 3; ++i) {
+        const Step& step = steps[i];
+        GameObject* block = GameObject::Create("PodiumBlock" + std::to_string(i + 1));
+        block->transform()->SetParent(podium->transform(), false);
+        block->transform()->SetLocalPosition({step.x, step.height / 2, kZ});
+        block->AddComponent<Engine::MeshFilter>()->sharedMesh =
+            Engine::Mesh::CreateBox({kWidth, step.height, kDepth});
+        auto material = std::make_shared<Engine::Material>("Standard");
+        material->SetColor(step.colour);
+        block->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
+
+        GameObject* place = GameObject::Create("PodiumPosition" + std::to_string(i + 1));
+        place->transform()->SetParent(parent, false);
+        place->transform()->SetLocalPosition({step.x, step.height + kFigureOrigin, kZ});
+        place->transform()->SetLocalEulerAngles({0, 180, 0});
+        places.emplace_back(place->transform());
+    }
+    podium->SetActive(false);
+    return podium;
 }
 
 void BuildScorePanel(Score* score, GameObject* panel) {
@@ -809,18 +863,12 @@ MatchObjects BuildMatch(GameManager* hub, GameUIManager* ui, Transform* uiRoot) 
     first->transform()->SetParent(rm->transform(), false);
     round->laneFirstPosition = first->transform();
     round->laneWidth = kLaneWidth;
-    for (int i = 0; i < 3; ++i) {
-        GameObject* place = GameObject::Create("PodiumPosition" + std::to_string(i + 1));
-        place->transform()->SetParent(rm->transform(), false);
-        place->transform()->SetLocalPosition({(i == 0   ? 0.0f
-                                               : i == 1 ? -1.5f
-                                                        : 1.5f),
-                                              i == 0 ? 1.0f : 0.5f, 70});
-        round->podiumPositions.emplace_back(place->transform());
-    }
+    round->podium = BuildPodium(rm->transform(), round->podiumPositions);
+    // The loser stands on the first lane's deck, facing the loser's shot.
     GameObject* defeat = GameObject::Create("DefeatPosition");
     defeat->transform()->SetParent(rm->transform(), false);
-    defeat->transform()->SetLocalPosition({0, 0, 66});
+    defeat->transform()->SetLocalPosition({0, kFigureOrigin, 66});
+    defeat->transform()->SetLocalEulerAngles({0, 180, 0});
     round->defeatPosition = defeat->transform();
     round->leagueManager = out.leagueManager;
     round->player = out.player;

@@ -177,6 +177,8 @@ TEST_F(MatchContentTest, TheBuiltSceneRunsAWholeMatchWithScriptedLanes) {
     EXPECT_GT(ui->loadingScreen->transform()->GetSiblingIndex(),
               root->Find("RoundResult")->GetSiblingIndex());
 
+    ASSERT_NE(round->podium.Get(), nullptr);
+    EXPECT_FALSE(round->podium->activeSelf()) << "no podium on the lane during play";
     round->TransitionToGame(false, -1);
     ASSERT_GE(TimeUntil([&] { return !facade.calls.empty(); }), 0);
     // The lobby filled every slot with a name; the reel stopped on the chosen pack.
@@ -224,6 +226,20 @@ TEST_F(MatchContentTest, TheBuiltSceneRunsAWholeMatchWithScriptedLanes) {
     EXPECT_EQ(match.score->PlayerScore(), 30);
     EXPECT_FALSE(ui->hudObject->activeSelf());
     EXPECT_TRUE(end->podiumPanel->activeSelf());
+    // The winners stand on their blocks, turned to the podium shots (which look up the lane).
+    EXPECT_TRUE(round->podium->activeSelf());
+    ASSERT_EQ(round->podiumPositions.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const Transform* place = round->podiumPositions[static_cast<size_t>(i)].Get();
+        const Transform* block = round->podium->transform()->GetChild(i);
+        EXPECT_LT(place->forward().z, -0.99f);
+        const float top = 2 * block->position().y;  // a box standing on the deck
+        EXPECT_NEAR(place->position().y, top + 0.5f, 1e-4f) << "feet on the block";
+        EXPECT_NEAR(place->position().x, block->position().x, 1e-4f);
+    }
+    EXPECT_GT(round->podiumPositions[0]->position().y, round->podiumPositions[1]->position().y);
+    EXPECT_GT(round->podiumPositions[1]->position().y, round->podiumPositions[2]->position().y);
     EXPECT_EQ(finished, (std::vector<std::string>{"won 30 4 6"}));
     const auto rewards = EndRoundRewards::ForLeague(*match.leagueManager->SelectedLeague(), 1);
     EXPECT_EQ(infos->coins, coinsBefore + rewards.coins);

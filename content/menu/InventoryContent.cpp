@@ -7,6 +7,7 @@
 #include "content/visuals/VisualTextures.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -237,11 +238,12 @@ void BuildFocus(InventoryUI* screen, Transform* root) {
         Text("Text", Holder("Name", c, {860, 80}, {0, 470})->transform(), "", 56, true);
     screen->inventoryFocusItemScore =
         Text("Text", Holder("Score", c, {300, 60}, {0, 400})->transform(), "", 44, true);
-    RectTransform* slot = Holder("CardSlot", c, kCard, {0, 230});
+    // Scaled 1.3: from 70 to 370, between the score and the stat.
+    RectTransform* slot = Holder("CardSlot", c, kCard, {0, 220});
     slot->transform()->SetLocalScale(Engine::Vector3::one() * 1.3f);
     screen->inventoryFocusItemCardSlot = slot->gameObject();
     for (int i = 0; i < 4; ++i) {
-        RectTransform* block = Holder(std::string("Stat") + kStatNames[i], c, {860, 160}, {0, 20});
+        RectTransform* block = Holder(std::string("Stat") + kStatNames[i], c, {860, 160}, {0, -40});
         Transform* b = block->transform();
         StatSlider("Value", b, {560, 36}, {0, 30}, kStatFill);
         StatSlider("Next", b, {560, 20}, {0, -20}, kGreen);
@@ -298,11 +300,12 @@ void BuildAppearance(InventoryUI* screen, Transform* root) {
     };
     for (int i = 0; i < Visuals::kHairColours; ++i)
         screen->hairColorButtons.emplace_back(choice("Hair" + std::to_string(i),
-                                                     {-300.0f + 150.0f * i, 200}, kPanelDark, true));
+                                                     {-300.0f + 150.0f * i, 200},
+                                                     Visuals::HairTexture(i)->GetPixel(0, 0), true));
     for (int i = 0; i < Visuals::kSkinTones; ++i)
         screen->skinColorButtons.emplace_back(
             choice("Skin" + std::to_string(i), {-225.0f + 150.0f * i, 20},
-                   Color(0.95f - 0.2f * i, 0.75f - 0.17f * i, 0.6f - 0.14f * i, 1), true));
+                   Visuals::SkinTexture(i)->GetPixel(0, 0), true));
     for (int i = 0; i < 2; ++i)
         screen->bodyTypeButtons.emplace_back(
             choice("Body" + std::to_string(i), {-80.0f + 160.0f * i, -160}, kMenuBlue, false));

@@ -93,8 +93,12 @@ Engine::Delegate<void()> Call(std::function<void()> fn) {
 // The item part of a reel card or of the prize screen: the label, the shadow and the four
 // images, one of which shows the item.
 void ItemParts(Transform* at) {
-    RectTransform* wrap = Holder("Text Wrap", at, {260, 60}, {0, -110});
-    Text("Item Label", wrap->transform(), "", 34, true);
+    RectTransform* wrap = Holder("Text Wrap", at, {300, 60}, {0, -110});
+    // Long item names shrink to one line rather than spill below the card.
+    Label* label = Text("Item Label", wrap->transform(), "", 34, true);
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 20;
+    label->resizeTextMaxSize = 34;
     Box("Shadow", at, {180, 30}, {0, -60}, Color(0, 0, 0, 0.3f), kCircleSprite);
     for (const char* image : {"Item Ball", "Item Shirt", "Item Shoes", "Item Gloves"})
         Hidden(Box(image, at, {170, 170}, {0, 20}, Color::white())->gameObject());
@@ -154,7 +158,9 @@ void RegisterDailyCard() {
                 ->gameObject());
         RectTransform* claimed = Box("Claimed", t, {0, 0}, {0, 0}, Color(0, 0, 0, 0.45f));
         claimed->SetAnchors({0, 0}, {1, 1});
-        Text("Text", claimed->transform(), "CLAIMED", 40, true);
+        // Where the claim button was, clear of the reward's name and amount.
+        Text("Text", Holder("TextWrap", claimed->transform(), {240, 70}, {300, -45})->transform(),
+             "CLAIMED", 40, true);
         RectTransform* line = Box("ClaimedLine", t, {12, 30}, {-350, -110}, kGreen);
         ui->claimedMarkers = {Hidden(claimed->gameObject()), Hidden(line->gameObject())};
         RectTransform* claimable =
@@ -390,6 +396,7 @@ void BuildDailyRewards(DailyRewards* daily, Transform* root) {
 void BuildSettings(SettingsUI* settings, Transform* root) {
     RectTransform* panel = Box("Settings", root, {860, 900}, {0, 150}, kPanel, kRoundedSprite);
     settings->settingsPanel = Hidden(panel->gameObject());
+    Scrim(panel->gameObject());
     Text("Title", Holder("TitleWrap", panel->transform(), {800, 110}, {0, 350})->transform(),
          "SETTINGS", 64, true);
     Engine::Ref<SettingsUI> self(settings);
@@ -487,9 +494,12 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
     bags->lootbagModel = model;
 
     // The reel.
-    RectTransform* reelScreen = Box("LootBox", root, {0, 0}, {0, 0}, kDark);
-    reelScreen->SetAnchors({0, 0}, {1, 1});
+    RectTransform* reelScreen = Stretched("LootBox", root);
     bags->lootBoxUI = Hidden(reelScreen->gameObject());
+    // The screen comes up with the bag's opening, which stands in front of it; its dark
+    // layer shows with the reel only, so the 3D bag is not dimmed.
+    RectTransform* reelDark = Box("Dark", reelScreen->transform(), {0, 0}, {0, 0}, kDark);
+    reelDark->SetAnchors({0, 0}, {1, 1});
     RectTransform* view = Box("Reel", reelScreen->transform(), {400, 1200}, {0, 60}, kPanelDark);
     auto* scroll = Add<Engine::UI::ScrollView>(view);
     scroll->horizontal = false;
@@ -505,8 +515,13 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
     scroll->content = list;
     bags->lootBoxScrollRect = scroll;
     view->gameObject()->SetActive(false);  // the reel view shows once the reel starts
+    ShowWith(reelDark->gameObject(), view->gameObject());
     bags->listParent = list->transform();
-    Box("Marker", reelScreen->transform(), {460, 10}, {0, 60}, kAccent);
+    // Ticks either side of the reel's middle, clear of the cards' names.
+    RectTransform* marker = Holder("Marker", reelScreen->transform(), {520, 24}, {0, 60});
+    Box("Left", marker->transform(), {40, 24}, {-240, 0}, kAccent);
+    Box("Right", marker->transform(), {40, 24}, {240, 0}, kAccent);
+    ShowWith(marker->gameObject(), view->gameObject());
     bags->lootBoxItemCommonPrefab = {kLootCardCommon};
     bags->lootBoxItemRarePrefab = {kLootCardRare};
     bags->lootBoxItemLegendaryPrefab = {kLootCardMythic};
@@ -541,8 +556,10 @@ void BuildLootBoxScreens(LootBoxManager* bags, Transform* root) {
         TextButton("SkipButton", won->transform(), "NO THANKS", {420, 120}, {0, -790}, kPanel, 44);
     bags->bonusRVButton = TextButton("BonusButton", won->transform(), "ONE MORE BAG", {640, 170},
                                      {0, -600}, kGreen, 48);
-    bags->bonusButtonBagImage = ImageOf(
-        Box("BagImage", bags->bonusRVButton->transform(), {120, 120}, {-260, 0}, Color::white()));
+    // The bag opened takes its own icon here; a standard bag until then.
+    bags->bonusButtonBagImage =
+        ImageOf(Box("BagImage", bags->bonusRVButton->transform(), {120, 120}, {-260, 0},
+                    Color::white(), "LootBags/Icons/bag_standard"));
     for (Button* b : {bags->nextButton.Get(), bags->skipButton.Get(), bags->bonusRVButton.Get()})
         b->gameObject()->SetActive(false);
 
@@ -686,9 +703,10 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
 
     RectTransform* screen = Stretched("CharacterCreationUI", root);
     Transform* t = screen->transform();
-    Text("Title", Holder("TitleWrap", t, {1000, 140}, {0, 820})->transform(), "CREATE YOUR PLAYER",
-         64, true);
-    RectTransform* nameRow = Box("Name", t, {900, 120}, {0, -60}, kPanel, kRoundedSprite);
+    // The bowler fills the upper half: the title heads the panel below it.
+    Text("Title", Holder("TitleWrap", t, {1000, 90}, {0, -145})->transform(), "CREATE YOUR PLAYER",
+         56, true);
+    RectTransform* nameRow = Box("Name", t, {900, 120}, {0, -265}, kPanel, kRoundedSprite);
     creation->playerName =
         Text("Text", Holder("NameWrap", nameRow->transform(), {560, 110}, {-130, 0})->transform(),
              "", 48, true);
@@ -700,7 +718,7 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
         RectTransform* r = Holder(name, t, {1000, 130}, {0, y});
         return r->transform();
     };
-    Transform* hairRow = row("HairColors", -210);
+    Transform* hairRow = row("HairColors", -395);
     for (int i = 0; i < Visuals::kHairColours; ++i) {
         const Color c = Visuals::HairTexture(i)->GetPixel(0, 0);
         Button* b = ImageButton("Hair" + std::to_string(i + 1), hairRow, {120, 120},
@@ -709,7 +727,7 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
                    ->gameObject());
         creation->hairColorButtons.push_back(b->gameObject());
     }
-    Transform* skinRow = row("SkinColors", -360);
+    Transform* skinRow = row("SkinColors", -540);
     for (int i = 0; i < Visuals::kSkinTones; ++i) {
         const Color c = Visuals::SkinTexture(i)->GetPixel(0, 0);
         Button* b = ImageButton("Skin" + std::to_string(i + 1), skinRow, {120, 120},
@@ -718,7 +736,7 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
                    ->gameObject());
         creation->skinColorButtons.push_back(b->gameObject());
     }
-    Transform* bodyRow = row("BodyTypes", -510);
+    Transform* bodyRow = row("BodyTypes", -670);
     const char* bodies[2] = {"MALE", "FEMALE"};
     for (int i = 0; i < 2; ++i) {
         Button* b =
@@ -728,7 +746,7 @@ void BuildCharacterCreation(CharacterCreation* creation, GameObject* canvas, Tra
         Hidden(Box("Selected", b->transform(), {300, 12}, {0, -62}, kAccent)->gameObject());
         creation->bodyTypeButtons.push_back(b->gameObject());
     }
-    creation->confirmButton = TextButton("ConfirmButton", t, "CONFIRM", {600, 180}, {0, -700});
+    creation->confirmButton = TextButton("ConfirmButton", t, "CONFIRM", {600, 160}, {0, -825});
     creation->characterCreationUI = Hidden(screen->gameObject());
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/menu/MenuSprites.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/TestWorld.h"
+#include "game/shell/economy/EconomyAssets.h"
 
 namespace {
 
@@ -30,11 +33,20 @@ float Clear(const Texture2D& t) {
 
 TEST(MenuSpritesTest, TheDataAssetsNamesArePaintedAsShapesOnClearGround) {
     Engine::Testing::TestWorld world;
-    const char* names[] = {"Items/Icons/ball_lava",       "Items/Icons/shirt_polo_shirt",
-                           "LootBags/Icons/bag_standard", "LootBags/Icons/bag3d_champion",
-                           "Shop/Icons/coins_3",          "Shop/Icons/free_gems",
-                           "Shop/Icons/free_ticket",      "Skills/Icons/homing",
-                           "Leagues/Icons/junior",        "UI/Circle"};
+    const char* names[] = {"Items/Icons/ball_lava",
+                           "Items/Icons/shirt_polo_shirt",
+                           "LootBags/Icons/bag_standard",
+                           "LootBags/Icons/bag3d_champion",
+                           "Shop/Icons/coins_3",
+                           "Shop/Icons/free_gems",
+                           "Shop/Icons/free_ticket",
+                           "Skills/Icons/homing",
+                           "Leagues/Icons/junior",
+                           "UI/Circle",
+                           "AppRater/Star",
+                           "Tutorial/Hand",
+                           "Portraits/Head",
+                           "UI/Lock"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         auto sprite = Content::Menu::PaintSprite(name);
@@ -49,6 +61,122 @@ TEST(MenuSpritesTest, TheDataAssetsNamesArePaintedAsShapesOnClearGround) {
     auto lava = Content::Menu::PaintSprite("Items/Icons/ball_lava");
     auto glacier = Content::Menu::PaintSprite("Items/Icons/ball_glacier");
     EXPECT_NE(lava->GetPixel(30, 30), glacier->GetPixel(30, 30));
+}
+
+// How far two pictures are apart: the mean colour difference, alpha-weighted, over a grid
+// that samples both at the same places whatever their sizes.
+float Apart(const Texture2D& a, const Texture2D& b) {
+    constexpr int kGrid = 48;
+    float sum = 0;
+    const auto at = [](const Texture2D& t, int gx, int gy) {
+        const Engine::Color c = t.GetPixel(gx * t.width() / kGrid, gy * t.height() / kGrid);
+        return Engine::Color(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    };
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
+            const Engine::Color p = at(a, x, y), q = at(b, x, y);
+            sum += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) +
+                   std::fabs(p.a - q.a);
+        }
+    return sum / (kGrid * kGrid * 4);
+}
+
+// The share of places where one picture has a white glyph and the other not: pictures
+// that differ only in colour are alike by it.
+float GlyphsApart(const Texture2D& a, const Texture2D& b) {
+    constexpr int kGrid = 48;
+    const auto white = [](const Texture2D& t, int gx, int gy) {
+        const Engine::Color c = t.GetPixel(gx * t.width() / kGrid, gy * t.height() / kGrid);
+        return c.a > 0.5f && c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+    };
+    int differ = 0;
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) differ += white(a, x, y) != white(b, x, y);
+    return static_cast<float>(differ) / (kGrid * kGrid);
+}
+
+std::vector<std::string> Prefixed(const std::string& prefix, std::vector<std::string> names) {
+    for (auto& n : names) n = prefix + n;
+    return names;
+}
+
+TEST(MenuSpritesTest, PicturesOfDifferentThingsAreEachDrawnAndEachTheirOwn) {
+    Engine::Testing::TestWorld world;
+    auto log = std::make_shared<LogLines>();
+    Engine::Debug::SetLogHandler(log);
+    auto assets = EconomyAssets::Default();
+    ASSERT_NE(assets, nullptr);
+    std::vector<std::string> skills, offers;
+    for (const auto& skill : assets->skills) skills.push_back(skill->icon);
+    for (const auto& offer : assets->shopItems) offers.push_back(offer->icon);
+    ASSERT_GE(skills.size(), 20u);
+    ASSERT_GE(offers.size(), 14u);
+    const std::vector<std::string> debuggerNames = {"GeneralInfoDebugScreen",
+                                                    "OptionsDebugScreen",
+                                                    "LogConsole",
+                                                    "EventConsole",
+                                                    "ZantryOrvelHomeDebugScreen",
+                                                    "EnvironmentDebugScreen",
+                                                    "SDKListDebugScreen",
+                                                    "ZantrySettingsDebugScreen",
+                                                    "PrivacyDebugScreen",
+                                                    "CrashReporterDebugScreen",
+                                                    "AnalyticsProviderDebugScreen",
+                                                    "AttributionDebugScreen",
+                                                    "AttributionAdsDebugScreen",
+                                                    "AdsDebugScreen",
+                                                    "toggle_on",
+                                                    "toggle_off",
+                                                    "collapse",
+                                                    "expand",
+                                                    "access",
+                                                    "hide",
+                                                    "recording"};
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+        bool glyphs = false;  // told apart by their glyphs' shapes, not by colour alone
+    } groups[] = {
+        {"the skill icons", skills, true},
+        {"the shop's offers", offers},
+        {"the debugger's pages and controls", Prefixed("debugger/", debuggerNames)},
+        {"the tournament's stages", Prefixed("Tournament/Stages/", {"1", "2", "3", "4"})},
+        {"the currencies", {"UI/Coin", "UI/Gem", "UI/Ticket", "UI/SkillPoint", "UI/Trophy"}},
+    };
+    for (const auto& group : groups) {
+        SCOPED_TRACE(group.what);
+        std::vector<std::shared_ptr<Texture2D>> pictures;
+        for (const std::string& name : group.names) {
+            pictures.push_back(Content::Menu::PaintSprite(name));
+            EXPECT_NE(pictures.back(), nullptr) << name;
+        }
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j) {
+                if (!pictures[i] || !pictures[j]) continue;
+                const float apart = group.glyphs ? GlyphsApart(*pictures[i], *pictures[j])
+                                                 : Apart(*pictures[i], *pictures[j]);
+                EXPECT_GT(apart, 0.02f) << group.names[i] << " looks like " << group.names[j];
+            }
+    }
+    Engine::Debug::SetLogHandler(nullptr);
+    EXPECT_TRUE(log->warnings.empty()) << log->warnings.front();
+}
+
+// Share of the texture's pixels that are drawn.
+float Covered(const Texture2D& t) {
+    return 1 - Clear(t);
+}
+
+TEST(MenuSpritesTest, ABiggerCoinPackShowsABiggerPile) {
+    Engine::Testing::TestWorld world;
+    float before = 0;
+    for (int pack = 1; pack <= 6; ++pack) {
+        SCOPED_TRACE(pack);
+        auto pile = Content::Menu::PaintSprite("Shop/Icons/coins_" + std::to_string(pack));
+        ASSERT_NE(pile, nullptr);
+        EXPECT_GT(Covered(*pile), before * 1.05f);
+        before = Covered(*pile);
+    }
 }
 
 TEST(MenuSpritesTest, AnUnknownNameIsLoggedOnceAndStaysPlain) {

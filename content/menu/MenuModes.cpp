@@ -1,5 +1,6 @@
 #include "content/menu/MenuModes.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/match/modes/LeagueAssets.h"
 #include "game/match/modes/LeagueManager.h"
+#include "game/match/modes/MenuTutorial.h"
 #include "game/match/modes/TrainingModeManager.h"
 #include "game/match/modes/TutoSkills.h"
 #include "game/match/modes/TutoUpgrade.h"
@@ -34,50 +36,141 @@ using Engine::UI::RectTransform;
 
 namespace {
 
-// Canvas units (1080 x 1920), from the centre.
-constexpr float kHalfW = 540;
-constexpr float kHalfH = 960;
 constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr float kFrame = 8;
+// Round the target, so the frame does not sit on its edge.
+constexpr float kMargin = 6;
 
-// Where the highlighted controls are: the tab bar's tabs along the bottom (the home tab
-// open, wider than the others), and the places of the inventory's equipped balls and its
-// upgrade button.
-constexpr Rect kSkillTreeTab{130, -955, 180, 165};
-constexpr Rect kInventoryTab{306, -955, 180, 165};
-constexpr Rect kHomeTab{-132, -955, 264, 165};
-constexpr Rect kEquippedItems{-450, -330, 900, 360};
-constexpr Rect kUpgradeButton{-300, -690, 600, 180};
+// Where the highlighted controls are, under the menu root.
+constexpr const char* kSkillTreeTab = "TabBar/Tab3";
+constexpr const char* kInventoryTab = "TabBar/Tab4";
+constexpr const char* kHomeTab = "TabBar/Tab2";
+constexpr const char* kEquippedBalls = "Inventory/Tabs/Scroll/Content/BallEquipped/Items/Row1";
+constexpr const char* kUpgradeButton = "Inventory/Focus/Card/UpgradeArea/UpgradeButton";
 
 void NoClicks(RectTransform* rt) {
     if (auto* image = rt->gameObject()->GetComponent<Engine::UI::Image>())
         image->raycastTarget = false;
 }
 
-// A box from its bottom-left corner and size, in canvas units from the centre.
-RectTransform* Area(const std::string& name, Transform* parent, Rect r, Color color) {
-    RectTransform* rt =
-        Box(name, parent, {r.width, r.height}, {r.x + r.width / 2, r.y + r.height / 2}, color);
-    NoClicks(rt);
-    return rt;
-}
+// A highlight: the screen dimmed around a control, with a frame round it. The hole follows
+// the control's rectangle as laid out, so it frames it whichever tab is open (the open tab
+// is wider than the others) and wherever the screen placed it.
+class HintFrame : public Engine::Component {
+public:
+    Engine::Ref<RectTransform> target;
+    // Above, below, left, right of the hole, then the frame's top, bottom, left, right.
+    std::vector<Engine::Ref<RectTransform>> pieces;
 
-// The screen dimmed around `hole`, with a frame round it.
-GameObject* Mask(const std::string& name, Transform* panel, Rect hole) {
+    void OnEnable() override { Place(); }
+    void LateUpdate() override { Place(); }
+
+    void Place() {
+        auto* root = gameObject()->GetComponent<RectTransform>();
+        if (!target || !root || pieces.size() != 8) return;
+        const Rect screen = target->ScreenRect();
+        const Vector2 a = root->ScreenToLocalPoint({screen.xMin(), screen.yMin()});
+        const Vector2 b = root->ScreenToLocalPoint({screen.xMax(), screen.yMax()});
+        const Rect area = root->rect();
+        const float left = std::min(a.x, b.x) - kMargin, right = std::max(a.x, b.x) + kMargin;
+        const float bottom = std::min(a.y, b.y) - kMargin, top = std::max(a.y, b.y) + kMargin;
+        const Rect boxes[8] = {
+            {area.xMin(), top, area.width, area.yMax() - top},
+            {area.xMin(), area.yMin(), area.width, bottom - area.yMin()},
+            {area.xMin(), bottom, left - area.xMin(), top - bottom},
+            {right, bottom, area.xMax() - right, top - bottom},
+            {left, top - kFrame, right - left, kFrame},
+            {left, bottom, right - left, kFrame},
+            {left, bottom, kFrame, top - bottom},
+            {right - kFrame, bottom, kFrame, top - bottom},
+        };
+        for (int i = 0; i < 8; ++i) {
+            RectTransform* piece = pieces[i].Get();
+            if (!piece) continue;
+            const Rect r = boxes[i];
+            piece->SetSizeDelta({std::max(0.0f, r.width), std::max(0.0f, r.height)});
+            piece->SetAnchoredPosition({r.x + r.width / 2, r.y + r.height / 2});
+        }
+    }
+};
+
+// The screen dimmed around the control at `target` (a path under `menu`).
+GameObject* Mask(const std::string& name, Transform* panel, Transform* menu, const char* target) {
     RectTransform* root = Stretched(name, panel);
-    Transform* t = root->transform();
-    const float top = hole.y + hole.height;
-    const float right = hole.x + hole.width;
-    Area("Above", t, {-kHalfW, top, 2 * kHalfW, kHalfH - top}, kDim);
-    Area("Below", t, {-kHalfW, -kHalfH, 2 * kHalfW, hole.y + kHalfH}, kDim);
-    Area("Left", t, {-kHalfW, hole.y, hole.x + kHalfW, hole.height}, kDim);
-    Area("Right", t, {right, hole.y, kHalfW - right, hole.height}, kDim);
-    Area("FrameTop", t, {hole.x, top - kFrame, hole.width, kFrame}, kAccent);
-    Area("FrameBottom", t, {hole.x, hole.y, hole.width, kFrame}, kAccent);
-    Area("FrameLeft", t, {hole.x, hole.y, kFrame, hole.height}, kAccent);
-    Area("FrameRight", t, {right - kFrame, hole.y, kFrame, hole.height}, kAccent);
+    auto* frame = root->gameObject()->AddComponent<HintFrame>();
+    Transform* at = menu ? menu->Find(target) : nullptr;
+    if (at)
+        frame->target = at->gameObject()->GetComponent<RectTransform>();
+    else
+        Engine::Debug::LogError(std::string("Menu tutorial: nothing to highlight at ") + target);
+    const char* names[8] = {"Above",    "Below",       "Left",      "Right",
+                            "FrameTop", "FrameBottom", "FrameLeft", "FrameRight"};
+    for (int i = 0; i < 8; ++i) {
+        RectTransform* piece =
+            Box(names[i], root->transform(), {0, 0}, {0, 0}, i < 4 ? kDim : kAccent);
+        NoClicks(piece);
+        frame->pieces.emplace_back(piece);
+    }
     return Hidden(root->gameObject());
 }
+
+// What the menu's screens decide about the tutorials' panels: one tutorial shows per menu
+// visit, the one the tab bar is held for (the last to start); the other, which still moves
+// on at every profile change meanwhile, waits for the next visit (every match reloads the
+// scene, where both decide again whether to run); and a step that sends the player to a tab is done
+// once that tab shows, so its hint leaves instead of dimming the screen it opened. The upgrade
+// tutorial's next hint is about the gear tab itself, so it shows there at once.
+class MenuTutorialHints : public Engine::Component {
+public:
+    struct TabStep {
+        Engine::Ref<MenuTutorial> tutorial;
+        int tab = 0;
+        bool showNext = false;
+    };
+    Engine::Ref<TabBar> tabBar;
+    Engine::Ref<MenuTutorial> first;   // shows while it runs
+    Engine::Ref<MenuTutorial> second;  // shows when the first does not run
+    std::vector<TabStep> tabSteps;
+    // Placed every frame, shown or not, so a mask is round its control when its step comes.
+    std::vector<Engine::Ref<HintFrame>> frames;
+
+    void LateUpdate() override {
+        for (const auto& frame : frames)
+            if (frame) frame->Place();
+        if (!ordered_ && first && second && first->IsTutorialActive() &&
+            second->IsTutorialActive()) {
+            ordered_ = true;
+            if (tabBar && tabBar->desiredTab == TutoSkills::kSkillTreeTab &&
+                dynamic_cast<TutoSkills*>(second.Get()))
+                std::swap(first, second);
+        }
+        if (first && first->IsTutorialActive()) firstRan_ = true;
+        if (first && second && second->panel) {
+            const bool show = second->IsTutorialActive() && !firstRan_;
+            if (second->panel->activeSelf() != show) second->panel->SetActive(show);
+        }
+        for (TabStep& step : tabSteps) Follow(step);
+    }
+
+private:
+    bool ordered_ = false;
+    bool firstRan_ = false;
+    void Follow(TabStep& step) {
+        MenuTutorial* t = step.tutorial.Get();
+        // The tab step is the first; it is up while the index stands at 1.
+        if (!t || !t->IsTutorialActive() || t->tutoStepIndex != 1 || !tabBar) return;
+        if (tabBar->currentTab != step.tab) return;
+        Show(t->texts, 0, false);
+        Show(t->backgroundMask, 0, false);
+        if (step.showNext) {
+            Show(t->texts, 1, true);
+            Show(t->backgroundMask, 1, true);
+        }
+    }
+    static void Show(std::vector<Engine::Ref<GameObject>>& list, size_t i, bool value) {
+        if (i < list.size() && list[i] && list[i]->activeSelf() != value) list[i]->SetActive(value);
+    }
+};
 
 // A step's text: a key of the string table, shown in a box above the middle of the screen.
 GameObject* Localized(const char* key, Transform* panel, const std::string& name) {
@@ -124,7 +217,8 @@ MenuTutorials BuildMenuTutorials(GameManager* hub, Transform* menu, PlayerLevel*
     RectTransform* skills = Panel("TutoSkillsPanel", menu);
     out.skills->panel = skills->gameObject();
     Transform* s = skills->transform();
-    out.skills->backgroundMask = {Mask("Mask1", s, kSkillTreeTab), Mask("Mask2", s, kHomeTab)};
+    out.skills->backgroundMask = {Mask("Mask1", s, menu, kSkillTreeTab),
+                                  Mask("Mask2", s, menu, kHomeTab)};
     out.skills->texts = {Localized("Tutorial.Skills.1", s, "Text1"),
                          Localized("Tutorial.Skills.2", s, "Text2")};
 
@@ -132,9 +226,9 @@ MenuTutorials BuildMenuTutorials(GameManager* hub, Transform* menu, PlayerLevel*
     RectTransform* upgrade = Panel("TutoUpgradePanel", menu);
     out.upgrade->panel = upgrade->gameObject();
     Transform* u = upgrade->transform();
-    out.upgrade->backgroundMask = {Mask("Mask1", u, kInventoryTab),
-                                   Mask("Mask2", u, kEquippedItems),
-                                   Mask("Mask3", u, kUpgradeButton)};
+    out.upgrade->backgroundMask = {Mask("Mask1", u, menu, kInventoryTab),
+                                   Mask("Mask2", u, menu, kEquippedBalls),
+                                   Mask("Mask3", u, menu, kUpgradeButton)};
     out.upgrade->texts = {Localized("Tutorial.Upgrade.1", u, "Text1"),
                           Localized("Tutorial.Upgrade.2", u, "Text2"),
                           Localized("Tutorial.Upgrade.3", u, "Text3")};
@@ -145,6 +239,16 @@ MenuTutorials BuildMenuTutorials(GameManager* hub, Transform* menu, PlayerLevel*
         tutorial->playerLevel = level;
         tutorial->tabBar = tabs;
     }
+    auto* hints = GameObject::Create("MenuTutorialHints")->AddComponent<MenuTutorialHints>();
+    hints->tabBar = tabs;
+    hints->first = out.upgrade;
+    hints->second = out.skills;
+    for (MenuTutorial* tutorial :
+         {static_cast<MenuTutorial*>(out.skills), static_cast<MenuTutorial*>(out.upgrade)})
+        for (const auto& mask : tutorial->backgroundMask)
+            hints->frames.emplace_back(mask->GetComponent<HintFrame>());
+    hints->tabSteps = {{out.upgrade, TutoUpgrade::kInventoryTab, true},
+                       {out.skills, TutoSkills::kSkillTreeTab, false}};
     if (hub) {
         hub->tutoSkills = out.skills;
         hub->tutoUpgrade = out.upgrade;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <set>
 
+#include "content/menu/IconSprites.h"
+#include "content/menu/SpritePaint.h"
 #include "content/visuals/VisualTextures.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Texture2D.h"
@@ -14,15 +16,22 @@ namespace Content::Menu {
 
 using Engine::Color;
 using Engine::Texture2D;
+using Paint::Canvas;
+using Paint::Edge;
+using Paint::HashColour;
+using Paint::kClear;
+using Paint::kGold;
+using Paint::kGoldDark;
+using Paint::kWhite;
+using Paint::Radius;
+using Paint::RoundedInside;
+using Paint::WithAlpha;
 
 namespace {
 
-constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kGold{0.98f, 0.78f, 0.2f, 1};
-constexpr Color kGoldDark{0.75f, 0.5f, 0.08f, 1};
 constexpr Color kGem{0.35f, 0.85f, 1.0f, 1};
 constexpr Color kGemDark{0.1f, 0.45f, 0.8f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kSkillPoint{0.45f, 0.9f, 0.4f, 1};
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -30,51 +39,6 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 
 std::string After(const std::string& name, const std::string& prefix) {
     return name.substr(prefix.size());
-}
-
-// Coverage of a shape edge over one pixel, for smooth outlines.
-float Edge(float distanceInside, float pixel) {
-    return Engine::Mathf::Clamp01(distanceInside / pixel + 0.5f);
-}
-
-Color WithAlpha(Color c, float a) {
-    c.a *= a;
-    return c;
-}
-
-// u, v from 0 to 1, v up; returns straight (not premultiplied) colours.
-std::shared_ptr<Texture2D> Paint(int size, const std::function<Color(float u, float v)>& at) {
-    auto texture = std::make_shared<Texture2D>(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            texture->SetPixel(x, y,
-                              at((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
-    texture->Apply();
-    return texture;
-}
-
-float Radius(float u, float v) {
-    return std::sqrt((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f));
-}
-
-// A rounded square, inset by `inset`, corners of radius `r`: signed distance inside.
-float RoundedInside(float u, float v, float inset, float r) {
-    const float dx = std::fabs(u - 0.5f) - (0.5f - inset - r);
-    const float dy = std::fabs(v - 0.5f) - (0.5f - inset - r);
-    const float outside = std::sqrt(std::fmax(dx, 0.0f) * std::fmax(dx, 0.0f) +
-                                    std::fmax(dy, 0.0f) * std::fmax(dy, 0.0f)) +
-                          std::fmin(std::fmax(dx, dy), 0.0f);
-    return r - outside;
-}
-
-// A stable colour of its own for a name nothing else colours.
-Color HashColour(const std::string& name) {
-    const size_t h = std::hash<std::string>{}(name);
-    const float r = static_cast<float>(h % 200) / 255.0f;
-    const float g = static_cast<float>((h / 200) % 200) / 255.0f;
-    const float b = static_cast<float>((h / 40000) % 200) / 255.0f;
-    return {0.2f + r, 0.2f + g, 0.2f + b, 1};
 }
 
 // The catalogue's texture behind an item icon, sampled into the icon.
@@ -91,7 +55,7 @@ std::shared_ptr<Texture2D> ItemIcon(const std::string& item) {
     const auto texture = Visuals::ItemTexture("Items/Textures/" + item);
     const float px = 1.0f / 96;
     if (StartsWith(item, "ball_"))
-        return Paint(96, [&](float u, float v) {
+        return Canvas(96, [&](float u, float v) {
             const float r = Radius(u, v);
             Color c = Sample(texture, u, v);
             // A soft shine at the upper left and the three finger holes.
@@ -104,7 +68,7 @@ std::shared_ptr<Texture2D> ItemIcon(const std::string& item) {
             return WithAlpha(c, Edge(0.46f - r, px));
         });
     // Gear: the item's colours on a rounded tile, framed.
-    return Paint(96, [&](float u, float v) {
+    return Canvas(96, [&](float u, float v) {
         const float inside = RoundedInside(u, v, 0.04f, 0.16f);
         Color c = Sample(texture, u * 0.8f + 0.1f, v * 0.8f + 0.1f);
         if (inside < 0.05f) c = Color::Lerp(c, Color(0, 0, 0, 1), 0.35f);
@@ -125,7 +89,7 @@ Color BagColour(const std::string& bag) {
 std::shared_ptr<Texture2D> BagIcon(const std::string& bag, bool shaded) {
     const Color base = BagColour(bag);
     const float px = 1.0f / 128;
-    return Paint(128, [=](float u, float v) {
+    return Canvas(128, [=](float u, float v) {
         const float body = 0.34f - Radius(u, v * 1.1f + 0.12f);
         const float neck = std::fmin(0.09f - std::fabs(u - 0.5f), std::fmin(v - 0.6f, 0.8f - v));
         const float knot = 0.07f - Radius(u, v - 0.34f);
@@ -140,7 +104,7 @@ std::shared_ptr<Texture2D> BagIcon(const std::string& bag, bool shaded) {
 
 std::shared_ptr<Texture2D> Coins() {
     const float px = 1.0f / 96;
-    return Paint(96, [=](float u, float v) {
+    return Canvas(96, [=](float u, float v) {
         // Three coins, stacked.
         for (float y : {0.7f, 0.5f, 0.3f}) {
             const float d = 0.2f - Radius(u, (v - y) * 2.2f + 0.5f);
@@ -155,7 +119,7 @@ std::shared_ptr<Texture2D> Coins() {
 
 std::shared_ptr<Texture2D> Gem() {
     const float px = 1.0f / 96;
-    return Paint(96, [=](float u, float v) {
+    return Canvas(96, [=](float u, float v) {
         const float dx = std::fabs(u - 0.5f);
         const float inside = v > 0.62f ? std::fmin(0.82f - v, 0.34f - dx - (v - 0.62f) * 0.5f)
                                        : 0.34f * (v - 0.14f) / 0.48f - dx;
@@ -166,16 +130,16 @@ std::shared_ptr<Texture2D> Gem() {
 
 std::shared_ptr<Texture2D> Star(Color colour) {
     const float px = 1.0f / 96;
-    return Paint(96, [=](float u, float v) {
-        const float a = std::atan2(v - 0.5f, u - 0.5f);
-        const float outer = 0.3f + 0.13f * std::cos(5 * (a - Engine::Mathf::PI / 2));
-        return WithAlpha(colour, Edge(outer - Radius(u, v), px));
+    return Canvas(96, [=](float u, float v) {
+        const float star = Paint::StarShape(u, v, 0.5f, 0.47f, 0.46f, 0.2f);
+        const Color c = star < 0.04f ? Color::Lerp(colour, Color(0, 0, 0, 1), 0.25f) : colour;
+        return WithAlpha(c, Edge(star, px));
     });
 }
 
 std::shared_ptr<Texture2D> Ticket() {
     const float px = 1.0f / 96;
-    return Paint(96, [=](float u, float v) {
+    return Canvas(96, [=](float u, float v) {
         float inside = RoundedInside(u, (v - 0.5f) * 1.6f + 0.5f, 0.06f, 0.06f);
         // The notches on both sides.
         inside = std::fmin(inside, std::fmin(Radius(u + 0.44f, v), Radius(u - 0.44f, v)) - 0.1f);
@@ -187,7 +151,7 @@ std::shared_ptr<Texture2D> Ticket() {
 
 std::shared_ptr<Texture2D> Shield(Color colour) {
     const float px = 1.0f / 96;
-    return Paint(96, [=](float u, float v) {
+    return Canvas(96, [=](float u, float v) {
         const float dx = std::fabs(u - 0.5f);
         const float top = 0.86f - v;
         const float sides = 0.36f - dx;
@@ -216,7 +180,7 @@ Color LeagueColour(const std::string& league) {
 std::shared_ptr<Texture2D> Backdrop(const std::string& name) {
     const Color top = name == "bag" ? Color(0.45f, 0.2f, 0.6f, 1) : Color(0.2f, 0.3f, 0.6f, 1);
     const Color bottom = Color::Lerp(top, Color(0, 0, 0, 1), 0.5f);
-    return Paint(64, [=](float u, float v) {
+    return Canvas(64, [=](float u, float v) {
         const float inside = RoundedInside(u, v, 0.0f, 0.08f);
         return WithAlpha(Color::Lerp(bottom, top, v), Edge(inside, 1.0f / 64));
     });
@@ -226,7 +190,7 @@ std::shared_ptr<Texture2D> Backdrop(const std::string& name) {
 std::shared_ptr<Texture2D> PackPreview(const std::string& pack) {
     const Color sky = HashColour(pack);
     const Color wood{0.82f, 0.62f, 0.38f, 1};
-    return Paint(96, [=](float u, float v) {
+    return Canvas(96, [=](float u, float v) {
         const float halfWidth = 0.32f - 0.22f * v;  // narrowing towards the pins
         Color c = Color::Lerp(Color::Lerp(sky, Color(0, 0, 0, 1), 0.35f), sky, v);
         if (std::fabs(u - 0.5f) < halfWidth && v < 0.8f) c = Color::Lerp(wood, kWhite, v * 0.3f);
@@ -251,7 +215,7 @@ std::shared_ptr<Texture2D> Portrait(const std::string& what) {
         const int i = std::atoi(After(what, "Face").c_str());
         if (i < 0 || i > 4) return nullptr;
         const Color skin = tones[i];
-        return Paint(96, [=](float u, float v) {
+        return Canvas(96, [=](float u, float v) {
             const float r = Radius(u, v * 1.1f - 0.05f);
             Color c = skin;
             for (float x : {0.4f, 0.6f})
@@ -264,7 +228,7 @@ std::shared_ptr<Texture2D> Portrait(const std::string& what) {
         if (i < 0 || i > 11) return nullptr;
         const Color colour = hairs[i % 6];
         const bool isLong = i >= 6;
-        return Paint(96, [=](float u, float v) {
+        return Canvas(96, [=](float u, float v) {
             const float r = Radius(u, v * 1.1f - 0.05f);
             const bool cap = v > 0.62f && r < 0.4f;
             const bool sides = isLong && std::fabs(u - 0.5f) > 0.28f &&
@@ -275,30 +239,54 @@ std::shared_ptr<Texture2D> Portrait(const std::string& what) {
     return nullptr;
 }
 
+// The shop's offers: coin packs grow from a coin to a heap, the bag packs show their bags,
+// and what a video pays for carries the video's mark.
+std::shared_ptr<Texture2D> ShopIcon(const std::string& what) {
+    if (StartsWith(what, "free_")) {
+        const std::string paid = After(what, "free_");
+        if (paid == "coins") return Icons::WithVideoMark(Icons::CoinPile(2));
+        if (paid == "gems") return Icons::WithVideoMark(Gem());
+        if (paid == "lootbox") return Icons::WithVideoMark(BagIcon("bag_standard", false));
+        if (paid == "ticket") return Icons::WithVideoMark(Ticket());
+        return nullptr;
+    }
+    if (StartsWith(what, "coins_"))
+        return Icons::CoinPile(std::atoi(After(what, "coins_").c_str()));
+    if (StartsWith(what, "gems")) return Gem();
+    static const std::pair<const char*, const char*> bags[] = {
+        {"lootbox_1", "bag_standard"}, {"lootbox_2", "bag_pro"}, {"lootbox_3", "bag_champion"}};
+    for (const auto& [offer, bag] : bags)
+        if (what == offer) return BagIcon(bag, false);
+    if (StartsWith(what, "lootbox")) return BagIcon(what, false);
+    if (StartsWith(what, "skillpoint")) return Star(kSkillPoint);
+    if (StartsWith(what, "ticket")) return Ticket();
+    return nullptr;
+}
+
 std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (name == kCircleSprite)
-        return Paint(128, [](float u, float v) {
+        return Canvas(128, [](float u, float v) {
             return WithAlpha(kWhite, Edge(0.48f - Radius(u, v), 1.0f / 128));
         });
     if (name == kRingSprite)
-        return Paint(128, [](float u, float v) {
+        return Canvas(128, [](float u, float v) {
             const float r = Radius(u, v);
             return WithAlpha(kWhite, Edge(std::fmin(0.48f - r, r - 0.38f), 1.0f / 128));
         });
     if (name == kGearSprite)
-        return Paint(96, [](float u, float v) {
+        return Canvas(96, [](float u, float v) {
             const float r = Radius(u, v);
             const float a = std::atan2(v - 0.5f, u - 0.5f);
             const float teeth = std::cos(8 * a) > 0.2f ? 0.44f : 0.36f;
             return WithAlpha(kWhite, Edge(std::fmin(teeth - r, r - 0.14f), 1.0f / 96));
         });
     if (name == kRoundedSprite)
-        return Paint(64, [](float u, float v) {
+        return Canvas(64, [](float u, float v) {
             return WithAlpha(kWhite, Edge(RoundedInside(u, v, 0.0f, 0.2f), 1.0f / 64));
         });
     if (name == "Items/Icons/currency_gems") return Gem();
     if (name == "Items/Icons/currency_coins") return Coins();
-    if (name == "Items/Icons/currency_skill_points") return Star(Color(0.45f, 0.9f, 0.4f, 1));
+    if (name == "Items/Icons/currency_skill_points") return Star(kSkillPoint);
     if (name == "Items/Icons/currency_tickets") return Ticket();
     if (StartsWith(name, "Items/Icons/")) return ItemIcon(After(name, "Items/Icons/"));
     if (StartsWith(name, "LootBags/Icons/bag3d_"))
@@ -307,27 +295,33 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (StartsWith(name, "LootBags/Textures/")) {
         // The 3D bag's cloth: its colour with a woven grain.
         const Color base = BagColour(After(name, "LootBags/Textures/"));
-        return Paint(32, [=](float u, float v) {
+        return Canvas(32, [=](float u, float v) {
             const bool grain = (static_cast<int>(u * 32) + static_cast<int>(v * 32)) % 4 == 0;
             return grain ? Color::Lerp(base, Color(0, 0, 0, 1), 0.15f) : base;
         });
     }
     if (StartsWith(name, "Shop/Backgrounds/")) return Backdrop(After(name, "Shop/Backgrounds/"));
-    if (StartsWith(name, "Shop/Icons/")) {
-        const std::string what = After(name, "Shop/Icons/");
-        if (StartsWith(what, "coins") || what == "free_coins") return Coins();
-        if (what == "free_gems" || StartsWith(what, "gems")) return Gem();
-        if (StartsWith(what, "lootbox") || what == "free_lootbox") return BagIcon(what, false);
-        if (StartsWith(what, "skillpoint")) return Star(Color(0.45f, 0.9f, 0.4f, 1));
-        if (StartsWith(what, "free_ticket") || StartsWith(what, "ticket")) return Ticket();
-        return nullptr;
+    if (StartsWith(name, "Shop/Icons/")) return ShopIcon(After(name, "Shop/Icons/"));
+    if (StartsWith(name, "Skills/Icons/")) {
+        // A skill the glyphs do not know yet still gets a star of its own colour.
+        const std::string skill = After(name, "Skills/Icons/");
+        if (auto icon = Icons::Skill(skill)) return icon;
+        return Star(HashColour(skill));
     }
-    if (StartsWith(name, "Skills/Icons/")) return Star(HashColour(After(name, "Skills/Icons/")));
+    if (StartsWith(name, "debugger/")) return Icons::Debugger(After(name, "debugger/"));
+    if (StartsWith(name, "Tournament/Stages/"))
+        return Icons::TournamentStage(std::atoi(After(name, "Tournament/Stages/").c_str()) - 1);
+    if (name == kRatingStarSprite) return Icons::RatingStar();
+    if (name == kHandSprite) return Icons::PointingHand();
+    if (name == kDefaultHeadSprite) return Icons::DefaultHead();
+    if (name == kLockSprite) return Icons::Padlock();
+    if (name == kArrowUpSprite || name == kArrowDownSprite)
+        return Icons::Arrow(name == kArrowUpSprite);
     if (StartsWith(name, "Leagues/Icons/"))
         return Shield(LeagueColour(After(name, "Leagues/Icons/")));
     if (StartsWith(name, "Leagues/Borders/")) {
         const Color colour = LeagueColour(After(name, "Leagues/Borders/"));
-        return Paint(64, [=](float u, float v) {
+        return Canvas(64, [=](float u, float v) {
             return WithAlpha(colour, Edge(RoundedInside(u, v, 0.0f, 0.2f), 1.0f / 64));
         });
     }
@@ -335,7 +329,7 @@ std::shared_ptr<Texture2D> Known(const std::string& name) {
     if (name == "UI/Coin") return Coins();
     if (name == "UI/Gem") return Gem();
     if (name == "UI/Ticket") return Ticket();
-    if (name == "UI/SkillPoint") return Star(Color(0.45f, 0.9f, 0.4f, 1));
+    if (name == "UI/SkillPoint") return Star(kSkillPoint);
     if (name == "UI/Trophy") return Star(kGold);
     if (StartsWith(name, "Portraits/")) return Portrait(After(name, "Portraits/"));
     return nullptr;

@@ -1,5 +1,9 @@
 #include "content/menu/MenuWidgets.h"
 
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -12,6 +16,42 @@
 namespace Content::Menu::Widgets {
 
 using Engine::UI::RectTransform;
+
+namespace {
+
+// The game shows and hides its popups and screens by their own objects; what content adds
+// beside them (a dim layer, a backdrop) follows, through this component on the leader.
+class ShownWith : public Engine::Component {
+public:
+    std::vector<Engine::Ref<Engine::GameObject>> followers;
+
+    void OnEnable() override { Follow(true); }
+    void OnDisable() override { Follow(false); }
+
+private:
+    void Follow(bool value) {
+        for (const auto& f : followers)
+            if (f && f->activeSelf() != value) f->SetActive(value);
+    }
+};
+
+}  // namespace
+
+void ShowWith(Engine::GameObject* follower, Engine::GameObject* leader) {
+    auto* with = leader->GetComponent<ShownWith>();
+    if (!with) with = leader->AddComponent<ShownWith>();
+    with->followers.emplace_back(follower);
+    follower->SetActive(leader->activeSelf());
+}
+
+RectTransform* Scrim(Engine::GameObject* popup) {
+    Engine::Transform* t = popup->transform();
+    RectTransform* scrim = Box(popup->name + "Scrim", t->parent(), {0, 0}, {0, 0}, kScrim);
+    scrim->SetAnchors({0, 0}, {1, 1});
+    scrim->transform()->SetSiblingIndex(t->GetSiblingIndex());
+    ShowWith(scrim->gameObject(), popup);
+    return scrim;
+}
 
 RectTransform* Stretched(const std::string& name, Engine::Transform* parent) {
     RectTransform* rt = RectTransform::Create(name, parent);

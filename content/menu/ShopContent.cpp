@@ -30,7 +30,6 @@ namespace {
 
 constexpr Color kCard{0.22f, 0.30f, 0.58f, 1};
 constexpr Color kTimer{0.05f, 0.07f, 0.16f, 0.9f};
-constexpr Color kFree{0.2f, 0.78f, 0.35f, 1};
 constexpr Color kVideo{0.55f, 0.35f, 0.95f, 1};
 // Section heights in the scroll content, top to bottom.
 constexpr float kFreeHeight = 470;
@@ -68,30 +67,53 @@ RectTransform* Section(const std::string& name, Transform* content, float top, f
     return section;
 }
 
+// What a rewarded-video offer costs, drawn on its ready marker: a camera and "WATCH".
+void VideoPrice(RectTransform* marker, float width) {
+    Transform* m = marker->transform();
+    RectTransform* icon = Holder("VideoIcon", m, {60, 40}, {-width / 2 + 50, 0});
+    Untouchable(Box("Body", icon->transform(), {40, 34}, {-8, 0}, Color::white(), kRoundedSprite));
+    Untouchable(Box("Lens", icon->transform(), {14, 22}, {21, 0}, Color::white()));
+    Text("Text", Holder("TextWrap", m, {width - 100, 70}, {30, 0})->transform(), "WATCH", 40, true);
+}
+
 // A free offer's button: child 0 the icon, child 1 the state (0 and 1 ready markers, 2 the
 // timer block with its label at 0), child 2 the name, child 3 the amount (label at 0).
-// `readyMarker` is the marker this offer uses; the other stays hidden.
+// `readyMarker` is the marker this offer uses; the other stays hidden. Every free offer of
+// the shop is paid with a video, so both markers say so. A wide button lays its parts out
+// in a row: the icon, the name over the amount, the state.
 GameObject* FreeButton(const std::string& name, Transform* parent, Vector2 size, Vector2 at,
-                       const std::string& icon, const std::string& title, int readyMarker) {
+                       const std::string& icon, const std::string& title, int readyMarker,
+                       bool wide = false) {
     Button* button = Pressable(ImageButton(name, parent, size, at, kCard, kRoundedSprite));
     Transform* t = button->transform();
-    const float h = size.y;
-    Untouchable(Box("Icon", t, {150, 150}, {0, h / 2 - 130}, Color::white(), icon));
-    RectTransform* state = Holder("State", t, {size.x - 30, 80}, {0, -h / 2 + 60});
+    const float w = size.x, h = size.y;
+    const float stateWidth = wide ? 300 : w - 40;
+    const Vector2 iconAt = wide ? Vector2{-w / 2 + 110, 0} : Vector2{0, h / 2 - 130};
+    const Vector2 stateAt = wide ? Vector2{w / 2 - 180, 0} : Vector2{0, -h / 2 + 60};
+    Untouchable(Box("Icon", t, {150, 150}, iconAt, Color::white(), icon));
+    RectTransform* state = Holder("State", t, {stateWidth + 10, 80}, stateAt);
     RectTransform* free =
-        Box("Free", state->transform(), {size.x - 40, 76}, {0, 0}, kFree, kRoundedSprite);
-    Text("Text", free->transform(), "FREE", 40, true);
+        Box("Free", state->transform(), {stateWidth, 76}, {0, 0}, kVideo, kRoundedSprite);
+    VideoPrice(free, stateWidth);
     RectTransform* video =
-        Box("Video", state->transform(), {size.x - 40, 76}, {0, 0}, kVideo, kRoundedSprite);
-    Text("Text", video->transform(), "WATCH", 40, true);
+        Box("Video", state->transform(), {stateWidth, 76}, {0, 0}, kVideo, kRoundedSprite);
+    VideoPrice(video, stateWidth);
     RectTransform* timer =
-        Box("Timer", state->transform(), {size.x - 40, 76}, {0, 0}, kTimer, kRoundedSprite);
+        Box("Timer", state->transform(), {stateWidth, 76}, {0, 0}, kTimer, kRoundedSprite);
     Text("Text", timer->transform(), "", 38, true);
     for (RectTransform* part : {free, video, timer}) Untouchable(part);
     (readyMarker == 0 ? video : free)->gameObject()->SetActive(false);
     timer->gameObject()->SetActive(false);
-    Caption("Name", t, {size.x - 20, 50}, {0, h / 2 - 30}, title, 34);
-    Caption("Amount", t, {size.x - 20, 60}, {0, -h / 2 + 140}, "", 44);
+    if (wide) {
+        // Between the icon and the state.
+        const float textWidth = w - 220 - stateWidth - 80;
+        const float textX = -w / 2 + 220 + textWidth / 2;
+        Caption("Name", t, {textWidth, 50}, {textX, 35}, title, 34);
+        Caption("Amount", t, {textWidth, 60}, {textX, -35}, "", 44);
+    } else {
+        Caption("Name", t, {w - 20, 50}, {0, h / 2 - 30}, title, 34);
+        Caption("Amount", t, {w - 20, 60}, {0, -h / 2 + 140}, "", 44);
+    }
     return button->gameObject();
 }
 
@@ -147,7 +169,7 @@ void BuildShop(ShopUI* shop, Transform* menu) {
     Transform* c = content->transform();
 
     float top = kSectionGap;
-    RectTransform* free = Section("FreeOffers", c, top, kFreeHeight, "FREE GIFTS");
+    RectTransform* free = Section("FreeOffers", c, top, kFreeHeight, "VIDEO REWARDS");
     Transform* freeItems = free->transform()->GetChild(1);
     FreeButton("FreeCoins", freeItems, {300, 350}, {-320, 0}, "Shop/Icons/free_coins", "COINS", 1);
     FreeButton("FreeGems", freeItems, {300, 350}, {0, 0}, "Shop/Icons/free_gems", "GEMS", 0);
@@ -157,7 +179,7 @@ void BuildShop(ShopUI* shop, Transform* menu) {
     top += kFreeHeight + kSectionGap;
     RectTransform* skill = Section("SkillPoints", c, top, kSkillHeight, "SKILL POINTS");
     FreeButton("SkillPoint", skill->transform()->GetChild(1), {940, 210}, {0, 0},
-               "Shop/Icons/skillpoint_1", "SKILL POINT", 0);
+               "Shop/Icons/skillpoint_1", "SKILL POINT", 0, true);
     shop->skillPointsSection = skill->gameObject();
 
     top += kSkillHeight + kSectionGap;
@@ -192,6 +214,7 @@ void BuildShop(ShopUI* shop, Transform* menu) {
         Box("SpecialOfferPopin", root->transform(), {860, 600}, {0, 100}, kPanel, kRoundedSprite);
     Caption("Title", offer->transform(), {800, 100}, {0, 200}, "SPECIAL OFFER", 56);
     shop->specialOfferPopin = Hidden(offer->gameObject());
+    Scrim(offer->gameObject());
 }
 
 void BuildShopPopin(ShopPopinUI* popin, Transform* root) {

@@ -138,6 +138,7 @@ void BuildPanel(SkillTreeUI* screen, TabBar* tabs, Transform* root) {
     RectTransform* panel = Box("UpgradePanel", root, {900, 1000}, {0, 40}, kPanel, kRoundedSprite);
     Transform* p = panel->transform();
     screen->upgradePanel = Hidden(panel->gameObject());
+    Scrim(panel->gameObject());
 
     RectTransform* skill = Holder("Skill", p, {240, 240}, {0, 320});
     Transform* s = skill->transform();

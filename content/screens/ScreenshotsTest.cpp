@@ -1295,14 +1295,23 @@ TEST_F(Screenshots, TheRatingDialogIsDrawnOverTheMenu) {
     EXPECT_LT(SameAs(*shot, *menu, above), 0.3f) << "dimmed";
     EXPECT_GT(DistinctColours(*shot), 20) << "the menu shows through";
 
+    // Each star's box holds a five-pointed star, about a third of it, on the white panel: a
+    // plain square would fill it.
+    const auto isStar = [&](const Texture2D& image, const Region& box, auto colour) {
+        const float share = Share(image, box, colour);
+        const Region corner{box.x0, box.y0, box.x0 + (box.x1 - box.x0) / 6,
+                            box.y0 + (box.y1 - box.y0) / 6};
+        return share > 0.2f && share < 0.5f &&
+               Share(image, corner, Near({1, 1, 1, 1}, 0.02f)) > 0.9f;
+    };
     for (int i = 1; i <= 5; ++i) {
         Region star{};
         ASSERT_TRUE(RegionOf(facts["star" + std::to_string(i)], star)) << i;
-        EXPECT_GT(Share(*shot, star, kStarOff), 0.8f) << "star " << i << " unlit";
+        EXPECT_TRUE(isStar(*shot, star, kStarOff)) << "star " << i << " unlit";
         if (i <= 4)
-            EXPECT_GT(Share(*four, star, kStarOn), 0.8f) << "star " << i << " lit";
+            EXPECT_TRUE(isStar(*four, star, kStarOn)) << "star " << i << " lit";
         else
-            EXPECT_GT(Share(*four, star, kStarOff), 0.8f) << "the fifth stays unlit";
+            EXPECT_TRUE(isStar(*four, star, kStarOff)) << "the fifth stays unlit";
     }
     Region submit{}, notNow{};
     ASSERT_TRUE(RegionOf(facts["submit"], submit)) << facts["submit"];

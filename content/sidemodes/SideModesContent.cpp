@@ -175,11 +175,22 @@ OneHundredPinManager* BuildHundredPins(GameUIManager* ui, const Match::MatchObje
     mode->endGameSliderSettings = Stretches(end, 130);
     RectTransform* wrap = Holder("RewardWrap", end, {900, 200}, {0, -100});
     const char* rewards[] = {"1 SKILL POINT", "200 GEMS", "1 TICKET", "LOOT BAG"};
+    const std::string pictures[] = {"UI/SkillPoint", "UI/Gem", "UI/Ticket",
+                                    mode->lootbox && !mode->lootbox->icon.empty()
+                                        ? mode->lootbox->icon
+                                        : "LootBags/Icons/bag_standard"};
     for (int i = 0; i < 4; ++i) {
         const float x = -337.5f + 225.0f * static_cast<float>(i);
         RectTransform* item =
             Box("Reward" + std::to_string(i + 1), wrap->transform(), {200, 180}, {x, 0}, kAccent);
-        Text("Text", item->transform(), rewards[i], 28, true);
+        // The prize's picture over its name.
+        Box("Icon", item->transform(), {100, 100}, {0, 30}, Engine::Color::white(), pictures[i])
+            ->gameObject()
+            ->GetComponent<Engine::UI::Image>()
+            ->raycastTarget = false;
+        Text("Text", item->transform(), rewards[i], 28, true)
+            ->rectTransform()
+            ->SetAnchors({0, 0}, {1, 0.33f});
         item->gameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.3f);
         // The separators between the items (children 1, 3 and 5).
         if (i < 3)

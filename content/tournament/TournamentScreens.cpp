@@ -81,19 +81,39 @@ GameObject* Popin(const std::string& name, Transform* root, Vector2 size, RectTr
     return Hidden(shade->gameObject());
 }
 
-// Not played, lost and won looks, the two last with the rank.
-TournamentStageUI* Stage(const std::string& name, Transform* parent, Vector2 size, Vector2 at) {
+// The stage's art in the upper part of a look, kept square whatever the look's size.
+void StageArt(Transform* look, int stage) {
+    RectTransform* art = Box("Art", look, {120, 120}, {0, 0}, Color::white(),
+                             Content::Menu::kStageArtPrefix + std::to_string(stage + 1));
+    art->SetAnchors({0.5f, 0.64f}, {0.5f, 0.64f});
+    art->SetAnchoredPosition({0, 0});
+    art->gameObject()->GetComponent<Image>()->raycastTarget = false;
+}
+
+// The rank under the art.
+Label* StageRank(Transform* look) {
+    Label* rank = Text("Rank", look, "", 44, true);
+    rank->rectTransform()->SetAnchors({0, 0}, {1, 0.3f});
+    return rank;
+}
+
+// Not played, lost and won looks, each with the stage's art, the two last with the rank.
+TournamentStageUI* Stage(const std::string& name, Transform* parent, Vector2 size, Vector2 at,
+                         int index) {
     RectTransform* wrap = Holder(name, parent, size, at);
     auto* stage = wrap->gameObject()->AddComponent<TournamentStageUI>();
     const Vector2 inner{size.x - 10, size.y - 10};
-    stage->notPlayed =
-        Box("NotPlayed", wrap->transform(), inner, {0, 0}, kNotPlayed, kRoundedSprite)
-            ->gameObject();
+    RectTransform* notPlayed =
+        Box("NotPlayed", wrap->transform(), inner, {0, 0}, kNotPlayed, kRoundedSprite);
+    StageArt(notPlayed->transform(), index);
+    stage->notPlayed = notPlayed->gameObject();
     RectTransform* lost = Box("Lost", wrap->transform(), inner, {0, 0}, kLost, kRoundedSprite);
-    stage->lostRankText = Text("Rank", lost->transform(), "", 48, true);
+    StageArt(lost->transform(), index);
+    stage->lostRankText = StageRank(lost->transform());
     stage->lost = Hidden(lost->gameObject());
     RectTransform* won = Box("Won", wrap->transform(), inner, {0, 0}, kWon, kRoundedSprite);
-    stage->wonRankText = Text("Rank", won->transform(), "", 48, true);
+    StageArt(won->transform(), index);
+    stage->wonRankText = StageRank(won->transform());
     stage->won = Hidden(won->gameObject());
     return stage;
 }
@@ -116,8 +136,12 @@ void BuildScreen(TournamentUI* ui, Transform* menu) {
     ui->tournamentRankText = TextAt("Rank", s, {300, 80}, {-60, 90}, "", 56, true);
     RectTransform* delta = Holder("RankDeltaWrap", s, {160, 60}, {160, 90});
     ui->rankDeltaWrap = Hidden(delta->gameObject());
-    ui->rankDeltaUp = Box("Up", delta->transform(), {40, 40}, {-50, 0}, kGreen)->gameObject();
-    ui->rankDeltaDown = Box("Down", delta->transform(), {40, 40}, {-50, 0}, kBadge)->gameObject();
+    ui->rankDeltaUp =
+        Box("Up", delta->transform(), {40, 40}, {-50, 0}, kGreen, Content::Menu::kArrowUpSprite)
+            ->gameObject();
+    ui->rankDeltaDown =
+        Box("Down", delta->transform(), {40, 40}, {-50, 0}, kBadge, Content::Menu::kArrowDownSprite)
+            ->gameObject();
     ui->rankDeltaText = TextAt("Number", delta->transform(), {100, 60}, {20, 0}, "", 36, true);
     TextAt("TrophiesCaption", s, {260, 50}, {-60, 20}, "TROPHIES", 32);
     ui->tournamentTrophiesText = TextAt("Trophies", s, {300, 70}, {-60, -35}, "", 48, true);
@@ -130,8 +154,8 @@ void BuildScreen(TournamentUI* ui, Transform* menu) {
 
     // Locked.
     RectTransform* locked = Box("LockedWrap", t, {960, 420}, {0, 430}, kPanelDark, kRoundedSprite);
-    Box("Lock", locked->transform(), {140, 140}, {0, 80}, Color(0.6f, 0.6f, 0.7f, 1),
-        kCircleSprite);
+    Box("Lock", locked->transform(), {140, 140}, {0, 80}, Color(0.85f, 0.87f, 0.95f, 1),
+        Content::Menu::kLockSprite);
     ui->tournamentLockedText =
         TextAt("LockText", locked->transform(), {900, 100}, {0, -80}, "", 44, true);
     ui->tournamentLockedUI = {Hidden(locked->gameObject())};
@@ -140,7 +164,8 @@ void BuildScreen(TournamentUI* ui, Transform* menu) {
     RectTransform* stages = Holder("Stages", t, {960, 220}, {0, 60});
     for (int i = 0; i < TournamentManager::kStageCount; ++i)
         ui->tournamentStages.push_back(Stage("Stage" + std::to_string(i + 1), stages->transform(),
-                                             {220, 200}, {-360 + 240 * static_cast<float>(i), 0}));
+                                             {220, 200}, {-360 + 240 * static_cast<float>(i), 0},
+                                             i));
 
     // The play block.
     RectTransform* block = Box("ButtonBG", t, {960, 460}, {0, -320}, kPanel, kRoundedSprite);
@@ -203,7 +228,8 @@ void BuildRewards(TournamentUI* ui, Transform* root) {
     TextAt("Title", p, {900, 100}, {0, 610}, "TOURNAMENT OVER", 64, true);
     for (int i = 0; i < TournamentManager::kStageCount; ++i) {
         const float y = 420 - 210 * static_cast<float>(i);
-        TournamentStageUI* wrap = Stage("StageWrap" + std::to_string(i + 1), p, {900, 190}, {0, y});
+        TournamentStageUI* wrap =
+            Stage("StageWrap" + std::to_string(i + 1), p, {900, 190}, {0, y}, i);
         Transform* w = wrap->transform();
         // The look fills the left; the score and the bag sit to the right.
         for (GameObject* look : {wrap->notPlayed.Get(), wrap->lost.Get(), wrap->won.Get()})

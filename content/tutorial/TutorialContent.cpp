@@ -39,7 +39,7 @@ using G = Content::Lane::LaneGeometry;
 
 const Color kGateColour{0.2f, 0.9f, 0.45f, 1};
 const Color kPadColour{0.2f, 0.9f, 0.45f, 0.6f};
-const Color kHandColour{1, 0.86f, 0.72f, 0.95f};
+constexpr const char* kHandSprite = "Tutorial/Hand";
 
 // The gates of each step, over the lesson's lane (lane coordinates: x across, z along).
 // Step 1 is the sideways slide: a pad beside the ball, within its slide to the right
@@ -115,17 +115,13 @@ Engine::Animation* BuildHand(Transform* uiRoot, GameUIManager* ui) {
     holder->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     holder->SetSizeDelta({0, 0});
     holder->SetAnchoredPosition({0, -620});
+    // A pointing hand whose fingertip is the point the clips move.
     RectTransform* finger = RectTransform::Create("Finger", holder->transform());
-    finger->SetSizeDelta({110, 110});
-    auto* palm = finger->gameObject()->AddComponent<Engine::UI::Image>();
-    palm->color = kHandColour;
-    palm->raycastTarget = false;
-    RectTransform* tip = RectTransform::Create("Tip", finger->transform());
-    tip->SetSizeDelta({40, 90});
-    tip->SetAnchoredPosition({0, 90});
-    auto* tipImage = tip->gameObject()->AddComponent<Engine::UI::Image>();
-    tipImage->color = kHandColour;
-    tipImage->raycastTarget = false;
+    finger->SetSizeDelta({200, 200});
+    finger->SetPivot({0.42f, 0.95f});
+    auto* hand = finger->gameObject()->AddComponent<Engine::UI::Image>();
+    hand->sprite = kHandSprite;
+    hand->raycastTarget = false;
 
     auto* anim = holder->gameObject()->AddComponent<Engine::Animation>();
     anim->playAutomatically = false;

@@ -1,11 +1,13 @@
 // The lesson on the game's own scene: a new player's confirmation of character creation
 // starts it, its lane, map, step, message and hand come up, and a finger dragged sideways
-// slides the real ball onto the first step's mark.
+// slides the real ball onto the first step's mark; the lesson's points stay behind when the
+// first league match starts.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/GameSceneTestSupport.h"
 #include "content/tutorial/TutorialContent.h"
@@ -15,7 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/match/round/IBall.h"
+#include "game/match/round/Multiplayer.h"
 #include "game/match/round/Round.h"
+#include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
@@ -114,6 +118,35 @@ TEST_F(TutorialSceneTest, ASidewaysDragSlidesTheBallOntoTheMarkAndPassesTheFirst
     EXPECT_TRUE(Active("TutorialManager/TutorialStep2"));
     // The drags moved the ball only sideways: it is still in hand.
     EXPECT_NEAR(ball->transform()->position().z, 0, 0.05f);
+}
+
+// The first league match's total starts from 0 whatever the lesson scored, and follows the
+// standings' total from its first pins on.
+TEST_F(TutorialSceneTest, TheLessonsPointsDoNotCarryIntoTheFirstMatch) {
+    StartFresh();
+    Confirm();
+    world.Advance(1.5f);
+    Score* score = Score::Instance();
+    ASSERT_NE(score, nullptr);
+    ASSERT_NE(score->totalScoreText.Get(), nullptr);
+    const auto total = [&] { return score->totalScoreText->text; };
+    score->UpdateScore(9, 0, false, false);
+    score->UpdateScore(4, 0, false, false);
+    ASSERT_EQ(total(), "13");
+
+    for (int step = 0; step < 3; ++step) tutorial->NextStep();
+    world.Advance(3);
+    ASSERT_TRUE(Logged("RoundManager: TransitionToGame(False, -1)"));
+    EXPECT_EQ(total(), "0");
+    EXPECT_EQ(score->PlayerScore(), 0);
+    EXPECT_EQ(score->FrameScores(), (std::vector<int>{0, 0, 0}));
+
+    world.Advance(7);
+    Multiplayer* roster = hub->multiplayer.Get();
+    ASSERT_NE(roster, nullptr);
+    score->UpdateScore(7, 0, false, false);
+    EXPECT_EQ(total(), "7");
+    EXPECT_EQ(roster->GetScore(0), 7);
 }
 
 }  // namespace

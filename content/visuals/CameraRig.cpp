@@ -1,7 +1,7 @@
 // The camera rig's authored shots. The lane they are set for stands at the origin and runs
 // along +z: the ball waits at (0, 0.5, 0) with the bowler to its left, the head pin stands at
-// z 70, lanes are 8 apart along +x (nine of them for a league match), the podium is at
-// (0, 1, 70).
+// z 70, lanes are 8 apart along +x (nine of them for a league match), the podium stands on
+// the first lane's deck at z 67 in front of its rack, its winners facing back up the lane.
 #include <string>
 
 #include "content/visuals/VisualsContent.h"
@@ -33,9 +33,11 @@ const Shot kShots[] = {
     {TargetPreset::Idle, {0.6f, 4.2f, -7.5f}, {0, 1, 14}, Ease::OutCubic},
     {TargetPreset::IdleOpponent, {0, 5, -9}, {0, 1, 14}, Ease::OutCubic},
     {TargetPreset::IdleZoomed, {0.4f, 3, -4.5f}, {0, 0.8f, 12}, Ease::OutCubic},
-    {TargetPreset::AlleyEnd, {0, 5.5f, 52}, {0, 0.5f, 71}, Ease::OutCubic},
-    {TargetPreset::RoundEnd, {0, 4.5f, 58}, {0, 2, 70}, Ease::InOutSine},
-    {TargetPreset::RoundEndLoser, {2, 3.5f, 58}, {0, 1.5f, 66}, Ease::InOutSine},
+    // Close over the end of the lane: the rack fills half the width.
+    {TargetPreset::AlleyEnd, {0, 4.5f, 57}, {0, 0.8f, 72}, Ease::OutCubic},
+    // Inside the first lane's kickbacks, which would hide the podium from beside them.
+    {TargetPreset::RoundEnd, {0, 3.6f, 59}, {0, 1.9f, 67}, Ease::InOutSine},
+    {TargetPreset::RoundEndLoser, {1.5f, 2.8f, 60}, {0, 1.5f, 66}, Ease::InOutSine},
     // The menus look at the player's two menu bowlers, which stand beside the first lane
     // facing back up it, into the hall's light (the home one at (-5, 0, -3), the gallery
     // one at (-10, 0, -3)): the whole figure between the menu's panels and its play button.
@@ -48,25 +50,28 @@ const Shot kShots[] = {
     {TargetPreset::LootboxOpening, {0, 3, -10}, {0, 2, 0}, Ease::InOutSine},
 };
 
-// Offsets from the rolling ball: behind it, a little to either side, and high enough that
-// the camera passes over the bowler's head as it catches up with the ball.
-const Vector3 kFollowOffsets[] = {{0, 3.8f, -7}, {1.2f, 4.2f, -8}, {-1.2f, 3.6f, -6.5f}};
+// Offsets from the rolling ball: behind it, in line or a little to the right, away from the
+// bowler (who stands to its left), and high enough that the camera passes well over the
+// bowler's head as it catches up with the ball.
+const Vector3 kFollowOffsets[] = {{0, 4.8f, -7.5f}, {1.2f, 5.2f, -8.5f}, {0.6f, 4.6f, -7}};
 
 struct Travel {
     Vector3 from, fromLook, to, toLook;
 };
-// Slow moves over the nine lanes (x 0 to 64) and along them.
+// Slow moves high over the nine lanes (x 0 to 64) and along them, while the players gather:
+// the hall from above, never down between the lanes' walls.
 const Travel kTravels[] = {
-    {{-10, 6, 12}, {20, 0, 40}, {10, 6, 12}, {40, 0, 40}},
-    {{72, 8, 20}, {40, 0, 60}, {48, 8, 20}, {16, 0, 60}},
-    {{32, 18, -12}, {32, 0, 40}, {32, 14, 20}, {32, 0, 72}},
-    {{-6, 4, 62}, {32, 1, 72}, {70, 4, 62}, {32, 1, 72}},
+    {{-12, 16, -8}, {24, 0, 40}, {12, 16, -8}, {40, 0, 40}},
+    {{76, 14, 18}, {40, 0, 60}, {52, 14, 22}, {16, 0, 60}},
+    {{32, 24, -16}, {32, 0, 40}, {32, 20, 16}, {32, 0, 72}},
+    {{-8, 9, 50}, {32, 0, 72}, {72, 9, 50}, {32, 0, 72}},
 };
-// Around the podium.
+// Around the podium, inside the first lane's kickbacks (x within 3.5 from z 64 on), so
+// nothing stands between the camera and the three places.
 const Travel kPodiumTravels[] = {
-    {{-6, 3, 62}, {0, 2, 70}, {6, 3, 62}, {0, 2, 70}},
-    {{0, 6, 58}, {0, 2, 70}, {0, 4, 63}, {0, 2, 70}},
-    {{5, 2.5f, 64}, {0, 2, 70}, {-5, 2.5f, 64}, {0, 2, 70}},
+    {{-2.8f, 2.8f, 60}, {0, 1.8f, 67}, {2.8f, 2.8f, 60}, {0, 1.8f, 67}},
+    {{0, 5, 56}, {0, 1.6f, 67}, {0, 3.2f, 60.5f}, {0, 1.9f, 67}},
+    {{2.2f, 2.2f, 60.5f}, {0, 2, 67}, {-2.2f, 2.2f, 60.5f}, {0, 2, 67}},
 };
 
 Transform* Place(const std::string& name, Transform* parent, Vector3 at, Vector3 lookAt) {

@@ -98,17 +98,6 @@ std::string BaseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<Color(float u, float v)>& at) {
-    auto texture = std::make_shared<Texture2D>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            texture->SetPixel(x, y,
-                              at((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
-                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
-    texture->Apply();
-    return texture;
-}
-
 // A ball laid on the sphere: the accent as a band and spots around it.
 Color SphereBall(const Palette& p, float u, float v) {
     const float band = std::fabs(v - 0.5f);
@@ -174,6 +163,17 @@ std::shared_ptr<Texture2D> Cached(const std::string& key, Make make) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<Color(float u, float v)>& at) {
+    auto texture = std::make_shared<Texture2D>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            texture->SetPixel(x, y,
+                              at((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                                 (static_cast<float>(y) + 0.5f) / static_cast<float>(h)));
+    texture->Apply();
+    return texture;
+}
 
 std::shared_ptr<Texture2D> ItemTexture(const std::string& name) {
     if (name.empty()) return nullptr;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace Engine {
 class Texture2D;
@@ -19,6 +22,9 @@ namespace Content::Visuals {
 std::shared_ptr<Engine::Texture2D> ItemTexture(const std::string& name);
 std::shared_ptr<Engine::Texture2D> SkinTexture(int tone);
 std::shared_ptr<Engine::Texture2D> HairTexture(int colour);
+// A w x h texture whose pixels `at` gives; u, v from 0 to 1, v up.
+std::shared_ptr<Engine::Texture2D> Paint(int w, int h,
+                                         const std::function<Engine::Color(float u, float v)>& at);
 // The leather and laces of the American football.
 std::shared_ptr<Engine::Texture2D> FootballTexture();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -279,14 +280,39 @@ TEST_F(VisualsContentTest, TheCameraShotsFrameWhatTheyAreFor) {
         return v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f;
     };
     const Vector3 ballInHand{0, 0.5f, 0}, bowlerHead{-Content::Visuals::kBesideBall, 3, -0.6f},
-        headPin{0, 1, 70}, podium{0, 1.5f, 70};
+        headPin{0, 1, 70};
     EXPECT_TRUE(seen(TargetPreset::Idle, ballInHand));
     EXPECT_TRUE(seen(TargetPreset::Idle, bowlerHead));
     EXPECT_TRUE(seen(TargetPreset::Idle, headPin));
     EXPECT_TRUE(seen(TargetPreset::AlleyEnd, headPin));
     EXPECT_TRUE(seen(TargetPreset::LargeAlleyEnd, headPin));
-    EXPECT_TRUE(seen(TargetPreset::RoundEnd, podium));
     EXPECT_TRUE(seen(TargetPreset::RoundEndLoser, {0, 1.5f, 66}));
+    // The three podium places, heads and feet, from the podium shot and along every podium
+    // move; the camera stays inside the first lane's kickbacks, which would hide them.
+    const Vector3 places[] = {{0, 0.8f, 67},     {0, 3.2f, 67},    {-1.5f, 0.5f, 67},
+                              {-1.5f, 2.9f, 67}, {1.5f, 0.3f, 67}, {1.5f, 2.7f, 67}};
+    for (const Vector3& p : places)
+        EXPECT_TRUE(seen(TargetPreset::RoundEnd, p)) << p.x << " " << p.y;
+    const auto seenFrom = [&](const Transform* at, Vector3 point) {
+        cam->transform()->SetPositionAndRotation(at->position(), at->rotation());
+        const Vector3 v = view->WorldToViewportPoint(point);
+        return v.z > 0 && v.x > 0.02f && v.x < 0.98f && v.y > 0.02f && v.y < 0.98f;
+    };
+    for (const auto& move : rig->podiumTravellingPresets)
+        for (const Transform* at : {move.start.Get(), move.end.Get()}) {
+            EXPECT_LT(std::fabs(at->position().x), 3.5f) << at->name;
+            for (const Vector3& p : places)
+                EXPECT_TRUE(seenFrom(at, p)) << at->name << " " << p.x << " " << p.y;
+        }
+    // The waiting moves look at the lanes from above, not from between their walls.
+    for (const auto& move : rig->travellingPresets)
+        for (const Transform* at : {move.start.Get(), move.end.Get()})
+            EXPECT_GE(at->position().y, 8) << at->name;
+    // The last row of the rack spans a third of the width at the lane's end.
+    rig->MoveToTarget(TargetPreset::AlleyEnd, 0);
+    const float rackWidth = view->WorldToViewportPoint({2.1f, 0.9f, 74.2f}).x -
+                            view->WorldToViewportPoint({-2.1f, 0.9f, 74.2f}).x;
+    EXPECT_GT(rackWidth, 0.33f);
     // Following a rolling ball from every follow position keeps it in view.
     for (const auto& offset : rig->ballFollowPositions) {
         const Vector3 rolling{0, 0.5f, 30};
@@ -295,6 +321,9 @@ TEST_F(VisualsContentTest, TheCameraShotsFrameWhatTheyAreFor) {
         EXPECT_GT(v.z, 0);
         EXPECT_GT(v.y, 0.1f);
         EXPECT_LT(v.y, 0.6f) << "the ball low on the screen, the lane ahead above it";
+        // Catching up, the camera passes over the bowler's head with room to spare.
+        EXPECT_GE(offset->position().x, 0) << "not over the bowler, who stands to the left";
+        EXPECT_GE(rolling.y + offset->position().y, 5.0f) << "two units over the head";
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace Engine::UI {
@@ -113,6 +114,9 @@ const UiDrawList& Canvas::BuildDrawList() {
             ctx.tint = it->second->CurrentTint();
         item.graphic->AppendDrawCommands(d.list, ctx);
     }
+    // The keyboard's own line stands over every canvas.
+    TouchScreenKeyboard::AppendInputLine(
+        d.list, {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     d.builtFrame = Time::frameCount();
     return d.list;
 }

@@ -39,9 +39,8 @@ void Extent(const std::vector<TextRun>& runs, float factor, float& width, float&
         size_t start = 0;
         while (true) {
             const size_t end = run.text.find('\n', start);
-            const std::string piece = run.text.substr(start, end == std::string::npos
-                                                                 ? std::string::npos
-                                                                 : end - start);
+            const std::string piece =
+                run.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
             lineWidth += MeasureLine(piece, size, run.bold);
             lineSize = std::max(lineSize, size);
             if (end == std::string::npos) break;
@@ -55,6 +54,10 @@ void Extent(const std::vector<TextRun>& runs, float factor, float& width, float&
 
 void Label::SetMeasure(Measure measure) {
     InstalledMeasure() = std::move(measure);
+}
+
+float Label::MeasureWidth(const std::string& utf8, float fontSize, bool bold) {
+    return MeasureLine(utf8, fontSize, bold);
 }
 
 std::vector<TextRun> Label::Runs() const {

@@ -37,6 +37,8 @@ public:
 
     // The renderer installs its own measure; without one an average glyph width is assumed.
     static void SetMeasure(Measure measure);
+    // One line's width in pixels with the installed measure.
+    static float MeasureWidth(const std::string& utf8, float fontSize, bool bold);
 };
 
 }  // namespace Engine::UI

@@ -1,7 +1,10 @@
 #include "engine/ui/TouchScreenKeyboard.h"
 
+#include <algorithm>
+
 #include "engine/input/Key.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 
 namespace Engine::UI {
@@ -89,6 +92,62 @@ void TouchScreenKeyboard::Update() {
             k->Close(Status::Done);
     }
     if (Keyboard::WasPressedThisFrame(Key::Escape)) k->Close(Status::Canceled);
+}
+
+void TouchScreenKeyboard::AppendInputLine(UiDrawList& out, Rect screen) {
+    const auto k = Current();
+    if (!k || k->status_ != Status::Visible || hideInput) return;
+    // Sized from the screen's short side, as a phone's bar is.
+    const float unit = std::min(screen.width, screen.height);
+    const float barHeight = unit * 0.12f;
+    const float margin = unit * 0.04f;
+    const float fontSize = barHeight * 0.42f;
+    const float caretWidth = std::max(2.0f, fontSize * 0.08f);
+
+    UiDrawCommand bar;
+    bar.kind = UiDrawCommand::Kind::Rect;
+    bar.rect = {screen.x, screen.y, screen.width, barHeight};
+    bar.color = Color(0.93f, 0.94f, 0.96f, 1);
+    out.push_back(bar);
+    UiDrawCommand edge = bar;
+    edge.rect = {screen.x, screen.y + barHeight, screen.width, std::max(1.0f, unit * 0.004f)};
+    edge.color = Color(0.62f, 0.65f, 0.7f, 1);
+    out.push_back(edge);
+
+    const Rect field{screen.x + margin, screen.y, screen.width - 2 * margin, barHeight};
+    std::string shown = k->secure_ ? std::string() : k->text_;
+    if (k->secure_)
+        for (size_t i = 0; i < detail::CodePointCount(k->text_); ++i) shown += "*";
+    // The end of a long entry stays in view, where the caret is.
+    float width = Label::MeasureWidth(shown, fontSize, false);
+    while (!shown.empty() && width + caretWidth > field.width) {
+        const size_t cut = detail::TruncateCodePoints(shown, 1).size();
+        shown.erase(0, cut);
+        width = Label::MeasureWidth(shown, fontSize, false);
+    }
+
+    UiDrawCommand text;
+    text.kind = UiDrawCommand::Kind::Text;
+    text.rect = field;
+    text.fontSize = fontSize;
+    text.align = UiDrawCommand::TextAlign::MiddleLeft;
+    if (shown.empty() && !k->placeholder_.empty()) {
+        text.text = k->placeholder_;
+        text.color = Color(0.55f, 0.57f, 0.62f, 1);
+        out.push_back(text);
+    } else if (!shown.empty()) {
+        text.text = shown;
+        text.color = Color(0.08f, 0.09f, 0.12f, 1);
+        out.push_back(text);
+    }
+
+    UiDrawCommand caret;
+    caret.kind = UiDrawCommand::Kind::Rect;
+    const float caretHeight = fontSize * 1.1f;
+    caret.rect = {field.x + width + caretWidth * 0.5f, screen.y + (barHeight - caretHeight) / 2,
+                  caretWidth, caretHeight};
+    caret.color = Color(0.16f, 0.42f, 0.95f, 1);
+    out.push_back(caret);
 }
 
 void TouchScreenKeyboard::Reset() {

@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Math.h"
+#include "engine/ui/UiDrawList.h"
+
 namespace Engine::UI {
 
 enum class TouchScreenKeyboardType {
@@ -20,9 +23,9 @@ enum class TouchScreenKeyboardType {
 };
 
 // The on-screen keyboard. One is open at a time; opening another takes the focus from the
-// first. On this platform nothing is drawn: the desktop keyboard feeds it (typed text,
-// Backspace, Enter confirms a single-line entry or starts a new line, Escape cancels),
-// read once a frame by the UI hooks.
+// first. On this platform the desktop keyboard feeds it (typed text, Backspace, Enter
+// confirms a single-line entry or starts a new line, Escape cancels), read once a frame by
+// the UI hooks; what a phone shows above its keys, the input line, is drawn over the screen.
 class TouchScreenKeyboard : public std::enable_shared_from_this<TouchScreenKeyboard> {
 public:
     enum class Status { Visible, Done, Canceled, LostFocus };
@@ -56,6 +59,12 @@ public:
     bool secure() const { return secure_; }
     bool alert() const { return alert_; }
     const std::string& placeholder() const { return placeholder_; }
+
+    // The input line of the open keyboard along the bottom of `screen` (pixels), on top of
+    // everything: a bar, the text (its tail when it is too long; dots when secure) or the
+    // placeholder when empty, and a caret after the text. Nothing while no keyboard shows
+    // or while hideInput is set.
+    static void AppendInputLine(UiDrawList& out, Rect screen);
 
     // Per-frame work and test reset.
     static void Update();

@@ -134,5 +134,136 @@ TEST_F(KeyboardTest, InputFieldEditsThroughTheKeyboard) {
     EXPECT_EQ(text->text, "**");
 }
 
+// This frame's draw list (the keyboard's line comes last).
+std::vector<UiDrawCommand> Line() {
+    return Canvas::RebuildDrawList();
+}
+
+const UiDrawCommand* TextOf(const std::vector<UiDrawCommand>& list) {
+    for (const auto& c : list)
+        if (c.kind == UiDrawCommand::Kind::Text) return &c;
+    return nullptr;
+}
+
+TEST_F(KeyboardTest, TheOpenKeyboardDrawsItsLineWithTheTextAndACaretAfterIt) {
+    // A canvas below it: the line is drawn after (over) it.
+    GameObject* go = GameObject::Create("Canvas");
+    go->AddComponent<Canvas>();
+    RectTransform* panel = RectTransform::Create("Panel", go->transform());
+    panel->SetAnchors({0, 0}, {1, 1});
+    panel->gameObject()->AddComponent<Image>();
+    world.Step();
+    const size_t under = Canvas::RebuildDrawList().size();
+    ASSERT_EQ(under, 1u);
+
+    auto k = TouchScreenKeyboard::Open("", TouchScreenKeyboardType::Default, false, false, false,
+                                       false, "", 15);
+    InputFeed::Text("Bowler");
+    world.Step();
+    const UiDrawList list = Canvas::RebuildDrawList();
+    ASSERT_GT(list.size(), under);
+    const std::vector<UiDrawCommand> line(list.begin() + static_cast<long>(under), list.end());
+    const UiDrawCommand* text = TextOf(line);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Bowler");
+    // Along the bottom of the screen, inside it.
+    const UiDrawCommand& bar = line.front();
+    EXPECT_EQ(bar.kind, UiDrawCommand::Kind::Rect);
+    EXPECT_FLOAT_EQ(bar.rect.x, 0);
+    EXPECT_FLOAT_EQ(bar.rect.y, 0);
+    EXPECT_FLOAT_EQ(bar.rect.width, 1080);
+    EXPECT_GT(bar.rect.height, text->fontSize);
+    EXPECT_LT(bar.rect.height, 1920 * 0.15f);
+    EXPECT_GT(bar.color.a, 0.99f);  // opaque: what is under it does not show through
+    // The text reads dark on the light bar, and fits in it.
+    EXPECT_LT(text->color.r + text->color.g + text->color.b, 1.0f);
+    EXPECT_GE(text->rect.y, bar.rect.y);
+    EXPECT_LE(text->rect.yMax(), bar.rect.yMax());
+    // The caret stands just after the text's end, on the bar.
+    const UiDrawCommand& caret = line.back();
+    EXPECT_EQ(caret.kind, UiDrawCommand::Kind::Rect);
+    const float end = text->rect.x + Label::MeasureWidth("Bowler", text->fontSize, false);
+    EXPECT_NEAR(caret.rect.x, end, caret.rect.width * 2);
+    EXPECT_GT(caret.rect.y, bar.rect.y);
+    EXPECT_LT(caret.rect.yMax(), bar.rect.yMax());
+
+    // Backspace moves the caret back with the text.
+    Press(Key::Backspace);
+    const std::vector<UiDrawCommand> shorter = Line();
+    ASSERT_NE(TextOf(shorter), nullptr);
+    EXPECT_EQ(TextOf(shorter)->text, "Bowle");
+    EXPECT_LT(shorter.back().rect.x, caret.rect.x);
+
+    // Confirmed: the line goes with the keyboard.
+    Press(Key::Enter);
+    EXPECT_EQ(k->status(), Status::Done);
+    EXPECT_EQ(Canvas::RebuildDrawList().size(), under);
+}
+
+TEST_F(KeyboardTest, AnEmptyLineShowsThePlaceholderOrOnlyTheCaret) {
+    struct Case {
+        const char* placeholder;
+        bool secure;
+        const char* typed;
+        const char* shown;  // null: no text command
+    } cases[] = {
+        {"Your name", false, "", "Your name"},
+        {"", false, "", nullptr},
+        {"Your name", false, "Al", "Al"},
+        {"", true, "abc", "***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.placeholder) + "|" + c.typed);
+        TouchScreenKeyboard::Open("", TouchScreenKeyboardType::Default, false, false, c.secure,
+                                  false, c.placeholder, 15);
+        if (*c.typed) InputFeed::Text(c.typed);
+        world.Step();
+        const std::vector<UiDrawCommand> line = Line();
+        ASSERT_FALSE(line.empty());
+        const UiDrawCommand* text = TextOf(line);
+        if (!c.shown) {
+            EXPECT_EQ(text, nullptr);
+        } else {
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text, c.shown);
+        }
+        const UiDrawCommand& caret = line.back();
+        EXPECT_EQ(caret.kind, UiDrawCommand::Kind::Rect);
+        // Empty: the caret at the line's start, before the placeholder.
+        if (!*c.typed) {
+            EXPECT_LT(caret.rect.x, 1080 * 0.1f);
+        }
+        if (text && *c.typed) {
+            EXPECT_GT(caret.rect.x, text->rect.x + text->fontSize * 0.5f);
+        }
+        if (text && !*c.typed) {
+            EXPECT_GT(text->color.r, 0.4f);  // the placeholder is greyed
+        }
+        TouchScreenKeyboard::Reset();
+    }
+}
+
+TEST_F(KeyboardTest, ALongEntryShowsItsEndAndHiddenInputDrawsNothing) {
+    auto k = TouchScreenKeyboard::Open("", TouchScreenKeyboardType::Default, false, false, false,
+                                       false, "", 0);
+    const std::string entry = "A very long name that will never fit on one phone keyboard line";
+    k->SetText(entry);
+    world.Step();
+    std::vector<UiDrawCommand> line = Line();
+    const UiDrawCommand* text = TextOf(line);
+    ASSERT_NE(text, nullptr);
+    ASSERT_LT(text->text.size(), entry.size());
+    EXPECT_EQ(entry.substr(entry.size() - text->text.size()), text->text);
+    EXPECT_LE(line.back().rect.xMax(), 1080.0f);
+    EXPECT_LE(text->rect.x + Label::MeasureWidth(text->text, text->fontSize, false),
+              line.back().rect.x + 1);
+
+    TouchScreenKeyboard::hideInput = true;
+    EXPECT_TRUE(Line().empty());
+    TouchScreenKeyboard::hideInput = false;
+    k->SetActive(false);
+    EXPECT_TRUE(Line().empty());
+}
+
 }  // namespace
 }  // namespace Engine::UI

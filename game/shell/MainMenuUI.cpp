@@ -235,6 +235,7 @@ void MainMenuUI::UpdateDailyRewardsButton() {
         config ? config->numberOfDailyRewards : MonetizationRemoteConfig{}.numberOfDailyRewards;
     dailyRewardsButton->gameObject()->SetActive(rewards != 0);
     DailyRewards* daily = Rewards();
+    if (daily) daily->ReadSavedClaims();
     const OfferButtonParts parts = PartsOf(dailyRewardsButton.Get());
     if (daily && daily->HasClaimedDailyReward()) {
         SetActive(parts.highlight, false);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/storage/PrefsStore.h"
+#include "engine/testing/ChildProcess.h"
 #include "engine/testing/TestWorld.h"
 #include "tests/e2e/AppRun.h"
 
@@ -24,11 +25,13 @@ namespace fs = std::filesystem;
 
 class DebuggerEndToEndTest : public ::testing::Test {
 protected:
-    // 300 frames headless on the virtual clock, stopped as a player leaves; the log.
-    std::string Run(const std::vector<std::string>& extra) {
+    // 300 frames headless (or in the window of the display the test set up) on the virtual
+    // clock, stopped as a player leaves; the log.
+    std::string Run(const std::vector<std::string>& extra, bool headless = true) {
         std::vector<std::string> args = {
-            "--headless", "--fast",    "--frames",  "300",
-            "--data-dir", data.path(), "--content", BOWLING_CONTENT_PATH};
+            "--fast",    "--frames",          "300", "--data-dir", data.path(),
+            "--content", BOWLING_CONTENT_PATH};
+        if (headless) args.insert(args.begin(), "--headless");
         args.insert(args.end(), extra.begin(), extra.end());
         AppRun run(BOWLING_APP_PATH, args, logs.path() + "/bowling.log");
         if (!fs::exists(BOWLING_APP_PATH) || !run.started()) {
@@ -70,6 +73,19 @@ TEST_F(DebuggerEndToEndTest, OpeningItThroughTheHostSavesTheTrustedUserAndTheAcc
         EXPECT_EQ(prefs.GetInt("trustedUser", 0), 1);
         EXPECT_EQ(prefs.GetInt("accessButton", 0), 1);
     }
+}
+
+// Drawn in a window over the menu, the home page and the menu under it name no picture that
+// nothing draws: each page's icon is painted.
+TEST_F(DebuggerEndToEndTest, InAWindowEveryPictureOfItsHomeAndTheMenuIsDrawn) {
+    Engine::Testing::XvfbDisplay display(720, 1280);
+    if (!display.ready()) GTEST_SKIP() << "no display, and no Xvfb at /usr/bin/Xvfb to start";
+    ASSERT_TRUE(SaveCompletedGames(data.path(), 3));
+    const std::string log = Run({"--open-debugger"}, false);
+    ASSERT_EQ(CountIn(log, "Bowling starting (headless)"), 0u) << "the run had a window";
+    ASSERT_EQ(CountIn(log, "Opening the debugger through the SDK host"), 1u) << log;
+    const size_t missing = log.find("Sprites: no picture for");
+    EXPECT_EQ(missing, std::string::npos) << log.substr(missing, log.find('\n', missing) - missing);
 }
 
 // The access button: none on a fresh install, made once the debugger has been opened, and

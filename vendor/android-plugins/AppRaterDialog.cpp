@@ -31,6 +31,8 @@ const Color kStarOff(0.80f, 0.80f, 0.84f, 1);
 const Color kStarOn(1.0f, 0.76f, 0.03f, 1);
 const Color kSubmit(0.13f, 0.47f, 0.85f, 1);
 const Color kNotNow(0.55f, 0.55f, 0.58f, 1);
+// White, tinted on or off; the game's sprite source draws it.
+constexpr const char* kStarSprite = "AppRater/Star";
 
 AppRaterDialog*& CurrentDialog() {
     static AppRaterDialog* dialog = nullptr;
@@ -124,6 +126,7 @@ AppRaterDialog* AppRaterDialog::Create(const std::string& titleText, const std::
         const float x = (static_cast<float>(i) - (kStarCount - 1) / 2.0f) * kStarSpacing;
         Button* star = MakeButton("Star" + std::to_string(i + 1), row->transform(), {x, 0},
                                   {110, 110}, "", kStarOff);
+        star->GetComponent<Image>()->sprite = kStarSprite;
         star->onClick.AddListener([dialog, i] { dialog->SelectStars(i + 1); });
         dialog->stars[i] = star;
     }

@@ -181,6 +181,17 @@ int TournamentUI::UnlockLeagueIndex() {
     return index;
 }
 
+bool TournamentUI::IsLocked() {
+    const LeagueItem* selected = leagueManager ? leagueManager->SelectedLeague() : nullptr;
+    return selected && selected->rank < UnlockLeagueIndex();
+}
+
+bool TournamentUI::Refused(const char* what) {
+    if (!IsLocked()) return false;
+    Engine::Debug::Log(std::string("TournamentUI: locked, ") + what + " refused");
+    return true;
+}
+
 void TournamentUI::UpdateLockState() {
     const int unlockIndex = UnlockLeagueIndex();
     const LeagueItem* selected = leagueManager ? leagueManager->SelectedLeague() : nullptr;
@@ -288,15 +299,17 @@ void TournamentUI::UpdatePlayButton() {
 
     const bool enterWithFee = r <= 3 && t >= 1 && s < 4;
     const bool startWithFee = r <= 3 && !canPay && s < 4;
-    ShowButton(enterButton, e ? enterWithFee : (t >= 1 && s == 0 && r == 0));
-    ShowButton(startMatchButton, (e || s == 0) ? startWithFee : (r <= 3 && s < 4));
-    ShowButton(lastTryButton, r > 3 && !k);
+    // Locked: no way into a match and no video for a ticket or a last chance.
+    const bool open = !IsLocked();
+    ShowButton(enterButton, open && (e ? enterWithFee : (t >= 1 && s == 0 && r == 0)));
+    ShowButton(startMatchButton, open && ((e || s == 0) ? startWithFee : (r <= 3 && s < 4)));
+    ShowButton(lastTryButton, open && r > 3 && !k);
     ShowButton(claimRewardsButton, over);
     if (buttonBG) buttonBG->color = over ? rewardsButtonBG : defaultButtonBG;
 
     Engine::Ref<TournamentUI> self(this);
     OnClick(enterButton, [self, e, s] {
-        if (!self) return;
+        if (!self || self->Refused("enter")) return;
         TournamentManager* m = self->Manager();
         if (!m) return;
         if (e || s == 0) m->BuyEntranceFee();
@@ -305,7 +318,7 @@ void TournamentUI::UpdatePlayButton() {
         Click();
     });
     OnClick(startMatchButton, [self, e, s] {
-        if (!self) return;
+        if (!self || self->Refused("start match")) return;
         Click();
         if (!e && s > 0) {
             if (TournamentManager* m = self->Manager()) m->StartTournament();
@@ -349,6 +362,7 @@ void TournamentUI::ShowBuyTicketPopin(bool value) {
         CloseBuyTicketPopin();
         return;
     }
+    if (Refused("ticket popup")) return;
     SetActive(buyTicketPopin, true);
     AddBackAction(&TournamentUI::CloseBuyTicketPopin);
 }
@@ -363,6 +377,7 @@ void TournamentUI::ShowLastChancePopin(bool value) {
         CloseLastChancePopin();
         return;
     }
+    if (Refused("last-chance popup")) return;
     SetActive(lastChancePopin, true);
     AddBackAction(&TournamentUI::CloseLastChancePopin);
 }

@@ -117,11 +117,15 @@ public:
 
     // The ladder position of the unlock league: the remote value, clamped into the ladder.
     int UnlockLeagueIndex();
+    // Below the unlock league nothing of the play block starts a match or offers a video.
+    bool IsLocked();
 
 private:
     void OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackResult& result);
     void ShowStage(TournamentStageUI* ui, int rank);
     void ClaimRewards();
+    // False, with a log line, when the tournament is locked.
+    bool Refused(const char* what);
     void OpenRewardBag();
     void AfterRewardBag();
     void CloseBuyTicketPopin();

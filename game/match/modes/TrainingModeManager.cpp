@@ -57,4 +57,5 @@ void TrainingModeManager::StartPractice() {
         camera->MoveToTarget(TargetPreset::Idle, kCameraDuration, true);
     if (player) player->SetState(PlayerState::Playing);
     if (ILaneDriver* l = lane.Get()) l->StartPhase(kEndlessPhase);
+    if (menuReturnButton) menuReturnButton->SetActive(true);
 }

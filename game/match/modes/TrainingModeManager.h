@@ -18,7 +18,8 @@ class Player;
 // A practice game from the menu: the local player alone on one lane, frame after frame of a
 // phase without end, with the score panel counting. No matchmaking screen, no opponent, no
 // turn timer and nothing reported to the SDK; the player leaves through the menu's scene
-// reload. The 0.5 s step is a delayed call filed under this object. Main thread only.
+// reload, by the menu-return button shown with the lane. The 0.5 s step is a delayed call filed
+// under this object. Main thread only.
 class TrainingModeManager : public Engine::Component {
 public:
     static constexpr float kTransitionDelay = 0.5f;  // the wipe covers the screen by then
@@ -32,6 +33,8 @@ public:
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<Engine::GameObject> menuMap;  // may be unset
     Engine::Ref<Engine::GameObject> trainingModeButton;
+    // The HUD's way back to the menu (bound to the hub's menu reload), shown with the lane.
+    Engine::Ref<Engine::GameObject> menuReturnButton;
     Engine::Ref<CameraMovement> cameraMovement;  // the hub's when unset
 
     // ---- state ----

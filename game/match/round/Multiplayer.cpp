@@ -42,6 +42,7 @@ void Multiplayer::ClearPlayers() {
     players.clear();
     idCount = 0;
     if (lobby) lobby->Reset();
+    onPlayersCleared.Invoke();
 }
 
 void Multiplayer::SpawnParticipant(const std::shared_ptr<OnlinePlayer>& player,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -46,6 +47,8 @@ public:
     void StartMatchmaking(float maxTime, int numberOfPlayers, int difficultyLevel);
     // Destroys every participant's object, empties the roster and resets the lobby.
     void ClearPlayers();
+    // Raised at the end of every ClearPlayers: every total starts again from 0.
+    Engine::Event<> onPlayersCleared;
 
     // Null when no participant has that id.
     std::shared_ptr<OnlinePlayer> GetPlayer(int id) const;

@@ -57,6 +57,8 @@ public:
     float laneWidth = 0;  // distance between neighbouring lanes along the scene's right axis
     std::vector<Engine::Ref<Engine::Transform>> podiumPositions;
     Engine::Ref<Engine::Transform> defeatPosition;
+    // The podium the winners stand on; shown at the final's presentation (may be unset).
+    Engine::Ref<Engine::GameObject> podium;
     Engine::Ref<ISkillPicker> skillPicker;  // may be unset
     Engine::Ref<EndGameUI> endGameUI;
     Engine::Ref<LeagueManager> leagueManager;

@@ -157,6 +157,7 @@ void RoundManager::PresentMatchEnd(const PlayerList& players, bool final, bool t
                                    int localIndex, std::shared_ptr<const LeagueOutcome> outcome) {
     if (cameraMovement) cameraMovement->Reset();
     if (final) {
+        if (podium) podium->SetActive(true);
         if (cameraMovement) cameraMovement->SetTravellingMode(true, true);
         for (size_t i = 0; i < players.size(); ++i) {
             const OnlinePlayer* participant = players[i].get();

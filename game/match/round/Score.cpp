@@ -54,6 +54,8 @@ void Score::Start() {
 
 void Score::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    if (Multiplayer* roster = followedRoster_.Get())
+        roster->onPlayersCleared.Remove(Engine::Delegate<void()>::Bind(this, &Score::ResetTotal));
 }
 
 void Score::TakeSceneRefs() {
@@ -70,6 +72,15 @@ void Score::TakeSceneRefs() {
         multiplayer = roundManager ? roundManager->GetComponent<Multiplayer>() : nullptr;
         if (!multiplayer) multiplayer = Engine::FindFirstObjectByType<Multiplayer>(true);
     }
+    FollowRoster();
+}
+
+void Score::FollowRoster() {
+    if (followedRoster_.Get() == multiplayer.Get()) return;
+    const auto reset = Engine::Delegate<void()>::Bind(this, &Score::ResetTotal);
+    if (Multiplayer* old = followedRoster_.Get()) old->onPlayersCleared.Remove(reset);
+    followedRoster_ = multiplayer;
+    if (Multiplayer* roster = followedRoster_.Get()) roster->onPlayersCleared.Add(reset);
 }
 
 void Score::Init(Engine::Event<>& onFrameFinished, Engine::Event<>& onExtraShot) {
@@ -94,7 +105,10 @@ void Score::UpdateScore(int scoreDelta, int playerId, bool isStrike, bool isSpar
         if (frameIndex < kBlockCount) frameScores[frameIndex] += scoreDelta;
         playerScore += scoreDelta;
         onScoreUpdated.Invoke();
-        if (frameIndex < kBlockCount) RefreshUI(isStrike, isSpare, false);
+        if (frameIndex < kBlockCount)
+            RefreshUI(isStrike, isSpare, false);
+        else
+            ShowTotal();
     }
     TakeSceneRefs();
     if (multiplayer) multiplayer->UpdateScore(playerId, scoreDelta);
@@ -107,6 +121,12 @@ void Score::UpdatePreviousScore(int scoreDelta, int playerId) {
         onScoreUpdated.Invoke();
         playerScore += scoreDelta;
         RefreshUI(false, false, true);
+    } else if (playerId == 0) {
+        // Past the blocks (a phase without end) the bonus still counts in the total shown,
+        // which would otherwise fall behind the roster's.
+        onScoreUpdated.Invoke();
+        playerScore += scoreDelta;
+        ShowTotal();
     }
     TakeSceneRefs();
     if (multiplayer) multiplayer->UpdateScore(playerId, scoreDelta);
@@ -136,7 +156,7 @@ void Score::RefreshUI(bool isStrike, bool isSpare, bool isPreviousScore) {
     if (frameIndex < kBlockCount)
         if (Engine::UI::Label* count = CountLabel(block))
             count->text = std::to_string(frameScores[index]);
-    if (totalScoreText) totalScoreText->text = std::to_string(playerScore);
+    ShowTotal();
     // The block that just changed pops, when its look carries the press animation.
     if (auto* pop = block->GetComponent<IButtonAnimation>()) pop->ButtonAnimation();
 }
@@ -145,6 +165,16 @@ void Score::ResetFrameScores() {
     frameScores.assign(kBlockCount, 0);
     frameIndex = 0;
     ResetUI();
+}
+
+void Score::ShowTotal() {
+    if (totalScoreText) totalScoreText->text = std::to_string(playerScore);
+}
+
+void Score::ResetTotal() {
+    playerScore = 0;
+    ShowTotal();
+    ResetFrameScores();
 }
 
 void Score::ResetUI() {

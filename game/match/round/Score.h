@@ -19,7 +19,9 @@ class RoundManager;
 // The one entry through which counted pins become points: every change goes on to the
 // roster's totals, and the local player's changes also fill the HUD's score panel (the two
 // frames of the phase, an extra-shot block, the match total) with the strike and spare
-// celebrations. A component of the in-game HUD. Main thread only.
+// celebrations. The total is the local player's since the roster was last cleared, so each
+// mode's total starts from 0 and agrees with the standings. A component of the in-game HUD.
+// Main thread only.
 class Score : public Engine::Component {
 public:
     static constexpr int kBlockCount = 3;
@@ -67,6 +69,8 @@ public:
     void Show(bool isActivated);
 
     void ResetFrameScores();
+    // A new roster: the total and the panel start again from 0, as the roster's totals do.
+    void ResetTotal();
     void ResetUI();
     void RefreshUI(bool isStrike, bool isSpare, bool isPreviousScore);
     void Strike();
@@ -77,8 +81,12 @@ private:
     void OnFrameFinished() { ++frameIndex; }
     void OnExtraShot();
     void PopNotification(Engine::GameObject* notice);
+    void FollowRoster();
+    void ShowTotal();
 
     int playerScore = 0;
     std::vector<int> frameScores = std::vector<int>(kBlockCount, 0);
     int frameIndex = 0;
+    // The roster whose clearing resets the total.
+    Engine::Ref<Multiplayer> followedRoster_;
 };

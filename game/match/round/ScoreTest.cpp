@@ -133,16 +133,42 @@ TEST_F(ScoreTest, TheBlockWhosePointsChangePops) {
     EXPECT_EQ(presses(), (std::vector<int>{2, 1, 1}));
 }
 
-TEST_F(ScoreTest, PastTheLastBlockPointsStillCountButBonusesOnlyInTheRoster) {
+// A phase without end (training): past the blocks the total shown keeps counting the
+// points and the bonuses, as the roster does.
+TEST_F(ScoreTest, PastTheLastBlockTheTotalKeepsCountingWithTheRoster) {
     for (int i = 0; i < 3; ++i) frameFinished.Invoke();
-    const std::string total = Total();
+    const std::vector<int> blocks = score->FrameScores();
     score->UpdateScore(4, 0, false, false);
     EXPECT_EQ(score->PlayerScore(), 4);
     EXPECT_EQ(score->GetScore(0), 4);
+    EXPECT_EQ(Total(), "4");
     score->UpdatePreviousScore(3, 0);
-    EXPECT_EQ(score->PlayerScore(), 4);
+    EXPECT_EQ(score->PlayerScore(), 7);
     EXPECT_EQ(score->GetScore(0), 7);
-    EXPECT_EQ(Total(), total) << "the panel is not refreshed past its blocks";
+    EXPECT_EQ(Total(), "7");
+    EXPECT_EQ(score->FrameScores(), blocks) << "the blocks stopped at the last one";
+}
+
+// Every mode starts on a new roster: the tutorial's, a side game's or the last match's
+// points never carry into the next total, which starts from 0 as the standings do.
+TEST_F(ScoreTest, ANewRosterStartsTheTotalAndThePanelFromZero) {
+    score->UpdateScore(9, 0, false, false);
+    frameFinished.Invoke();
+    score->UpdateScore(4, 0, false, false);
+    ASSERT_EQ(Total(), "13");
+
+    scene.multiplayer->StartMatchmaking(0, 1, 0);
+    EXPECT_EQ(score->PlayerScore(), 0);
+    EXPECT_EQ(Total(), "0");
+    EXPECT_EQ(score->FrameIndex(), 0);
+    for (int b = 0; b < 3; ++b) EXPECT_EQ(Count(b), "0") << b;
+
+    score->UpdateScore(5, 0, false, false);
+    EXPECT_EQ(Total(), "5");
+    EXPECT_EQ(score->GetScore(0), score->PlayerScore());
+    // A mode that ends clears the roster: the total goes with it.
+    scene.multiplayer->ClearPlayers();
+    EXPECT_EQ(Total(), "0");
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ void DailyRewards::Awake() {
     if (dailyRewardItems.empty()) dailyRewardItems = EconomyAssets::Default()->dailyRewards;
 }
 
-void DailyRewards::Start() {
+void DailyRewards::ReadSavedClaims() {
+    if (claimsRead_) return;
+    claimsRead_ = true;
     PlayerInfos* infos = Infos();
     const Engine::DateTime now = EconomyClock::Now();
     if (infos) {
@@ -105,6 +107,10 @@ void DailyRewards::Start() {
     } else {
         Engine::Debug::LogError("DailyRewards: no player state; nothing can be claimed");
     }
+}
+
+void DailyRewards::Start() {
+    ReadSavedClaims();
     ZantryMoxel::SubscribeOnInitFinishedEvent(
         ZantryMoxel::InitHandler::Bind(this, &DailyRewards::OnInitFinished));
 }

@@ -62,6 +62,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // Reads today's claims from the saved stamps, once per scene load: at Start, or before
+    // when a screen asks first (after a reload the home screen refreshes its button during
+    // its own Start, before this component's).
+    void ReadSavedClaims();
+
     void Show(bool show);
     // Claims today's reward (or the extra one). A reward that cannot be granted now (its
     // inventory or loot-bag screen missing) uses up nothing: false, with an error line, as
@@ -104,5 +109,6 @@ private:
     bool hasClaimedExtraReward_ = false;
     bool extraRewardUnlocked_ = false;
     bool extraRewardButtonEnabled_ = false;
+    bool claimsRead_ = false;
     Engine::Tweening::TweenPtr attentionTween_;
 };

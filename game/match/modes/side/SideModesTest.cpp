@@ -260,7 +260,9 @@ TEST_F(OneHundredPinTest, RewardTableOverGamesPlayedAgainWithoutReload) {
         ASSERT_TRUE(mode->laneObject);
         ASSERT_EQ(player->state, PlayerState::Playing);
         const int sp = infos->skillPoints, gems = infos->gems, tickets = infos->tickets;
+        EXPECT_EQ(score->PlayerScore(), 0) << "the last game's pins stay behind";
         Throw(c.pins);
+        EXPECT_EQ(score->PlayerScore(), score->GetScore(0));
         FinishGame();
         EXPECT_TRUE(mode->endGamePanel->activeSelf());
         EXPECT_EQ(mode->endGameScoreText->text, std::to_string(c.pins) + "%");
