@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiTraversal.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/ball/Ball.h"
@@ -33,6 +34,8 @@ using Engine::Vector3;
 using Engine::UI::UiDrawCommand;
 
 namespace {
+
+constexpr const char* kKeyboardLine = "TouchScreenKeyboard/InputLine";
 
 bool Empty(const Rect& r) {
     return r.width <= 0 || r.height <= 0;
@@ -357,6 +360,16 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
         item.graphic->AppendDrawCommands(d.commands, Engine::UI::detail::ContextFor(item));
         if (!d.commands.empty()) drawn.push_back(std::move(d));
     }
+    // The on-screen keyboard's line, over every canvas: its bar and caret, then its text.
+    {
+        std::vector<UiDrawCommand> line;
+        Engine::UI::TouchScreenKeyboard::AppendInputLine(line, view);
+        Drawn shapes{nullptr, false, {}}, text{nullptr, true, {}};
+        for (UiDrawCommand& c : line)
+            (c.kind == UiDrawCommand::Kind::Text ? text : shapes).commands.push_back(c);
+        if (!shapes.commands.empty()) drawn.push_back(std::move(shapes));
+        if (!text.commands.empty()) drawn.push_back(std::move(text));
+    }
     std::vector<Cover> covers;
     for (size_t i = 0; i < drawn.size(); ++i)
         for (const UiDrawCommand& c : drawn[i].commands)
@@ -371,7 +384,7 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
     nlohmann::json missing = nlohmann::json::array();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        const std::string path = ScreenButtons::PathOf(d.object);
+        const std::string path = d.object ? ScreenButtons::PathOf(d.object) : kKeyboardLine;
         if (d.label) {
             std::vector<const UiDrawCommand*> runs;
             std::string text;
@@ -408,7 +421,8 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
             // A picture that is not there is drawn as a plain box of its tint: named and not
             // found, or never named on a white image the size of an icon (a white panel or a
             // text field's box is meant plain).
-            const bool field = d.object->GetComponent<Engine::UI::InputField>() != nullptr;
+            const bool field =
+                d.object && d.object->GetComponent<Engine::UI::InputField>() != nullptr;
             const bool lacks =
                 plain ? IsWhite(c.color) && IconSized(c.rect, view) && !field : !picture;
             images.push_back({{"path", path},

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiHooks.h"
 
 namespace Autoplay {
@@ -243,6 +244,19 @@ TEST_F(ScreenReportCanvasTest, ReportsCrossingTextsAndWhiteBoxesButNotWhatAPanel
     EXPECT_TRUE(report["ball"].is_null());
     EXPECT_TRUE(report["hudTotal"].is_null());
     EXPECT_TRUE(report["laneCameras"].empty());
+}
+
+// The keyboard's own line is drawn over every canvas and reported with the rest.
+TEST_F(ScreenReportCanvasTest, TheKeyboardsLineIsReportedOverTheScreen) {
+    Text("Name", "You #12", {100, 1000, 800, 100});
+    auto keyboard = Engine::UI::TouchScreenKeyboard::Open("Tourist");
+    const nlohmann::json report = Report();
+    std::string line;
+    for (const auto& label : report["labels"])
+        if (label["path"] == "TouchScreenKeyboard/InputLine")
+            line += label["text"].get<std::string>();
+    EXPECT_NE(line.find("Tourist"), std::string::npos) << report["labels"].dump(1);
+    keyboard->SetActive(false);
 }
 
 // A panel the menu shows through is no cover: its title reads over the menu's text.
