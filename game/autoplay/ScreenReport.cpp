@@ -152,11 +152,13 @@ void AddMatchView(nlohmann::json& out, Ball* thrown) {
         out["following"] = rig->isFollowing;
 }
 
-// Small and roughly square: an icon, a portrait, a badge.
+// Small and roughly square: an icon, a portrait, a badge; smaller still it is a stroke of a
+// glyph drawn from plain shapes (a camera's lens), not a picture of its own.
 bool IconSized(const Rect& r, const Rect& view) {
-    const float limit = 0.3f * std::min(view.width, view.height);
-    return r.width <= limit && r.height <= limit && r.width <= 2 * r.height &&
-           r.height <= 2 * r.width;
+    const float side = std::min(view.width, view.height);
+    const float low = 0.04f * side, high = 0.3f * side;
+    return r.width >= low && r.height >= low && r.width <= high && r.height <= high &&
+           r.width <= 2 * r.height && r.height <= 2 * r.width;
 }
 
 bool IsWhite(const Engine::Color& c) {

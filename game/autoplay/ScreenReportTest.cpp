@@ -226,8 +226,9 @@ TEST_F(ScreenReportCanvasTest, ReportsCrossingTextsAndWhiteBoxesButNotWhatAPanel
     Picture("Popup", {50, 300, 980, 400}, Engine::Color(0.2f, 0.2f, 0.3f, 1));
     Text("Popup/Body", "Rookie Bag", {100, 400, 800, 100});
     Picture("Avatar", {700, 1500, 100, 100}, Engine::Color::white());
-    // A white panel is meant plain.
+    // A white panel is meant plain, and so is a white stroke of a glyph made of shapes.
     Picture("Sheet", {100, 1200, 800, 250}, Engine::Color::white());
+    Picture("Lens", {950, 1200, 14, 22}, Engine::Color::white());
     Picture("Bar", {0, 1700, 1080, 40}, Engine::Color(0.1f, 0.5f, 0.9f, 1));
     Picture("Icon", {800, 1500, 100, 100}, Engine::Color::white(), "No/Such/Picture");
 

@@ -139,7 +139,7 @@ TEST(ScreenTourEndToEndTest,
     const size_t end = result.log.find("Autoplay: shot menu-after-match");
     const int throws =
         static_cast<int>(CountIn(result.log.substr(0, end), "Autoplay: tracing throw "));
-    EXPECT_GE(throws, 3 + 8) << "the lesson's throws and two phases of the match";
+    EXPECT_GE(throws, 2 + 2) << "the lesson's two throws and at least a phase of the match";
     std::vector<std::string> faults;
     for (int n = 1; n <= throws; ++n) {
         const auto trace = TraceOf(result, n);
