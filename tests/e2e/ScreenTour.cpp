@@ -164,6 +164,17 @@ std::vector<std::string> ViewFaults(const nlohmann::json& sample, bool withBowle
     return out;
 }
 
+bool Rolled(const nlohmann::json& trace) {
+    const nlohmann::json start =
+        trace.value("start", nlohmann::json()).value("ballPosition", nlohmann::json());
+    if (!start.is_array()) return false;
+    for (const auto& sample : trace.value("samples", nlohmann::json::array())) {
+        const nlohmann::json at = sample.value("ballPosition", nlohmann::json());
+        if (at.is_array() && at[2].get<double>() > start[2].get<double>() + 1.0) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
     std::vector<std::string> out;
     if (!trace.contains("start")) return {"no start in the trace"};
