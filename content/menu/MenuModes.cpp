@@ -172,9 +172,10 @@ private:
     }
 };
 
-// A step's text: a key of the string table, shown in a box above the middle of the screen.
-GameObject* Localized(const char* key, Transform* panel, const std::string& name) {
-    RectTransform* box = Box(name, panel, {920, 260}, {0, 160}, kPanel, "");
+// A step's text: a key of the string table, shown in a box above the middle of the screen,
+// or at `y` where that would cover what the step is about.
+GameObject* Localized(const char* key, Transform* panel, const std::string& name, float y = 160) {
+    RectTransform* box = Box(name, panel, {920, 200}, {0, y}, kPanel, "");
     NoClicks(box);
     Engine::UI::Label* label = Text("Text", box->transform(), key, 44, true);
     label->gameObject()->AddComponent<LocalizedLabel>()->key = key;
@@ -231,7 +232,8 @@ MenuTutorials BuildMenuTutorials(GameManager* hub, Transform* menu, PlayerLevel*
                                    Mask("Mask3", u, menu, kUpgradeButton)};
     out.upgrade->texts = {Localized("Tutorial.Upgrade.1", u, "Text1"),
                           Localized("Tutorial.Upgrade.2", u, "Text2"),
-                          Localized("Tutorial.Upgrade.3", u, "Text3")};
+                          // Over the top of the item's card, clear of its stats and buttons.
+                          Localized("Tutorial.Upgrade.3", u, "Text3", 730)};
     out.upgrade->leagueManager = leagues;
 
     for (MenuTutorial* tutorial :

@@ -1007,11 +1007,12 @@ TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafe
         ASSERT_NE(shot, nullptr);
         EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the section panels";
         EXPECT_GT(Share(*shot, shopEdge, kHudPanel), 0.5f);
-        // The free offers' ready markers at the top, the coin packs' price tags below them.
+        // The video offers' ready markers at the top (each says it costs a video), the coin
+        // packs' price tags below them.
         EXPECT_GT(
-            Count(*shot, {0, kH * 5 / 8, kW, kH * 3 / 4}, Near({0.2f, 0.78f, 0.35f, 1}, 0.1f)),
+            Count(*shot, {0, kH * 5 / 8, kW, kH * 3 / 4}, Near({0.55f, 0.35f, 0.95f, 1}, 0.1f)),
             4000)
-            << "free gifts";
+            << "video offers";
         EXPECT_GT(Count(*shot, {0, kH / 8, kW, kH / 2}, Near(kAccent)), 3000) << "price tags";
     }
     {
