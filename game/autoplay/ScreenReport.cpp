@@ -132,6 +132,24 @@ nlohmann::json CameraNames(const std::vector<Engine::Camera*>& cameras) {
 }
 
 // The match camera's view of the local ball and bowler, and who draws the lane.
+// The HUD's total as shown (null while hidden) and the roster's local total.
+void AddScores(nlohmann::json& out) {
+    out["hudTotal"] = nullptr;
+    if (Score* score = Score::Instance())
+        if (Engine::UI::Label* total = score->totalScoreText.Get())
+            if (total->isActiveAndEnabled()) {
+                try {
+                    out["hudTotal"] = std::stoi(total->text);
+                } catch (const std::exception&) {
+                    out["hudTotal"] = total->text;
+                }
+            }
+    out["standingsTotal"] = nullptr;
+    if (Multiplayer* roster = Engine::FindFirstObjectByType<Multiplayer>())
+        for (const auto& player : roster->players)
+            if (player && player->isLocalPlayer) out["standingsTotal"] = player->score;
+}
+
 void AddMatchView(nlohmann::json& out, Ball* thrown) {
     Engine::Camera* camera = MatchCamera();
     out["matchCamera"] =
@@ -341,6 +359,7 @@ nlohmann::json ScreenReport::TakeThrow(Engine::Component* ball) {
     out["frame"] = Engine::Time::frameCount();
     out["view"] = {Engine::Screen::width(), Engine::Screen::height()};
     AddMatchView(out, dynamic_cast<Ball*>(ball));
+    AddScores(out);
     return out;
 }
 
@@ -457,20 +476,6 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
                                {"offscreen", c->targetTexture != nullptr}});
     out["cameras"] = cameras;
 
-    out["hudTotal"] = nullptr;
-    if (Score* score = Score::Instance())
-        if (Engine::UI::Label* total = score->totalScoreText.Get())
-            if (total->isActiveAndEnabled()) {
-                try {
-                    out["hudTotal"] = std::stoi(total->text);
-                } catch (const std::exception&) {
-                    out["hudTotal"] = total->text;
-                }
-            }
-    out["standingsTotal"] = nullptr;
-    if (Multiplayer* roster = Engine::FindFirstObjectByType<Multiplayer>())
-        for (const auto& player : roster->players)
-            if (player && player->isLocalPlayer) out["standingsTotal"] = player->score;
     const TutorialManager* lesson = Engine::FindFirstObjectByType<TutorialManager>();
     out["tutorial"] = lesson && lesson->IsRunning();
     return out;

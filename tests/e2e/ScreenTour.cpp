@@ -217,6 +217,18 @@ std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
     }
     if (rolled < 3)
         out.push_back("the trace holds " + std::to_string(rolled) + " samples of the roll");
+    // The HUD agrees with the standings all through, the roll and what follows it.
+    std::vector<nlohmann::json> all{trace["start"]};
+    for (const auto& sample : trace.value("samples", nlohmann::json::array()))
+        all.push_back(sample);
+    for (const auto& sample : all) {
+        const std::vector<std::string> scores = ScoreFaults(sample);
+        if (scores.empty()) continue;
+        char at[48];
+        std::snprintf(at, sizeof at, "at %.2f s: ", sample.value("t", 0.0));
+        out.push_back(at + scores.front());
+        break;
+    }
     return out;
 }
 

@@ -59,7 +59,8 @@ std::vector<std::string> ViewFaults(const nlohmann::json& sample, bool withBowle
 // phase's start swallowed throws nothing.
 bool Rolled(const nlohmann::json& trace);
 // A throw from its start (ball in hand) until the ball is put back: the bowler and ball in
-// view at the start, the ball and only the match camera's view of the lane all the way.
+// view at the start, the ball and only the match camera's view of the lane all the way, the
+// HUD's total the standings' on every sample.
 std::vector<std::string> ThrowFaults(const nlohmann::json& trace);
 // The lines joined for a failure message, each with `prefix`.
 std::string Lines(const std::vector<std::string>& lines, const std::string& prefix);
