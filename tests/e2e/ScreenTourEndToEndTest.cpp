@@ -135,6 +135,8 @@ TEST(ScreenTourEndToEndTest,
     run.wallLimit = std::chrono::seconds(1500);
     const TourResult result = Tour(run);
     const std::string name = "GameCanvas/SafeArea/CharacterCreationUI/Name/NameWrap/Text";
+    // What is typed shows on the keyboard's line over the screen.
+    EXPECT_EQ(LabelText(result, "rename-typed", "TouchScreenKeyboard/InputLine"), "Tourist");
     EXPECT_EQ(LabelText(result, "creation-renamed", name), "Tourist");
 
     // Every throw of the lesson and the match, each from the ball in hand to its return.
