@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiTraversal.h"
 #include "game/autoplay/ScreenButtons.h"
 #include "game/match/ball/Ball.h"
@@ -33,6 +34,8 @@ using Engine::Vector3;
 using Engine::UI::UiDrawCommand;
 
 namespace {
+
+constexpr const char* kKeyboardLine = "TouchScreenKeyboard/InputLine";
 
 bool Empty(const Rect& r) {
     return r.width <= 0 || r.height <= 0;
@@ -129,6 +132,24 @@ nlohmann::json CameraNames(const std::vector<Engine::Camera*>& cameras) {
 }
 
 // The match camera's view of the local ball and bowler, and who draws the lane.
+// The HUD's total as shown (null while hidden) and the roster's local total.
+void AddScores(nlohmann::json& out) {
+    out["hudTotal"] = nullptr;
+    if (Score* score = Score::Instance())
+        if (Engine::UI::Label* total = score->totalScoreText.Get())
+            if (total->isActiveAndEnabled()) {
+                try {
+                    out["hudTotal"] = std::stoi(total->text);
+                } catch (const std::exception&) {
+                    out["hudTotal"] = total->text;
+                }
+            }
+    out["standingsTotal"] = nullptr;
+    if (Multiplayer* roster = Engine::FindFirstObjectByType<Multiplayer>())
+        for (const auto& player : roster->players)
+            if (player && player->isLocalPlayer) out["standingsTotal"] = player->score;
+}
+
 void AddMatchView(nlohmann::json& out, Ball* thrown) {
     Engine::Camera* camera = MatchCamera();
     out["matchCamera"] =
@@ -149,11 +170,13 @@ void AddMatchView(nlohmann::json& out, Ball* thrown) {
         out["following"] = rig->isFollowing;
 }
 
-// Small and roughly square: an icon, a portrait, a badge.
+// Small and roughly square: an icon, a portrait, a badge; smaller still it is a stroke of a
+// glyph drawn from plain shapes (a camera's lens), not a picture of its own.
 bool IconSized(const Rect& r, const Rect& view) {
-    const float limit = 0.3f * std::min(view.width, view.height);
-    return r.width <= limit && r.height <= limit && r.width <= 2 * r.height &&
-           r.height <= 2 * r.width;
+    const float side = std::min(view.width, view.height);
+    const float low = 0.04f * side, high = 0.3f * side;
+    return r.width >= low && r.height >= low && r.width <= high && r.height <= high &&
+           r.width <= 2 * r.height && r.height <= 2 * r.width;
 }
 
 bool IsWhite(const Engine::Color& c) {
@@ -336,6 +359,7 @@ nlohmann::json ScreenReport::TakeThrow(Engine::Component* ball) {
     out["frame"] = Engine::Time::frameCount();
     out["view"] = {Engine::Screen::width(), Engine::Screen::height()};
     AddMatchView(out, dynamic_cast<Ball*>(ball));
+    AddScores(out);
     return out;
 }
 
@@ -357,6 +381,16 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
         item.graphic->AppendDrawCommands(d.commands, Engine::UI::detail::ContextFor(item));
         if (!d.commands.empty()) drawn.push_back(std::move(d));
     }
+    // The on-screen keyboard's line, over every canvas: its bar and caret, then its text.
+    {
+        std::vector<UiDrawCommand> line;
+        Engine::UI::TouchScreenKeyboard::AppendInputLine(line, view);
+        Drawn shapes{nullptr, false, {}}, text{nullptr, true, {}};
+        for (UiDrawCommand& c : line)
+            (c.kind == UiDrawCommand::Kind::Text ? text : shapes).commands.push_back(c);
+        if (!shapes.commands.empty()) drawn.push_back(std::move(shapes));
+        if (!text.commands.empty()) drawn.push_back(std::move(text));
+    }
     std::vector<Cover> covers;
     for (size_t i = 0; i < drawn.size(); ++i)
         for (const UiDrawCommand& c : drawn[i].commands)
@@ -371,7 +405,7 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
     nlohmann::json missing = nlohmann::json::array();
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        const std::string path = ScreenButtons::PathOf(d.object);
+        const std::string path = d.object ? ScreenButtons::PathOf(d.object) : kKeyboardLine;
         if (d.label) {
             std::vector<const UiDrawCommand*> runs;
             std::string text;
@@ -408,7 +442,8 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
             // A picture that is not there is drawn as a plain box of its tint: named and not
             // found, or never named on a white image the size of an icon (a white panel or a
             // text field's box is meant plain).
-            const bool field = d.object->GetComponent<Engine::UI::InputField>() != nullptr;
+            const bool field =
+                d.object && d.object->GetComponent<Engine::UI::InputField>() != nullptr;
             const bool lacks =
                 plain ? IsWhite(c.color) && IconSized(c.rect, view) && !field : !picture;
             images.push_back({{"path", path},
@@ -441,20 +476,6 @@ nlohmann::json ScreenReport::Take(const std::string& name, Engine::Component* ba
                                {"offscreen", c->targetTexture != nullptr}});
     out["cameras"] = cameras;
 
-    out["hudTotal"] = nullptr;
-    if (Score* score = Score::Instance())
-        if (Engine::UI::Label* total = score->totalScoreText.Get())
-            if (total->isActiveAndEnabled()) {
-                try {
-                    out["hudTotal"] = std::stoi(total->text);
-                } catch (const std::exception&) {
-                    out["hudTotal"] = total->text;
-                }
-            }
-    out["standingsTotal"] = nullptr;
-    if (Multiplayer* roster = Engine::FindFirstObjectByType<Multiplayer>())
-        for (const auto& player : roster->players)
-            if (player && player->isLocalPlayer) out["standingsTotal"] = player->score;
     const TutorialManager* lesson = Engine::FindFirstObjectByType<TutorialManager>();
     out["tutorial"] = lesson && lesson->IsRunning();
     return out;

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchScreenKeyboard.h"
 #include "engine/ui/UiHooks.h"
 
 namespace Autoplay {
@@ -225,8 +226,9 @@ TEST_F(ScreenReportCanvasTest, ReportsCrossingTextsAndWhiteBoxesButNotWhatAPanel
     Picture("Popup", {50, 300, 980, 400}, Engine::Color(0.2f, 0.2f, 0.3f, 1));
     Text("Popup/Body", "Rookie Bag", {100, 400, 800, 100});
     Picture("Avatar", {700, 1500, 100, 100}, Engine::Color::white());
-    // A white panel is meant plain.
+    // A white panel is meant plain, and so is a white stroke of a glyph made of shapes.
     Picture("Sheet", {100, 1200, 800, 250}, Engine::Color::white());
+    Picture("Lens", {950, 1200, 14, 22}, Engine::Color::white());
     Picture("Bar", {0, 1700, 1080, 40}, Engine::Color(0.1f, 0.5f, 0.9f, 1));
     Picture("Icon", {800, 1500, 100, 100}, Engine::Color::white(), "No/Such/Picture");
 
@@ -243,6 +245,19 @@ TEST_F(ScreenReportCanvasTest, ReportsCrossingTextsAndWhiteBoxesButNotWhatAPanel
     EXPECT_TRUE(report["ball"].is_null());
     EXPECT_TRUE(report["hudTotal"].is_null());
     EXPECT_TRUE(report["laneCameras"].empty());
+}
+
+// The keyboard's own line is drawn over every canvas and reported with the rest.
+TEST_F(ScreenReportCanvasTest, TheKeyboardsLineIsReportedOverTheScreen) {
+    Text("Name", "You #12", {100, 1000, 800, 100});
+    auto keyboard = Engine::UI::TouchScreenKeyboard::Open("Tourist");
+    const nlohmann::json report = Report();
+    std::string line;
+    for (const auto& label : report["labels"])
+        if (label["path"] == "TouchScreenKeyboard/InputLine")
+            line += label["text"].get<std::string>();
+    EXPECT_NE(line.find("Tourist"), std::string::npos) << report["labels"].dump(1);
+    keyboard->SetActive(false);
 }
 
 // A panel the menu shows through is no cover: its title reads over the menu's text.

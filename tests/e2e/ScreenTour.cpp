@@ -164,6 +164,17 @@ std::vector<std::string> ViewFaults(const nlohmann::json& sample, bool withBowle
     return out;
 }
 
+bool Rolled(const nlohmann::json& trace) {
+    const nlohmann::json start =
+        trace.value("start", nlohmann::json()).value("ballPosition", nlohmann::json());
+    if (!start.is_array()) return false;
+    for (const auto& sample : trace.value("samples", nlohmann::json::array())) {
+        const nlohmann::json at = sample.value("ballPosition", nlohmann::json());
+        if (at.is_array() && at[2].get<double>() > start[2].get<double>() + 1.0) return true;
+    }
+    return false;
+}
+
 std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
     std::vector<std::string> out;
     if (!trace.contains("start")) return {"no start in the trace"};
@@ -182,8 +193,16 @@ std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
         furthest = std::max(furthest, z);
         ++rolled;
         for (const std::string& f : ViewFaults(sample, false)) {
+            // Told apart by what is wrong, not by where the box stood.
+            auto kind = [](const std::string& text) {
+                const size_t box = text.find(" box [");
+                const size_t end = text.find(']', box);
+                return box == std::string::npos || end == std::string::npos
+                           ? text
+                           : text.substr(0, box) + text.substr(end + 1);
+            };
             auto it = std::find_if(seen.begin(), seen.end(),
-                                   [&f](const auto& s) { return s.first == f; });
+                                   [&](const auto& s) { return kind(s.first) == kind(f); });
             if (it == seen.end())
                 seen.push_back({f, {sample.value("t", 0.0), 1}});
             else
@@ -198,6 +217,18 @@ std::vector<std::string> ThrowFaults(const nlohmann::json& trace) {
     }
     if (rolled < 3)
         out.push_back("the trace holds " + std::to_string(rolled) + " samples of the roll");
+    // The HUD agrees with the standings all through, the roll and what follows it.
+    std::vector<nlohmann::json> all{trace["start"]};
+    for (const auto& sample : trace.value("samples", nlohmann::json::array()))
+        all.push_back(sample);
+    for (const auto& sample : all) {
+        const std::vector<std::string> scores = ScoreFaults(sample);
+        if (scores.empty()) continue;
+        char at[48];
+        std::snprintf(at, sizeof at, "at %.2f s: ", sample.value("t", 0.0));
+        out.push_back(at + scores.front());
+        break;
+    }
     return out;
 }
 

@@ -55,8 +55,12 @@ std::vector<std::string> LayoutFaults(const nlohmann::json& report);
 std::vector<std::string> ScoreFaults(const nlohmann::json& report);
 // One camera drawing the lane, the match camera; the local bowler and ball inside its view.
 std::vector<std::string> ViewFaults(const nlohmann::json& sample, bool withBowler);
+// Whether the ball left the spot it was in at the throw's start: a swipe that an ad or the
+// phase's start swallowed throws nothing.
+bool Rolled(const nlohmann::json& trace);
 // A throw from its start (ball in hand) until the ball is put back: the bowler and ball in
-// view at the start, the ball and only the match camera's view of the lane all the way.
+// view at the start, the ball and only the match camera's view of the lane all the way, the
+// HUD's total the standings' on every sample.
 std::vector<std::string> ThrowFaults(const nlohmann::json& trace);
 // The lines joined for a failure message, each with `prefix`.
 std::string Lines(const std::vector<std::string>& lines, const std::string& prefix);

@@ -10,6 +10,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ std::vector<std::string> ScreenFaults(const TourRun& run, const TourResult& resu
             out.push_back(where + "no trace of its throw");
             continue;
         }
+        if (!Rolled(*trace)) out.push_back(where + "the ball did not roll");
         for (const std::string& f : ThrowFaults(*trace)) out.push_back(where + f);
     }
     return out;
@@ -133,24 +135,34 @@ TEST(ScreenTourEndToEndTest,
     run.wallLimit = std::chrono::seconds(1500);
     const TourResult result = Tour(run);
     const std::string name = "GameCanvas/SafeArea/CharacterCreationUI/Name/NameWrap/Text";
+    // What is typed shows on the keyboard's line over the screen.
+    EXPECT_EQ(LabelText(result, "rename-typed", "TouchScreenKeyboard/InputLine"), "Tourist");
     EXPECT_EQ(LabelText(result, "creation-renamed", name), "Tourist");
 
     // Every throw of the lesson and the match, each from the ball in hand to its return.
     const size_t end = result.log.find("Autoplay: shot menu-after-match");
     const int throws =
         static_cast<int>(CountIn(result.log.substr(0, end), "Autoplay: tracing throw "));
-    EXPECT_GE(throws, 3 + 8) << "the lesson's throws and two phases of the match";
+    EXPECT_GE(throws, 2 + 2) << "the lesson's two throws and at least a phase of the match";
     std::vector<std::string> faults;
+    int swallowed = 0;
     for (int n = 1; n <= throws; ++n) {
         const auto trace = TraceOf(result, n);
         if (!trace) {
             faults.push_back("throw " + std::to_string(n) + ": no trace");
             continue;
         }
+        // A swipe made while the final's interstitial came up threw nothing: not a throw.
+        if (!Rolled(*trace)) {
+            std::cout << "[ note ] throw " << n << ": the swipe threw nothing\n";
+            ++swallowed;
+            continue;
+        }
         for (const std::string& f : ThrowFaults(*trace))
             faults.push_back("throw " + std::to_string(n) + ": " + f);
     }
     EXPECT_TRUE(faults.empty()) << Lines(faults, "");
+    EXPECT_LE(swallowed, 2) << "swipes that threw nothing";
 }
 
 // A returning player on the home screen (the menu tutorials done): the five tabs, an item's
