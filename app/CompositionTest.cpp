@@ -13,7 +13,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+// GCC 12 warns inside <regex> itself under -O1 with the sanitizers (a false positive).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <sstream>
 #include <string>
