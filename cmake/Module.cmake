@@ -43,3 +43,14 @@ function(bowling_module name)
                          PROPERTIES ENVIRONMENT "BOWLING_CONTENT=${PROJECT_SOURCE_DIR}/content")
   endif()
 endfunction()
+
+# bowling_links_alone(<name>)
+#
+# Links every object of the module's library, whether anything uses it or not, into an
+# executable that links nothing but what the module declares (its DEPS): a call into a
+# library it does not name, such as one above it, fails the build with an undefined
+# reference. The game's libraries use it to stay a ladder. The executable is never run.
+function(bowling_links_alone name)
+  add_executable(${name}_links_alone ${PROJECT_SOURCE_DIR}/cmake/LinksAloneMain.cpp)
+  target_link_libraries(${name}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+endfunction()

@@ -161,7 +161,10 @@ TEST_F(DuelSceneTest, OffTheMainModeTheEntryButtonStartsTheDuelAndThePlayButtonT
     // Back home, the entry button starts the duel.
     Engine::GameObject* entry = Duel()->_entryButtonRoot.Get();
     ASSERT_NE(entry, nullptr);
-    GameManager::Instance()->leagueSelectUI->BackAction();
+    auto* leagueSelect =
+        dynamic_cast<LeagueSelectUI*>(GameManager::Instance()->leagueSelectUI.Get());
+    ASSERT_NE(leagueSelect, nullptr);
+    leagueSelect->BackAction();
     Press(kEntry);
     EXPECT_TRUE(Round()->IsDuelMode());
     EXPECT_FALSE(entry->activeSelf());

@@ -14,7 +14,6 @@
 #include "game/match/ball/DifficultySettings.h"
 #include "game/match/ball/InputTrail.h"
 #include "game/match/ball/visuals/EffectManager.h"
-#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/Player.h"
@@ -23,7 +22,8 @@
 #include "game/match/round/Score.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
+#include "game/shell/economy/SkinPlayer.h"
 
 namespace {
 

@@ -42,7 +42,6 @@
 #include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSession.h"
 #include "game/shell/GameUIManager.h"
@@ -50,9 +49,10 @@
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/SafeAreaSetter.h"
-#include "game/shell/SkinManager.h"
 #include "game/shell/VibrationManager.h"
+#include "game/shell/economy/CharacterCreation.h"
 #include "game/shell/economy/PlayerLevel.h"
+#include "game/shell/economy/SkinManager.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 
 namespace Content {

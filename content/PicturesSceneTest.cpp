@@ -16,8 +16,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
-#include "game/shell/CharacterCreation.h"
-#include "game/shell/menu/InventoryUI.h"
+#include "game/shell/economy/CharacterCreation.h"
+#include "game/shell/economy/menu/InventoryUI.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/TouchScreenKeyboard.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/DailyRewardItemUI.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 #include "game/shell/menu/TabBar.h"
 
 namespace {

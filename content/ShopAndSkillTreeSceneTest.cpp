@@ -15,9 +15,9 @@
 #include "game/match/round/EndGameTestSupport.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/SkillTree.h"
-#include "game/shell/menu/ShopPopinUI.h"
-#include "game/shell/menu/ShopUI.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 #include "game/shell/menu/TabBar.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
 #include "game/match/round/GameTimer.h"
-#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/RoundTestSupport.h"
 #include "game/match/round/SkillPicker.h"
+#include "game/shell/IButtonAnimation.h"
 #include "game/shell/economy/EconomyAssets.h"
 #include "game/shell/economy/SkillTree.h"
 

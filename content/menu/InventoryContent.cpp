@@ -19,7 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/shell/menu/InventoryUI.h"
+#include "game/shell/economy/menu/InventoryUI.h"
 
 namespace Content::Menu {
 
@@ -132,9 +132,9 @@ void RegisterCard(const char* name, const char* shape, Color art) {
         outline->SetEnabled(false);
         Transform* t = card->transform();
         // 0-3 the rarity frames, Common last.
-        for (const auto& [frame, colour] : {std::pair{"Tournament", kTournament},
-                                            std::pair{"Mythic", kMythic}, std::pair{"Rare", kRare},
-                                            std::pair{"Common", kCommon}})
+        for (const auto& [frame, colour] :
+             {std::pair{"Tournament", kTournament}, std::pair{"Mythic", kMythic},
+              std::pair{"Rare", kRare}, std::pair{"Common", kCommon}})
             Untouchable(Box(frame, t, {kCard.x - 8, kCard.y - 8}, {0, 0}, colour, kRoundedSprite))
                 ->gameObject()
                 ->SetActive(false);
@@ -142,16 +142,15 @@ void RegisterCard(const char* name, const char* shape, Color art) {
         Untouchable(Box("Icon", artBox->transform(), {110, 110}, {0, 0}, Color::white(), shape));
         Untouchable(Box("Icon", artBox->transform(), {110, 110}, {0, 0}, Color::white()));
         // The name label is the card's child 5 itself.
-        RectTransform* nameBox =
-            RectTransform::Of(Text("Name", t, "", 28, true)->gameObject());
+        RectTransform* nameBox = RectTransform::Of(Text("Name", t, "", 28, true)->gameObject());
         nameBox->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         nameBox->SetSizeDelta({280, 40});
         nameBox->SetAnchoredPosition({0, -58});
         Holder("Spare", t, {0, 0}, {0, 0});
         RectTransform* levelBlock = Holder("LevelBlock", t, {kCard.x, 40}, {0, -92});
         Transform* lb = levelBlock->transform();
-        Text("Text", Box("Level", lb, {110, 36}, {-85, 0}, kMenuBlue, kRoundedSprite)->transform(), "",
-             24, true);
+        Text("Text", Box("Level", lb, {110, 36}, {-85, 0}, kMenuBlue, kRoundedSprite)->transform(),
+             "", 24, true);
         Text("Text", Holder("Score", lb, {130, 36}, {50, 0})->transform(), "", 24, true);
         Untouchable(Box("UpgradeMarker", lb, {34, 34}, {125, 0}, kGreen, kCircleSprite))
             ->gameObject()
@@ -188,20 +187,23 @@ void Stats(Transform* parent, Vector2 at, std::vector<Engine::Ref<Slider>>& slid
     Transform* p = panel->transform();
     for (int i = 0; i < 4; ++i) {
         const float y = 105 - 62.0f * static_cast<float>(i);
-        Text("Text", Holder(std::string("Name") + kStatNames[i], p, {220, 50}, {-340, y})->transform(),
+        Text("Text",
+             Holder(std::string("Name") + kStatNames[i], p, {220, 50}, {-340, y})->transform(),
              kStatNames[i], 30, true);
-        sliders.emplace_back(StatSlider(std::string("Slider") + kStatNames[i], p, {420, 34},
-                                        {-10, y}, kStatFill));
-        values.emplace_back(Text(
-            "Text", Holder(std::string("Value") + kStatNames[i], p, {100, 50}, {260, y})->transform(),
-            "0", 32, true));
+        sliders.emplace_back(
+            StatSlider(std::string("Slider") + kStatNames[i], p, {420, 34}, {-10, y}, kStatFill));
+        values.emplace_back(
+            Text("Text",
+                 Holder(std::string("Value") + kStatNames[i], p, {100, 50}, {260, y})->transform(),
+                 "0", 32, true));
     }
     RectTransform* badge = Box("GlobalScore", p, {150, 150}, {400, 0}, kAccent, kCircleSprite);
     score = Text("Text", badge->transform(), "0", 56, true);
 }
 
 Button* Tagged(Button* button, const std::string& text) {
-    Text("Label", Holder("Wrap", button->transform(), {200, 60}, {0, 0})->transform(), text, 40, true);
+    Text("Label", Holder("Wrap", button->transform(), {200, 60}, {0, 0})->transform(), text, 40,
+         true);
     return button;
 }
 
@@ -249,43 +251,47 @@ void BuildFocus(InventoryUI* screen, Transform* root) {
         StatSlider("Next", b, {560, 20}, {0, -20}, kGreen);
         Text("Text", Holder("ValueText", b, {140, 50}, {-360, 30})->transform(), "", 34, true);
         Text("Text", Holder("NextText", b, {140, 50}, {360, -20})->transform(), "", 30, true);
-        Text("Text", Holder("StatName", b, {400, 50}, {0, 80})->transform(), kStatNames[i], 32, true);
+        Text("Text", Holder("StatName", b, {400, 50}, {0, 80})->transform(), kStatNames[i], 32,
+             true);
         screen->inventoryFocusItemStat.emplace_back(Hidden(block->gameObject()));
     }
     // The upgrade area on the left, the equip area on the right.
     RectTransform* upgrade = Holder("UpgradeArea", c, {400, 150}, {-220, -240});
     screen->inventoryFocusUpgradeButton =
         PriceButton("UpgradeButton", upgrade->transform(), "UPGRADE", {0, 0}, kGreen);
-    screen->inventoryFocusUpgradeLockedButton = PriceButton(
-        "UpgradeLockedButton", upgrade->transform(), "UPGRADE", {0, 0}, Color(0.35f, 0.38f, 0.45f, 1));
+    screen->inventoryFocusUpgradeLockedButton =
+        PriceButton("UpgradeLockedButton", upgrade->transform(), "UPGRADE", {0, 0},
+                    Color(0.35f, 0.38f, 0.45f, 1));
     RectTransform* equip = Holder("EquipArea", c, {400, 150}, {220, -240});
     screen->inventoryFocusEquipButton =
         TextButton("EquipButton", equip->transform(), "EQUIP", {380, 140}, {0, 0}, kAccent, 44);
-    screen->inventoryFocusAlreadyEquipLockedButton = TextButton(
-        "AlreadyEquippedButton", equip->transform(), "EQUIPPED", {380, 140}, {0, 0}, kPanelDark, 44);
-    screen->inventoryFocusEquipLockedButton =
-        TextButton("EquipLockedButton", equip->transform(), "LOCKED", {380, 140}, {0, 0}, kPanelDark, 44);
+    screen->inventoryFocusAlreadyEquipLockedButton =
+        TextButton("AlreadyEquippedButton", equip->transform(), "EQUIPPED", {380, 140}, {0, 0},
+                   kPanelDark, 44);
+    screen->inventoryFocusEquipLockedButton = TextButton(
+        "EquipLockedButton", equip->transform(), "LOCKED", {380, 140}, {0, 0}, kPanelDark, 44);
     RectTransform* unlock = Holder("UnlockArea", c, {900, 150}, {0, -420});
-    screen->inventoryFocusBuyRVButton = Tagged(
-        ImageButton("BuyRVButton", unlock->transform(), {400, 140}, {-220, 0},
-                    Color(0.55f, 0.35f, 0.95f, 1), kRoundedSprite),
-        "");
-    screen->inventoryFocusBuyGemsButton = Tagged(
-        ImageButton("BuyGemsButton", unlock->transform(), {400, 140}, {220, 0},
-                    Color(0.2f, 0.75f, 0.9f, 1), kRoundedSprite),
-        "");
-    for (Button* b : {screen->inventoryFocusUpgradeButton.Get(),
-                      screen->inventoryFocusUpgradeLockedButton.Get(),
-                      screen->inventoryFocusEquipButton.Get(),
-                      screen->inventoryFocusAlreadyEquipLockedButton.Get(),
-                      screen->inventoryFocusEquipLockedButton.Get()})
+    screen->inventoryFocusBuyRVButton =
+        Tagged(ImageButton("BuyRVButton", unlock->transform(), {400, 140}, {-220, 0},
+                           Color(0.55f, 0.35f, 0.95f, 1), kRoundedSprite),
+               "");
+    screen->inventoryFocusBuyGemsButton =
+        Tagged(ImageButton("BuyGemsButton", unlock->transform(), {400, 140}, {220, 0},
+                           Color(0.2f, 0.75f, 0.9f, 1), kRoundedSprite),
+               "");
+    for (Button* b :
+         {screen->inventoryFocusUpgradeButton.Get(),
+          screen->inventoryFocusUpgradeLockedButton.Get(), screen->inventoryFocusEquipButton.Get(),
+          screen->inventoryFocusAlreadyEquipLockedButton.Get(),
+          screen->inventoryFocusEquipLockedButton.Get()})
         b->gameObject()->SetActive(false);
     Hidden(unlock->gameObject());
     Hidden(equip->gameObject());
 }
 
 void BuildAppearance(InventoryUI* screen, Transform* root) {
-    RectTransform* popin = Box("AppearancePopin", root, {940, 900}, {0, 100}, kPanel, kRoundedSprite);
+    RectTransform* popin =
+        Box("AppearancePopin", root, {940, 900}, {0, 100}, kPanel, kRoundedSprite);
     screen->appearancePopin = Hidden(popin->gameObject());
     Transform* p = popin->transform();
     Text("Text", Holder("Title", p, {860, 90}, {0, 370})->transform(), "APPEARANCE", 60, true);
@@ -293,15 +299,16 @@ void BuildAppearance(InventoryUI* screen, Transform* root) {
         Button* b = ImageButton(name, p, {120, 120}, at, colour, kCircleSprite);
         // Hair and skin mark with child 0, the body buttons with child 1.
         if (!markFirst) Text("Label", b->transform(), name == "Body0" ? "M" : "F", 56, true);
-        Untouchable(Box("Selected", b->transform(), {140, 140}, {0, 0}, Color::white(), kRingSprite))
+        Untouchable(
+            Box("Selected", b->transform(), {140, 140}, {0, 0}, Color::white(), kRingSprite))
             ->gameObject()
             ->SetActive(false);
         return b;
     };
     for (int i = 0; i < Visuals::kHairColours; ++i)
-        screen->hairColorButtons.emplace_back(choice("Hair" + std::to_string(i),
-                                                     {-300.0f + 150.0f * i, 200},
-                                                     Visuals::HairTexture(i)->GetPixel(0, 0), true));
+        screen->hairColorButtons.emplace_back(
+            choice("Hair" + std::to_string(i), {-300.0f + 150.0f * i, 200},
+                   Visuals::HairTexture(i)->GetPixel(0, 0), true));
     for (int i = 0; i < Visuals::kSkinTones; ++i)
         screen->skinColorButtons.emplace_back(
             choice("Skin" + std::to_string(i), {-225.0f + 150.0f * i, 20},
@@ -410,7 +417,8 @@ void BuildInventory(InventoryUI* screen, Transform* menu) {
     screen->tabGlobalScoreText = tabScore;
 
     Engine::Ref<InventoryUI> self(screen);
-    Button* ballsTab = TextButton("BallsTabButton", t, "BALLS", {300, 80}, {-170, -145}, kAccent, 40);
+    Button* ballsTab =
+        TextButton("BallsTabButton", t, "BALLS", {300, 80}, {-170, -145}, kAccent, 40);
     Button* gearTab = TextButton("GearTabButton", t, "GEAR", {300, 80}, {170, -145}, kAccent, 40);
     ballsTab->onClick.AddListener(Engine::Delegate<void()>([self] {
         if (self) self->ShowInventoryTab(0);
@@ -418,7 +426,8 @@ void BuildInventory(InventoryUI* screen, Transform* menu) {
     gearTab->onClick.AddListener(Engine::Delegate<void()>([self] {
         if (self) self->ShowInventoryTab(1);
     }));
-    Button* looks = ImageButton("AppearanceButton", t, {120, 120}, {440, 300}, kPanel, kCircleSprite);
+    Button* looks =
+        ImageButton("AppearanceButton", t, {120, 120}, {440, 300}, kPanel, kCircleSprite);
     Text("Label", looks->transform(), "LOOK", 28, true);
     looks->onClick.AddListener(Engine::Delegate<void()>([self] {
         if (self) self->ShowAppearancePopin(true);
@@ -432,8 +441,10 @@ void BuildInventory(InventoryUI* screen, Transform* menu) {
     RectTransform* list = Stretched("List", r);
     screen->inventoryList = Hidden(list->gameObject());
     RectTransform* listScroll = Scroll("Scroll", list->transform(), {1060, 1420}, {0, -40});
-    screen->inventoryListSections.emplace_back(
-        Section("Unlocked", ContentOf(listScroll), "OWNED")->transform()->GetChild(1)->gameObject());
+    screen->inventoryListSections.emplace_back(Section("Unlocked", ContentOf(listScroll), "OWNED")
+                                                   ->transform()
+                                                   ->GetChild(1)
+                                                   ->gameObject());
     screen->inventoryListSections.emplace_back(
         Section("Locked", ContentOf(listScroll), "LOCKED")->transform()->GetChild(1)->gameObject());
 

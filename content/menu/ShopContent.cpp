@@ -11,8 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/match/ball/visuals/Animate.h"
-#include "game/shell/menu/ShopPopinUI.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 
 namespace Content::Menu {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/economy/EconomyAssets.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 #include "game/shell/menu/TabBar.h"
 
 namespace Content::Menu {

@@ -50,28 +50,26 @@
 #include "game/match/lane/Lane.h"
 #include "game/match/lane/Pin.h"
 #include "game/match/lane/PinListener.h"
+#include "game/match/modes/MainMenuUI.h"
 #include "game/match/modes/side/OneHundredPinManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/SkillPicker.h"
 #include "game/nicknames/PlayerName.h"
-#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ShellHooks.h"
 #include "game/shell/ShellTestSupport.h"
-#include "game/shell/menu/SettingsUI.h"
+#include "game/shell/economy/CharacterCreation.h"
 #include "game/shell/economy/Inventory.h"
-#include "game/shell/menu/ShopPopinUI.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
+#include "game/shell/menu/SettingsUI.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/core/utils/DevelopmentBuild.h"
 #include "sdk/debugger/DebuggerModule.h"
-#include "sdk/debugger/pages/ZantryOrvelDebugScreens.h"
-#include "sdk/startup/remoteconfig/admin/ZantryOrvelAdminSettings.h"
 #include "sdk/debugger/framework/CustomDebugger.h"
 #include "sdk/debugger/framework/Debugger.h"
 #include "sdk/debugger/framework/DebuggerCanvas.h"
@@ -79,9 +77,11 @@
 #include "sdk/debugger/pages/AccessButton.h"
 #include "sdk/debugger/pages/DebugPages.h"
 #include "sdk/debugger/pages/PerformanceDisplayManager.h"
+#include "sdk/debugger/pages/ZantryOrvelDebugScreens.h"
 #include "sdk/startup/ZantryMoxelBehaviour.h"
 #include "sdk/startup/ZantryMoxelPrefab.h"
 #include "sdk/startup/apprater/AppRater.h"
+#include "sdk/startup/remoteconfig/admin/ZantryOrvelAdminSettings.h"
 #include "sdk/startup/testing/HeldStartUpServices.h"
 #include "vendor/android-plugins/AppRaterDialog.h"
 #include "vendor/android-plugins/PluginSettings.h"
@@ -1606,18 +1606,16 @@ protected:
         world.Step(3);
         facts["log.search"] = console->searchInputField->text();
         Capture(facts, "log-console");
-        facts["log.title"] = canvas->Header() && canvas->Header()->_title
-                                 ? canvas->Header()->_title->text
-                                 : "";
+        facts["log.title"] =
+            canvas->Header() && canvas->Header()->_title ? canvas->Header()->_title->text : "";
         facts["log.count"] = console->searchCountText ? console->searchCountText->text : "";
         facts["log.items"] = std::to_string(console->Items().size());
         for (const auto& item : console->Items())
             if (item && item->_headerText && item->gameObject()->activeInHierarchy()) {
                 const std::string& header = item->_headerText->text;
-                const char* key = header.find("Lane server") != std::string::npos ? "log.error"
-                                  : header.find("Slow frame") != std::string::npos
-                                      ? "log.warning"
-                                      : "log.other";
+                const char* key = header.find("Lane server") != std::string::npos  ? "log.error"
+                                  : header.find("Slow frame") != std::string::npos ? "log.warning"
+                                                                                   : "log.other";
                 Rect(facts, key, item->gameObject());
                 facts[std::string(key) + ".header"] = header;
             }
@@ -1778,7 +1776,8 @@ protected:
         adapter->startsAtOnce = true;
         adapter->secondInterstitial = std::make_shared<AdsNs::Testing::ScriptedInterstitial>();
         AdsNs::AdsFactoryRegistry::Internal::Reset();
-        AdsNs::AdsFactoryRegistry::Instance().Register(std::make_shared<ScriptedAdsFactory>(adapter));
+        AdsNs::AdsFactoryRegistry::Instance().Register(
+            std::make_shared<ScriptedAdsFactory>(adapter));
         AdsNs::RegisterAdsHooks();
         Zantry::Moxel::Debugger::RegisterDebuggerHooks();
         Content::DebuggerTemplates::Register();
@@ -1932,7 +1931,8 @@ protected:
         Rect(facts, "error.home", home->_homeRoot->gameObject());
         facts["error.text"] = home->_errorLabel ? home->_errorLabel->text : "";
         int foldouts = 0;
-        for (const auto& w : home->GetAll()) foldouts += dynamic_cast<DebugHideableSection*>(w.Get()) != nullptr;
+        for (const auto& w : home->GetAll())
+            foldouts += dynamic_cast<DebugHideableSection*>(w.Get()) != nullptr;
         facts["error.foldouts"] = std::to_string(foldouts);
         Capture(facts, "remoteconfig-error");
         admin.ReleaseAll();
@@ -2049,8 +2049,10 @@ protected:
             }
         facts["toggles.on"] = std::to_string(on);
         facts["toggles"] = std::to_string(shown);
-        Rect(facts, "serverOn", page->ServerToggle(0) ? page->ServerToggle(0)->_toggle->gameObject() : nullptr);
-        Rect(facts, "serverOff", page->ServerToggle(1) ? page->ServerToggle(1)->_toggle->gameObject() : nullptr);
+        Rect(facts, "serverOn",
+             page->ServerToggle(0) ? page->ServerToggle(0)->_toggle->gameObject() : nullptr);
+        Rect(facts, "serverOff",
+             page->ServerToggle(1) ? page->ServerToggle(1)->_toggle->gameObject() : nullptr);
         capture(facts, "environment");
         // The tester taps "Staging" of the analytics group where it is drawn.
         Toggle* staging = page->AnalyticsToggle(1);

@@ -24,7 +24,7 @@
 #include "game/shell/economy/EconomyAssets.h"
 #include "game/shell/economy/LootBoxManager.h"
 #include "game/shell/economy/PlayerLevel.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 
 namespace Content::SideModes {
 

@@ -21,8 +21,8 @@
 #include "game/match/round/Round.h"
 #include "game/match/round/Score.h"
 #include "game/match/round/TutorialManager.h"
-#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/economy/CharacterCreation.h"
 
 namespace {
 
@@ -42,7 +42,9 @@ protected:
         tutorial = hub->tutorialManager.Get();
         ASSERT_NE(tutorial, nullptr);
     }
-    void Confirm() { hub->characterCreation->confirmButton->onClick.Invoke(); }
+    void Confirm() {
+        dynamic_cast<CharacterCreation&>(*hub->characterCreation).confirmButton->onClick.Invoke();
+    }
     // A finger dragged sideways near the bowler, rising a little as a real one does, then
     // held still for a moment.
     void Drag(float pixels) {

@@ -23,7 +23,7 @@
 #include "game/match/ball/visuals/BallVisuals.h"
 #include "game/match/ball/visuals/Character.h"
 #include "game/match/round/IBall.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
 
 namespace Content::Visuals {
 

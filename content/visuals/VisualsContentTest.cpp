@@ -32,9 +32,9 @@
 #include "game/match/round/OnlinePlayer.h"
 #include "game/match/round/Player.h"
 #include "game/shell/ShellTestSupport.h"
-#include "game/shell/SkinManager.h"
 #include "game/shell/economy/BallItem.h"
 #include "game/shell/economy/EconomyAssets.h"
+#include "game/shell/economy/SkinManager.h"
 
 namespace {
 

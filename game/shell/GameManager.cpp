@@ -2,23 +2,20 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/match/round/CameraMovement.h"
-#include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/IInputTrail.h"
 #include "game/shell/LeagueRemoteConfig.h"
 #include "game/shell/LoadingScreen.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/MonetizationRemoteConfig.h"
 #include "game/shell/PlayerConfig.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/menu/MenuScreen.h"
 #include "sdk/replay/Ostrim.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -88,7 +85,7 @@ void GameManager::OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackRes
         Engine::Ref<GameManager> self = this;
         ActionScheduler::DelayedCall(kCharacterCreationDelay, gameObject(), [self] {
             if (!self || !self->characterCreation) return;
-            Engine::Ref<CharacterCreation> creation = self->characterCreation;
+            Engine::Ref<CreationScreen> creation = self->characterCreation;
             creation->Show(true);
             creation->SetConfirmAction([self, creation] {
                 if (creation) creation->Show(false);

@@ -14,15 +14,14 @@ struct ZantryMoxelInitCallbackResult;
 }
 class Ball;
 class CameraMovement;
-class CharacterCreation;
+class CreationScreen;
 class DifficultySettings;
 class EffectManager;
 class GameUIManager;
 class IInputTrail;
 class LeagueManager;
-class LeagueSelectUI;
 class LoadingScreen;
-class MainMenuUI;
+class MenuScreen;
 class Multiplayer;
 class Player;
 class PlayerInfos;
@@ -59,10 +58,11 @@ public:
     Engine::Ref<TutoUpgrade> tutoUpgrade;
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<LoadingScreen> loadingScreen;
-    Engine::Ref<MainMenuUI> mainMenuUI;
-    Engine::Ref<LeagueSelectUI> leagueSelectUI;
-    Engine::Ref<LeagueManager> leagueManager;  // the league list
-    Engine::Ref<CharacterCreation> characterCreation;
+    // The home and the league selection (the modes' screens).
+    Engine::Ref<MenuScreen> mainMenuUI;
+    Engine::Ref<MenuScreen> leagueSelectUI;
+    Engine::Ref<LeagueManager> leagueManager;       // the league list
+    Engine::Ref<CreationScreen> characterCreation;  // the economy's
     // The camera that renders the menu character; off while a league match runs.
     Engine::Ref<Engine::GameObject> SkinCamera;
     // The camera that the lane maps' mirroring floors render through.

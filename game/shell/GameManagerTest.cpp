@@ -11,21 +11,21 @@
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/match/modes/MainMenuUI.h"
 #include "game/match/modes/PvpDuelController.h"
 #include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/CharacterCreation.h"
 #include "game/shell/GameBuildSettings.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameSession.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/LoadingScreen.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellTestSupport.h"
+#include "game/shell/economy/CharacterCreation.h"
 #include "sdk/replay/core/OstrimSession.h"
 #include "sdk/replay/core/OstrimStudies.h"
 
@@ -166,7 +166,7 @@ TEST_F(GameManagerTest, FirstLaunchOpensCharacterCreationHalfASecondAfterInitThe
     EXPECT_TRUE(Active("CreationUI"));
     EXPECT_FALSE(Active("Menu"));  // the menu root hides behind it
 
-    hub()->characterCreation->confirmButton->onClick.Invoke();
+    dynamic_cast<CharacterCreation&>(*hub()->characterCreation).confirmButton->onClick.Invoke();
     EXPECT_FALSE(Active("CreationUI"));
     EXPECT_EQ(calls.tutorial, 1);
     EXPECT_TRUE(calls.round.empty());

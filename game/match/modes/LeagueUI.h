@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine {
 class Transform;
@@ -27,7 +28,7 @@ struct LeagueItem;
 // the player has come; showing it fills the selected league's trophy slider and scrolls that
 // league into view. The tabs are filled once per scene, when the SDK has initialised, from
 // the trophies of the moment the screen was created.
-class LeagueUI : public Engine::Component {
+class LeagueUI : public MenuScreen {
 public:
     static constexpr float kMapPreviewScale = 0.55f;
     // What the last league's slider reads as the next league's requirement.
@@ -48,7 +49,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::Ladder; }
     void SetLeagueInfos(const LeagueItem& leagueItem, LeagueTabUI& parent);
     void SetLeagueMaps(const LeagueItem& leagueItem, LeagueTabUI& parent);
     void SliderAnimation(const LeagueItem& leagueItem, LeagueTabUI& parent, float delay);

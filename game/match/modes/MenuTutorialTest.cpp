@@ -15,8 +15,8 @@
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/economy/PlayerLevel.h"
-#include "game/shell/menu/InventoryUI.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/InventoryUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 #include "game/shell/menu/TabBar.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/ui/Button.h"
 #include "game/match/modes/AvatarLetter.h"
+#include "game/match/modes/MainMenuUI.h"
 #include "game/match/modes/PvpCountdownView.h"
 #include "game/match/modes/PvpDuelConfig.h"
 #include "game/match/modes/PvpDuelOutcome.h"
@@ -22,9 +23,8 @@
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::Delegate;

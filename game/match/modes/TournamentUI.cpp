@@ -76,6 +76,13 @@ TournamentManager* TournamentUI::Manager() {
     return tournamentManager ? tournamentManager.Get() : nullptr;
 }
 
+bool TournamentUI::HasTabBadge() const {
+    const TournamentManager* manager = tournamentManager
+                                           ? tournamentManager.Get()
+                                           : Engine::FindFirstObjectByType<TournamentManager>();
+    return manager && manager->CanPlayMatch();
+}
+
 TabBar* TournamentUI::Tabs() {
     if (!tabBar) tabBar = Engine::FindFirstObjectByType<TabBar>();
     return tabBar ? tabBar.Get() : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -44,7 +45,7 @@ public:
 // button that enters or goes on with a run, the ticket and last-chance popups, the rules and
 // the leaderboard, and at the end of a run the reward sequence. Locked below a remotely set
 // league. Holds no state of its own: everything is recomputed from the saved run.
-class TournamentUI : public Engine::Component {
+class TournamentUI : public MenuScreen {
 public:
     static constexpr const char* kTicketPlacement = "tournament_ticket";
     static constexpr const char* kLastChancePlacement = "tournament_last_chance";
@@ -102,7 +103,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::Tournament; }
+    bool HasTabBadge() const override;
     void UpdatePlayButton();
     void UpdateLockState();
     void RefreshStageProgression();

@@ -8,8 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/NoticePop.h"
+#include "game/shell/IButtonAnimation.h"
 
 std::string GameTimer::FormatSeconds(float seconds) {
     const long whole = std::lround(std::fmax(0.0f, seconds));

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/match/round/IButtonAnimation.h"
+#include "game/shell/IButtonAnimation.h"
 #include "game/shell/ShellTestSupport.h"
 
 namespace {

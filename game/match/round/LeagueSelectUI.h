@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine {
 class Transform;
@@ -24,7 +25,7 @@ struct LeagueItem;
 // player's equipment and which map packs it brings. A reached league's play button selects
 // it and starts a league match. The cards are built once, from the trophies of the moment
 // the scene starts; the reload after each match builds them anew.
-class LeagueSelectUI : public Engine::Component {
+class LeagueSelectUI : public MenuScreen {
 public:
     static constexpr float kHideDelay = 0.5f;
     static constexpr int kPackSlots = 3;
@@ -56,7 +57,7 @@ public:
 
     // Shows or hides the screen and its background; on show the tab bar's back button leads
     // home and the scroller stands at once on the selected league's card.
-    virtual void Show(bool value);
+    void Show(bool value) override;
     void BackAction();
     void Initialize();
     // Destroys the cards and builds one per league of the ladder, in array order.

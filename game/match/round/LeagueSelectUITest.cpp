@@ -14,9 +14,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiHooks.h"
+#include "game/match/modes/MainMenuUI.h"
 #include "game/match/round/LeagueSelectItemUI.h"
 #include "game/match/round/RoundTestSupport.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/menu/TabBar.h"
 
 namespace RoundTesting {

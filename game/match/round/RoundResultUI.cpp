@@ -11,7 +11,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/Localizer.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
 
 using Engine::GameObject;
 using Engine::Tweening::Ease;

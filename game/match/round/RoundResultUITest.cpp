@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/round/RoundTestSupport.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
+#include "game/shell/economy/SkinPlayer.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
-#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
+#include "game/shell/IButtonAnimation.h"
 
 using Engine::GameObject;
 using Engine::Ref;

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchScreenKeyboard.h"
-#include "game/match/round/Multiplayer.h"
 #include "game/shell/PlayerInfos.h"
 
 using Engine::UI::TouchScreenKeyboard;
@@ -57,11 +56,6 @@ void MobileKeyboard::Update() {
         Engine::Debug::LogWarning("MobileKeyboard: an empty name was entered; the name stays");
         return;
     }
-    Multiplayer* players =
-        multiplayer ? multiplayer.Get() : Engine::FindFirstObjectByType<Multiplayer>();
-    if (players)
-        players->UpdatePlayerName(entry);
-    else if (PlayerInfos* infos = PlayerInfos::Instance())
-        infos->SetPlayerName(entry);
+    if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetPlayerName(entry);
     ShowName(entry);
 }

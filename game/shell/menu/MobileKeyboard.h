@@ -10,7 +10,6 @@ namespace Engine::UI {
 class Label;
 class TouchScreenKeyboard;
 }  // namespace Engine::UI
-class Multiplayer;
 
 // The player's name, typed on the device's on-screen keyboard (one line, 15 characters)
 // and stored once the player confirms. An empty or blank entry keeps the previous name;
@@ -19,7 +18,6 @@ class MobileKeyboard : public Engine::Component {
 public:
     static constexpr int kCharacterLimit = 15;
 
-    Engine::Ref<Multiplayer> multiplayer;  // the scene's when unset
     Engine::Ref<Engine::UI::Label> inputField;
     Engine::Ref<Engine::UI::Label> characterCreationInputField;
     std::string text;

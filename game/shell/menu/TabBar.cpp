@@ -3,22 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutElement.h"
-#include "game/match/modes/LeagueUI.h"
-#include "game/match/modes/TournamentManager.h"
-#include "game/match/modes/TournamentUI.h"
 #include "game/match/round/CameraMovement.h"
-#include "game/match/round/LeagueSelectUI.h"
-#include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
-#include "game/shell/economy/Inventory.h"
-#include "game/shell/economy/SkillTree.h"
-#include "game/shell/menu/InventoryUI.h"
-#include "game/shell/menu/ShopUI.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/menu/MenuScreen.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::GameObject;
@@ -59,24 +49,22 @@ void AnimateWidth(const Engine::Ref<GameObject>& tab, const char* art, float fro
 }  // namespace
 
 void TabBar::Start() {
-    if (!inventoryUI) inventoryUI = GetComponent<InventoryUI>();
-    if (!skillTreeUI) skillTreeUI = GetComponent<SkillTreeUI>();
-    if (!leagueUI) leagueUI = GetComponent<LeagueUI>();
-    if (!mainMenuUI) mainMenuUI = GetComponent<MainMenuUI>();
-    if (!leagueSelectUI) leagueSelectUI = GetComponent<LeagueSelectUI>();
-    if (!shopUI) shopUI = GetComponent<ShopUI>();
-    if (!tournamentUI) tournamentUI = GetComponent<TournamentUI>();
-    GameManager* hub = GameManager::Instance();
-    if (hub && hub->roundManager) {
-        GameObject* round = hub->roundManager->gameObject();
-        if (!inventory) inventory = round->GetComponent<Inventory>();
-        if (!skillTree) skillTree = round->GetComponent<SkillTree>();
-    }
-    if (!tournament) tournament = Engine::FindFirstObjectByType<TournamentManager>();
-    SetActive(notifSkillTree, SkillUpgradable());
+    for (MenuScreen* screen : GetComponents<MenuScreen>())
+        if (screen->Tab() != MenuTab::None) screens_.emplace_back(screen);
+    SetActive(notifSkillTree, Badge(MenuTab::SkillTree));
     SetActive(notifInventory, NewItemUnlocked());
     ZantryMoxel::SubscribeOnInitFinishedEvent(
         ZantryMoxel::InitHandler::Bind(this, &TabBar::OnInitFinished));
+}
+
+MenuScreen* TabBar::Screen(MenuTab tab) const {
+    for (const auto& screen : screens_)
+        if (screen && screen->Tab() == tab) return screen.Get();
+    return nullptr;
+}
+
+void TabBar::ShowScreen(MenuTab tab, bool value) const {
+    if (MenuScreen* screen = Screen(tab)) screen->Show(value);
 }
 
 void TabBar::OnDestroy() {
@@ -93,21 +81,14 @@ bool TabBar::TournamentMode() const {
     return config ? config->tournamentMode : RemoteConfig{}.tournamentMode;
 }
 
-bool TabBar::CanPlayTournament() const {
-    return tournament && tournament->CanPlayMatch();
-}
-
-bool TabBar::SkillUpgradable() const {
-    return skillTree && skillTree->HasOneSkillUpgradable();
+bool TabBar::Badge(MenuTab tab) const {
+    const MenuScreen* screen = Screen(tab);
+    return screen && screen->HasTabBadge();
 }
 
 bool TabBar::NewItemUnlocked() const {
     PlayerInfos* infos = PlayerInfos::Instance();
     return infos && infos->newItemUnlocked;
-}
-
-bool TabBar::ShopGift() const {
-    return shopUI && shopUI->HasNewGiftNotification();
 }
 
 CameraMovement* TabBar::Camera() const {
@@ -140,9 +121,9 @@ void TabBar::ShowTab(int index) {
         const auto& tab = tabs[static_cast<size_t>(i)];
         SetChildActive(tab, "Tab Active", i == index);
         SetChildActive(tab, "Tab Inactive", i != index);
-        if (i == 0 && tournamentMode) SetChildActive(tab, "Notif Wrap", CanPlayTournament());
-        if (i == 1) SetChildActive(tab, "Notif Wrap", ShopGift());
-        if (i == 3) SetChildActive(tab, "Notif Wrap", SkillUpgradable());
+        if (i == 0 && tournamentMode) SetChildActive(tab, "Notif Wrap", Badge(MenuTab::Tournament));
+        if (i == 1) SetChildActive(tab, "Notif Wrap", Badge(MenuTab::Shop));
+        if (i == 3) SetChildActive(tab, "Notif Wrap", Badge(MenuTab::SkillTree));
         if (i == kInventoryTab) SetChildActive(tab, "Notif Wrap", NewItemUnlocked());
     }
     if (previous != index && previous >= 0 && previous < static_cast<int>(tabs.size())) {
@@ -152,20 +133,20 @@ void TabBar::ShowTab(int index) {
 
     if (index == 0) {
         if (tournamentMode) {
-            if (tournamentUI) tournamentUI->Show(true);
-            if (leagueUI) leagueUI->Show(false);
+            ShowScreen(MenuTab::Tournament, true);
+            ShowScreen(MenuTab::Ladder, false);
         } else {
-            if (leagueUI) leagueUI->Show(true);
-            if (tournamentUI) tournamentUI->Show(false);
+            ShowScreen(MenuTab::Ladder, true);
+            ShowScreen(MenuTab::Tournament, false);
         }
     } else {
-        if (tournamentUI) tournamentUI->Show(false);
-        if (leagueUI) leagueUI->Show(false);
+        ShowScreen(MenuTab::Tournament, false);
+        ShowScreen(MenuTab::Ladder, false);
     }
-    if (inventoryUI) inventoryUI->Show(index == kInventoryTab);
-    if (skillTreeUI) skillTreeUI->Show(index == 3);
-    if (mainMenuUI) mainMenuUI->Show(index == kHomeTab);
-    if (shopUI) shopUI->Show(index == 1);
+    ShowScreen(MenuTab::Inventory, index == kInventoryTab);
+    ShowScreen(MenuTab::SkillTree, index == 3);
+    ShowScreen(MenuTab::Home, index == kHomeTab);
+    ShowScreen(MenuTab::Shop, index == 1);
 
     if (index == kInventoryTab) {
         if (PlayerInfos* infos = PlayerInfos::Instance()) infos->SetNewItemUnlocked(false);
@@ -182,10 +163,10 @@ void TabBar::ShowBackButton(bool value) {
         SetActive(notifTournament, false);
         return;
     }
-    SetActive(notifSkillTree, SkillUpgradable());
+    SetActive(notifSkillTree, Badge(MenuTab::SkillTree));
     SetActive(notifInventory, NewItemUnlocked());
-    SetActive(notifShop, ShopGift());
-    SetActive(notifTournament, CanPlayTournament() && TournamentMode());
+    SetActive(notifShop, Badge(MenuTab::Shop));
+    SetActive(notifTournament, Badge(MenuTab::Tournament) && TournamentMode());
 }
 
 void TabBar::PressBackButton() {

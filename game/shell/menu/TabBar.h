@@ -11,16 +11,8 @@ namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;
 }
 class CameraMovement;
-class Inventory;
-class InventoryUI;
-class LeagueSelectUI;
-class LeagueUI;
-class MainMenuUI;
-class ShopUI;
-class SkillTree;
-class SkillTreeUI;
-class TournamentManager;
-class TournamentUI;
+class MenuScreen;
+enum class MenuTab;
 
 // The menu's navigation: five tabs along the bottom, one screen each (0 the tournament or
 // the league ladder, 1 the shop, 2 home, 3 the skill tree, 4 the inventory), badges on four
@@ -38,7 +30,6 @@ public:
     Engine::Ref<Engine::GameObject> notifShop;
     Engine::Ref<Engine::GameObject> notifTournament;
     Engine::Ref<Engine::GameObject> backButtonObject;
-    Engine::Ref<TournamentManager> tournament;
     // What Show switches: the bar itself. The component sits on the game's one canvas,
     // which also holds the match HUD, so hiding its own object would hide everything.
     Engine::Ref<Engine::GameObject> barObject;
@@ -46,17 +37,6 @@ public:
     int currentTab = kHomeTab;
     int desiredTab = -1;  // the forced tab, or -1
 
-    // Found on this object at start.
-    Engine::Ref<InventoryUI> inventoryUI;
-    Engine::Ref<SkillTreeUI> skillTreeUI;
-    Engine::Ref<LeagueUI> leagueUI;
-    Engine::Ref<MainMenuUI> mainMenuUI;
-    Engine::Ref<LeagueSelectUI> leagueSelectUI;
-    Engine::Ref<ShopUI> shopUI;
-    Engine::Ref<TournamentUI> tournamentUI;
-    // Found on the object of the hub's round manager at start.
-    Engine::Ref<Inventory> inventory;
-    Engine::Ref<SkillTree> skillTree;
     Engine::Ref<CameraMovement> cameraMovement;  // the hub's when unset
 
     Engine::Event<> onBackButtonPressed;
@@ -70,13 +50,16 @@ public:
     // The menu click sound, then the back handlers.
     void PressBackButton();
     void Show(bool value);
+    // The screen of one tab, found on this object at start; null when it has none.
+    MenuScreen* Screen(MenuTab tab) const;
 
 private:
     void OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackResult& result);
     bool TournamentMode() const;
-    bool CanPlayTournament() const;
-    bool SkillUpgradable() const;
+    bool Badge(MenuTab tab) const;
     bool NewItemUnlocked() const;
-    bool ShopGift() const;
+    void ShowScreen(MenuTab tab, bool value) const;
     CameraMovement* Camera() const;
+
+    std::vector<Engine::Ref<MenuScreen>> screens_;
 };

@@ -5,7 +5,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/match/ball/visuals/AnimationType.h"
-#include "game/match/round/IButtonAnimation.h"
+#include "game/shell/IButtonAnimation.h"
 
 // A looping or one-shot tween that designers put on menu elements, labels, icons and props,
 // chosen from AnimationType and started with the component; and the shared press feedback

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "game/match/ball/IBallCharacter.h"
 #include "game/match/ball/visuals/CharacterAttachment.h"
-#include "game/match/ball/visuals/SkinPlayer.h"
 #include "game/match/round/IEndRoundCharacter.h"
+#include "game/shell/economy/SkinPlayer.h"
 
 namespace Engine {
 class Material;
@@ -54,17 +54,15 @@ public:
     };
     std::vector<DressedPart> dressedParts;
 
-    static constexpr const char* kBody = "body";
-    static constexpr const char* kMaleHair = "hair_male";
-    static constexpr const char* kFemaleHair =
-        "mixamorig:Hips/mixamorig:Spine/mixamorig:Spine1/mixamorig:Spine2/mixamorig:Neck/"
-        "mixamorig:Head/hair_female_1";
-    static constexpr const char* kShirt = "tshirt";
-    static constexpr const char* kBodySuit = "body_suit";
-    static constexpr const char* kShoes = "shoes";
-    static constexpr const char* kHands = "hands";
-    static constexpr const char* kGloves = "gloves";
-    static constexpr const char* kFingerTips = "finger_tips";
+    static constexpr const char* kBody = BowlerParts::kBody;
+    static constexpr const char* kMaleHair = BowlerParts::kMaleHair;
+    static constexpr const char* kFemaleHair = BowlerParts::kFemaleHair;
+    static constexpr const char* kShirt = BowlerParts::kShirt;
+    static constexpr const char* kBodySuit = BowlerParts::kBodySuit;
+    static constexpr const char* kShoes = BowlerParts::kShoes;
+    static constexpr const char* kHands = BowlerParts::kHands;
+    static constexpr const char* kGloves = BowlerParts::kGloves;
+    static constexpr const char* kFingerTips = BowlerParts::kFingerTips;
 
     void Awake() override;
 

@@ -21,7 +21,7 @@
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/LootBoxManager.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 
 using Engine::GameObject;
 using Handler = Engine::Delegate<void()>;

@@ -21,7 +21,7 @@
 #include "game/shell/VibrationManager.h"
 #include "game/shell/economy/LootBoxManager.h"
 #include "game/shell/economy/PlayerLevel.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::GameObject;

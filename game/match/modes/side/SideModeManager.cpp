@@ -6,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/IBall.h"
-#include "game/match/round/IButtonAnimation.h"
 #include "game/match/round/ILaneDriver.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/OnlinePlayer.h"
@@ -17,11 +16,12 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/IButtonAnimation.h"
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/Utils.h"
 #include "game/shell/economy/LootBoxManager.h"
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::GameObject;

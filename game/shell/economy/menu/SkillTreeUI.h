@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -31,7 +32,7 @@ struct SkillSlot {
 // The skill-tree tab: one slot per skill level, and an upgrade panel that learns a level
 // for skill points or after enough rewarded videos (counted per level in the player state,
 // so the count survives restarts). Main thread.
-class SkillTreeUI : public Engine::Component {
+class SkillTreeUI : public MenuScreen {
 public:
     static constexpr float kLineDuration = 0.4f;
     static constexpr const char* kVideoPlacement = "skill_tree_RV";
@@ -61,7 +62,9 @@ public:
 
     void OnDestroy() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::SkillTree; }
+    bool HasTabBadge() const override;
     void UpdateSlotInfos(const SkillInstance& skillInstance, const SkillSlot& skillSlot);
     void ShowUpgradePanel(const SkillInstance& skillInstance, const SkillSlot& skillSlot);
     void ShowUpgradeWithRVButton(bool value, const SkillInstance& skillInstance,

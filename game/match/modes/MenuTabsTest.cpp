@@ -8,16 +8,16 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/match/modes/LeagueUI.h"
+#include "game/match/modes/MainMenuUI.h"
 #include "game/match/modes/TournamentManager.h"
 #include "game/match/modes/TournamentUI.h"
 #include "game/match/round/CameraMovement.h"
-#include "game/shell/MainMenuUI.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/ShellTestSupport.h"
-#include "game/shell/menu/InventoryUI.h"
-#include "game/shell/menu/ShopUI.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/InventoryUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 #include "game/shell/menu/TabBar.h"
 #include "game/shell/menu/TopBar.h"
 
@@ -52,11 +52,13 @@ protected:
         bar->notifSkillTree = Badge(3);
         bar->notifInventory = Badge(4);
         bar->backButtonObject = GameObject::Create("Back");
-        bar->tournament = GameObject::Create("Tournament")->AddComponent<TournamentManager>();
         home = canvas->AddComponent<MainMenuUI>();
         home->hud.push_back(Screen("Home"));
         canvas->AddComponent<LeagueUI>()->leagueUI = Screen("Ladder");
-        canvas->AddComponent<TournamentUI>()->tournamentUI = Screen("TournamentScreen");
+        auto* tournament = canvas->AddComponent<TournamentUI>();
+        tournament->tournamentUI = Screen("TournamentScreen");
+        tournament->tournamentManager =
+            GameObject::Create("Tournament")->AddComponent<TournamentManager>();
         canvas->AddComponent<ShopUI>()->shopPanel = Screen("ShopScreen");
         canvas->AddComponent<SkillTreeUI>()->skillTreeUI = Screen("SkillScreen");
         canvas->AddComponent<InventoryUI>()->inventoryUI = Screen("InventoryScreen");
@@ -227,7 +229,7 @@ TEST_F(TabBarTest, TheBackButtonHidesTheBadgesAndItsEventRunsOnlyWhatSubscribed)
     EXPECT_EQ(backs, 1);
 }
 
-TEST(TournamentManagerTest, AMatchNeedsTheEntryFeeOrARunningCheapTournament) {
+TEST(TournamentEntryTest, AMatchNeedsTheEntryFeeOrARunningCheapTournament) {
     Engine::Testing::TestWorld world;
     auto* infos = GameObject::Create("PlayerInfos")->AddComponent<PlayerInfos>();
     RemoteConfig::config = std::make_shared<RemoteConfig>();

@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "game/match/ball/visuals/SkinPlayer.h"
+#include "game/shell/economy/SkinPlayer.h"
 
 namespace Engine {
 class Texture;

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/storage/Record.h"
 #include "game/shell/economy/ItemSummary.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -48,7 +49,7 @@ ENGINE_ENUM(InventoryUIState, Hide, InventoryDisplay, InventoryList, InventoryFo
 // level, 1/0 the score, 2 the upgrade marker), 8 the locked overlay, 9 the mark of a
 // buyable locked item, 10 that of a locked Tournament item; an Outline marks the equipped
 // item in the lists, a Button takes the click.
-class InventoryUI : public Engine::Component {
+class InventoryUI : public MenuScreen {
 public:
     static constexpr float kFocusDuration = 0.15f;
     static constexpr float kFocusOpacity = 0.9f;
@@ -148,7 +149,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::Inventory; }
     void ShowInventoryTab(int index);
     void ShowAppearancePopin(bool value);
     void UpdateInventoryUIState(InventoryUIState newState, bool saveToHistory);

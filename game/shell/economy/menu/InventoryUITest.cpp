@@ -17,9 +17,9 @@
 #include "game/shell/economy/EconomyTestSupport.h"
 #include "game/shell/economy/Inventory.h"
 #include "game/shell/economy/UpgradeProgression.h"
+#include "game/shell/economy/menu/InventoryUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
 #include "game/shell/menu/ChildPath.h"
-#include "game/shell/menu/InventoryUI.h"
-#include "game/shell/menu/ShopPopinUI.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/replay/Ostrim.h"
 #include "sdk/replay/core/OstrimSession.h"
@@ -143,8 +143,8 @@ protected:
         ui->inventoryFocusItemName = Labelled("Name", card);
         ui->inventoryFocusItemScore = Labelled("Score", card);
         ui->inventoryFocusItemCardSlot = Make("Slot", card);
-        for (auto* tag : {&ui->tagEquipped, &ui->tagCommon, &ui->tagRare, &ui->tagMythic,
-                          &ui->tagTournament})
+        for (auto* tag :
+             {&ui->tagEquipped, &ui->tagCommon, &ui->tagRare, &ui->tagMythic, &ui->tagTournament})
             *tag = Make("Tag", card);
         for (int i = 0; i < 4; ++i) {
             GameObject* block = Make("Stat", card);
@@ -215,10 +215,11 @@ TEST(InventoryPricesTest, VideosAndGemsFollowTheRarityAndTheRemoteMultipliers) {
         float g;
         int gems;
     };
-    const Case cases[] = {{Rarity::Common, 1, 2, 1, 200},      {Rarity::Rare, 1, 4, 1, 600},
-                          {Rarity::Mythic, 1, 6, 1, 1000},     {Rarity::Rare, 1.5f, 6, 1.5f, 900},
-                          {Rarity::Common, 0.4f, 0, 0.5f, 100}, {Rarity::Mythic, 0.9f, 5, 0.25f, 250},
-                          {Rarity::Tournament, 2, 0, 2, 0}};
+    const Case cases[] = {
+        {Rarity::Common, 1, 2, 1, 200},       {Rarity::Rare, 1, 4, 1, 600},
+        {Rarity::Mythic, 1, 6, 1, 1000},      {Rarity::Rare, 1.5f, 6, 1.5f, 900},
+        {Rarity::Common, 0.4f, 0, 0.5f, 100}, {Rarity::Mythic, 0.9f, 5, 0.25f, 250},
+        {Rarity::Tournament, 2, 0, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(Engine::EnumToString(c.rarity) + " m " + std::to_string(c.m));
         EXPECT_EQ(InventoryUI::VideosNeeded(c.rarity, c.m), c.videos);
@@ -316,7 +317,8 @@ TEST_F(InventoryUITest, RowsFillTheColumnsWithSpacersAndSkipHiddenTournamentItem
 TEST_F(InventoryUITest, ALevelTenItemShowsMaxWithoutMarkerPriceOrNextValue) {
     infos->SetCoins(1000000);
     const std::string id = Inventory::kStartingBallIds[0];
-    for (int i = 1; i < UpgradeProgression::kMaxLevel; ++i) inventory->PurchaseItemUpgrade(Summary(id));
+    for (int i = 1; i < UpgradeProgression::kMaxLevel; ++i)
+        inventory->PurchaseItemUpgrade(Summary(id));
     ASSERT_EQ(Summary(id).values.level, 10);
     ui->Show(true);
     ui->UpdateItemFocus(Summary(id));
@@ -339,8 +341,9 @@ TEST_F(InventoryUITest, ALevelTenItemShowsMaxWithoutMarkerPriceOrNextValue) {
     const int price = UpgradeProgression::GetLevelCost(1, Rarity::Common, 0.9f);
     EXPECT_EQ(Text(ui->inventoryFocusUpgradeButton), std::to_string(price));
     EXPECT_TRUE(Active(ChildAt(ChildAt(ui->inventoryFocusItemCardSlot.Get(), {0}), {7, 2})));
-    EXPECT_EQ(ChildComponent<Label>(ChildAt(ui->inventoryFocusItemCardSlot.Get(), {0}), {7, 0, 0})->text,
-              "Lvl 1");
+    EXPECT_EQ(
+        ChildComponent<Label>(ChildAt(ui->inventoryFocusItemCardSlot.Get(), {0}), {7, 0, 0})->text,
+        "Lvl 1");
 }
 
 TEST_F(InventoryUITest, StatsAverageImpactOverTheBallsAndSumTheRest) {

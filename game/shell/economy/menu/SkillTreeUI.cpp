@@ -1,4 +1,4 @@
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Record.h"
@@ -49,6 +49,11 @@ void Tint(GameObject* go, Engine::Color color) {
 
 SkillTree* SkillTreeUI::Tree() const {
     return skillTree ? skillTree.Get() : Engine::FindFirstObjectByType<SkillTree>();
+}
+
+bool SkillTreeUI::HasTabBadge() const {
+    const SkillTree* tree = Tree();
+    return tree && tree->HasOneSkillUpgradable();
 }
 
 void SkillTreeUI::PlayClick() const {

@@ -1,4 +1,4 @@
-#include "game/shell/CharacterCreation.h"
+#include "game/shell/economy/CharacterCreation.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -6,7 +6,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
 #include "game/shell/menu/MobileKeyboard.h"
 
 namespace {

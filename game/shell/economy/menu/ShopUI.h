@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/storage/TimeSpan.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -25,7 +26,7 @@ struct ShopItem;
 // The shop tab: the free offers that come back after a cooldown, the skill point, the coin
 // packs and the loot bags, each sold through the shop model; paid offers are confirmed in
 // the shop popin. Main thread; nothing of its own is saved.
-class ShopUI : public Engine::Component {
+class ShopUI : public MenuScreen {
 public:
     static constexpr double kFreePlayCooldownHours = 12;
 
@@ -58,7 +59,9 @@ public:
     // The cooldown labels, written once the frame's logic has run.
     void LateUpdate() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::Shop; }
+    bool HasTabBadge() const override { return HasNewGiftNotification(); }
     void RefreshUI();
     // The tab bar's badge: a free offer is ready.
     bool HasNewGiftNotification() const { return HasNewGiftAvailable(); }

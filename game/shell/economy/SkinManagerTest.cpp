@@ -11,12 +11,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "game/match/ball/visuals/Character.h"
 #include "game/match/round/CameraMovement.h"
-#include "game/shell/CharacterCreation.h"
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/CharacterCreation.h"
 #include "game/shell/economy/EconomyTestSupport.h"
 #include "game/shell/economy/Inventory.h"
+#include "game/shell/economy/SkinManager.h"
 
 namespace {
 
@@ -38,11 +37,11 @@ GameObject* Model(const std::string& name) {
         return go->transform();
     };
     for (const char* p :
-         {Character::kBody, Character::kMaleHair, Character::kShirt, Character::kBodySuit,
-          Character::kShoes, Character::kHands, Character::kGloves, Character::kFingerTips})
+         {BowlerParts::kBody, BowlerParts::kMaleHair, BowlerParts::kShirt, BowlerParts::kBodySuit,
+          BowlerParts::kShoes, BowlerParts::kHands, BowlerParts::kGloves, BowlerParts::kFingerTips})
         part(p, model->transform());
     Engine::Transform* at = model->transform();
-    const std::string path = Character::kFemaleHair;
+    const std::string path = BowlerParts::kFemaleHair;
     size_t from = 0;
     for (size_t slash = path.find('/'); slash != std::string::npos;
          from = slash + 1, slash = path.find('/', from))
@@ -107,14 +106,14 @@ TEST_F(SkinManagerTest, AFemalePlayerWearsTheSecondHalfOfTheSkins) {
     EXPECT_EQ(indexes.skinColorIndex, 2);
     EXPECT_EQ(indexes.bodyType, 1);
     for (GameObject* model : {skins->menuModelPlayer.Get(), skins->galleryModelPlayer.Get()}) {
-        EXPECT_EQ(Worn(model, Character::kBody), skins->skins[7]);
-        EXPECT_EQ(Worn(model, Character::kFemaleHair), skins->hairs[3]);
-        EXPECT_FALSE(Shown(model, Character::kMaleHair));
-        EXPECT_TRUE(Shown(model, Character::kFemaleHair));
-        EXPECT_EQ(Worn(model, Character::kShirt),
+        EXPECT_EQ(Worn(model, BowlerParts::kBody), skins->skins[7]);
+        EXPECT_EQ(Worn(model, BowlerParts::kFemaleHair), skins->hairs[3]);
+        EXPECT_FALSE(Shown(model, BowlerParts::kMaleHair));
+        EXPECT_TRUE(Shown(model, BowlerParts::kFemaleHair));
+        EXPECT_EQ(Worn(model, BowlerParts::kShirt),
                   textures["tex_" + std::string(Inventory::kStartingShirtId)]);
-        EXPECT_FALSE(Shown(model, Character::kGloves)) << "no gloves on a first launch";
-        EXPECT_TRUE(Shown(model, Character::kHands));
+        EXPECT_FALSE(Shown(model, BowlerParts::kGloves)) << "no gloves on a first launch";
+        EXPECT_TRUE(Shown(model, BowlerParts::kHands));
     }
 }
 
@@ -128,7 +127,7 @@ TEST_F(SkinManagerTest, BodyTypeSwitchesHalvesAndTheSameTypeOnlySavesTheGender) 
     skins->SetBodyType(1);
     EXPECT_EQ(BodyIndex(), 6);
     EXPECT_FALSE(infos->isMale);
-    EXPECT_TRUE(Shown(skins->menuModelPlayer.Get(), Character::kFemaleHair));
+    EXPECT_TRUE(Shown(skins->menuModelPlayer.Get(), BowlerParts::kFemaleHair));
     skins->SetSkinColor(3);
     EXPECT_EQ(BodyIndex(), 8);
     EXPECT_EQ(infos->skinIndex, 3);
@@ -137,7 +136,7 @@ TEST_F(SkinManagerTest, BodyTypeSwitchesHalvesAndTheSameTypeOnlySavesTheGender) 
     skins->SetHair(4);
     EXPECT_EQ(skins->GetSkinInfo(0).hairTexture, skins->hairs[4]);
     EXPECT_EQ(infos->hairIndex, 4);
-    EXPECT_EQ(Worn(skins->galleryModelPlayer.Get(), Character::kMaleHair), skins->hairs[4]);
+    EXPECT_EQ(Worn(skins->galleryModelPlayer.Get(), BowlerParts::kMaleHair), skins->hairs[4]);
 }
 
 TEST_F(SkinManagerTest, EightOpponentsDrawnFromAllSkinsAndTheCommonGear) {
@@ -183,15 +182,15 @@ TEST_F(SkinManagerTest, TheFirstGlovesShowOnBothModelsAndInThePlayersRecord) {
     EXPECT_EQ(skins->GetSkinInfo(0).glovesTexture, nullptr);
     inventory->EquipGearItem(inventory->GetGearItem("gloves1"));
     for (GameObject* model : {skins->menuModelPlayer.Get(), skins->galleryModelPlayer.Get()}) {
-        EXPECT_TRUE(Shown(model, Character::kGloves));
-        EXPECT_TRUE(Shown(model, Character::kFingerTips));
-        EXPECT_FALSE(Shown(model, Character::kHands));
-        EXPECT_EQ(Worn(model, Character::kGloves), textures["tex_gloves1"]);
+        EXPECT_TRUE(Shown(model, BowlerParts::kGloves));
+        EXPECT_TRUE(Shown(model, BowlerParts::kFingerTips));
+        EXPECT_FALSE(Shown(model, BowlerParts::kHands));
+        EXPECT_EQ(Worn(model, BowlerParts::kGloves), textures["tex_gloves1"]);
     }
     EXPECT_EQ(skins->GetSkinInfo(0).glovesTexture, textures["tex_gloves1"]);
     inventory->EquipGearItem(inventory->GetGearItem("shirt2"));
     EXPECT_EQ(skins->GetSkinInfo(0).shirtTexture, textures["tex_shirt2"]);
-    EXPECT_EQ(Worn(skins->menuModelPlayer.Get(), Character::kShirt), textures["tex_shirt2"]);
+    EXPECT_EQ(Worn(skins->menuModelPlayer.Get(), BowlerParts::kShirt), textures["tex_shirt2"]);
 }
 
 TEST_F(SkinManagerTest, AvatarIndexesFoldTheBodyIntoOneHalf) {

@@ -1,4 +1,4 @@
-#include "game/shell/menu/ShopUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
 
 #include "engine/core/Engine.h"
 #include "engine/storage/NumberFormat.h"
@@ -6,15 +6,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/match/round/IButtonAnimation.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/IButtonAnimation.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
 #include "game/shell/Utils.h"
 #include "game/shell/economy/EconomyClock.h"
 #include "game/shell/economy/Shop.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
 #include "game/shell/menu/ChildPath.h"
-#include "game/shell/menu/ShopPopinUI.h"
 #include "sdk/startup/ZantryMoxel.h"
 
 using Engine::GameObject;

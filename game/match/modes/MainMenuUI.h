@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -25,7 +26,7 @@ class Shop;
 // the tournament's free-ticket button. Writes nothing itself but through the shop's
 // purchase. The free-ticket countdown runs at the end of every frame once the SDK has
 // initialised.
-class MainMenuUI : public Engine::Component {
+class MainMenuUI : public MenuScreen {
 public:
     std::vector<Engine::Ref<Engine::GameObject>> hud;
     Engine::Ref<LeagueManager> leagueManager;  // the scene's when unset
@@ -52,7 +53,8 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    virtual void Show(bool value);
+    void Show(bool value) override;
+    MenuTab Tab() const override { return MenuTab::Home; }
     void UpdateProgressionInfos();
     void AnimateMenuComponents(float duration);
     void UpdateFreeTicketButton();

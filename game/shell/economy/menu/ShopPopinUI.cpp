@@ -1,4 +1,4 @@
-#include "game/shell/menu/ShopPopinUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
 
 #include <string>
 
@@ -11,8 +11,8 @@
 #include "game/shell/Localizer.h"
 #include "game/shell/MonetizationRemoteConfig.h"
 #include "game/shell/economy/Shop.h"
+#include "game/shell/economy/menu/ShopUI.h"
 #include "game/shell/menu/ChildPath.h"
-#include "game/shell/menu/ShopUI.h"
 
 using Engine::GameObject;
 using Engine::Tweening::Ease;

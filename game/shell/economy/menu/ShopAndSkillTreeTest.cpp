@@ -9,9 +9,9 @@
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/economy/ShopItem.h"
-#include "game/shell/menu/ShopPopinUI.h"
-#include "game/shell/menu/ShopUI.h"
-#include "game/shell/menu/SkillTreeUI.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
+#include "game/shell/economy/menu/ShopUI.h"
+#include "game/shell/economy/menu/SkillTreeUI.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/shell/SkinManager.h"
+#include "game/shell/economy/SkinManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/match/ball/visuals/Character.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/GearItem.h"
 #include "game/shell/economy/Inventory.h"
@@ -156,24 +155,24 @@ void SkinManager::Redress() {
 
 void SkinManager::SetSkin(GameObject* model, const SkinPlayer& look) {
     if (!model) return;
-    Dress(model, Character::kBody, look.bodyTexture);
-    const char* hair = look.isMale ? Character::kMaleHair : Character::kFemaleHair;
+    Dress(model, BowlerParts::kBody, look.bodyTexture);
+    const char* hair = look.isMale ? BowlerParts::kMaleHair : BowlerParts::kFemaleHair;
     if (Engine::Material* material = Dress(model, hair, look.hairTexture))
         material->SetFloat("_Smoothness", 1);
-    Show(model, Character::kMaleHair, look.isMale);
-    Show(model, Character::kFemaleHair, !look.isMale);
-    Dress(model, Character::kShirt, look.shirtTexture);
-    Dress(model, Character::kBodySuit, look.shirtTexture);
-    Dress(model, Character::kShoes, look.shoesTexture);
-    Dress(model, Character::kHands, look.bodyTexture);
+    Show(model, BowlerParts::kMaleHair, look.isMale);
+    Show(model, BowlerParts::kFemaleHair, !look.isMale);
+    Dress(model, BowlerParts::kShirt, look.shirtTexture);
+    Dress(model, BowlerParts::kBodySuit, look.shirtTexture);
+    Dress(model, BowlerParts::kShoes, look.shoesTexture);
+    Dress(model, BowlerParts::kHands, look.bodyTexture);
     const bool gloved = look.glovesTexture != nullptr;
     if (gloved) {
-        Dress(model, Character::kGloves, look.glovesTexture);
-        Dress(model, Character::kFingerTips, look.bodyTexture);
+        Dress(model, BowlerParts::kGloves, look.glovesTexture);
+        Dress(model, BowlerParts::kFingerTips, look.bodyTexture);
     }
-    Show(model, Character::kGloves, gloved);
-    Show(model, Character::kFingerTips, gloved);
-    Show(model, Character::kHands, !gloved);
+    Show(model, BowlerParts::kGloves, gloved);
+    Show(model, BowlerParts::kFingerTips, gloved);
+    Show(model, BowlerParts::kHands, !gloved);
 }
 
 void SkinManager::UpdateGallery(std::shared_ptr<const Item> item) {
@@ -185,16 +184,16 @@ void SkinManager::UpdateGallery(std::shared_ptr<const Item> item) {
         if (!model) continue;
         switch (gear->gearType) {
             case GearType::Shoes:
-                Dress(model, Character::kShoes, texture);
+                Dress(model, BowlerParts::kShoes, texture);
                 break;
             case GearType::Shirt:
-                Dress(model, Character::kShirt, texture);
+                Dress(model, BowlerParts::kShirt, texture);
                 break;
             case GearType::Gloves:
-                Dress(model, Character::kGloves, texture);
-                Show(model, Character::kGloves, true);
-                Show(model, Character::kFingerTips, true);
-                Show(model, Character::kHands, false);
+                Dress(model, BowlerParts::kGloves, texture);
+                Show(model, BowlerParts::kGloves, true);
+                Show(model, BowlerParts::kFingerTips, true);
+                Show(model, BowlerParts::kHands, false);
                 break;
         }
     }

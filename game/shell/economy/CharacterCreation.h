@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/shell/menu/MenuScreen.h"
 
 namespace Engine::UI {
 class Button;
@@ -19,7 +20,7 @@ class SkinManager;
 // The first-launch screen where the player picks hair colour, skin colour, body type and
 // name. Showing it hides the menu root and brings the camera to the bowler; its confirm
 // button runs the action the hub sets (the tutorial match).
-class CharacterCreation : public Engine::Component {
+class CharacterCreation : public CreationScreen {
 public:
     // Button objects; child 0 of a hair or skin button (child 1 of a body button) marks the
     // current choice.
@@ -38,10 +39,10 @@ public:
 
     void Awake() override;
 
-    virtual void Show(bool show);
+    void Show(bool show) override;
     // Replaces the confirm button's handlers by: the click sound, the camera on the main
     // menu at once, then `action`.
-    void SetConfirmAction(std::function<void()> action);
+    void SetConfirmAction(std::function<void()> action) override;
     // Binds the appearance buttons to the current choices and marks them.
     void UpdateAppearancePopin();
 

@@ -1,4 +1,4 @@
-#include "game/shell/menu/InventoryUI.h"
+#include "game/shell/economy/menu/InventoryUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,20 +14,20 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "game/match/modes/TutoUpgrade.h"
+#include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Localizer.h"
 #include "game/shell/MonetizationRemoteConfig.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
-#include "game/shell/SkinManager.h"
 #include "game/shell/economy/Inventory.h"
 #include "game/shell/economy/SkillType.h"
+#include "game/shell/economy/SkinManager.h"
 #include "game/shell/economy/UpgradeProgression.h"
+#include "game/shell/economy/menu/ShopPopinUI.h"
 #include "game/shell/menu/ChildPath.h"
-#include "game/shell/menu/ShopPopinUI.h"
 #include "game/shell/menu/TabBar.h"
-#include "game/match/round/RoundManager.h"
 #include "sdk/replay/Ostrim.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -200,7 +200,8 @@ void InventoryUI::OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackRes
 void InventoryUI::SubscribeBack() {
     TabBar* tabs = Tabs();
     if (!tabs) return;
-    tabs->onBackButtonPressed.AddOnce(Engine::Delegate<void()>::Bind(this, &InventoryUI::BackAction));
+    tabs->onBackButtonPressed.AddOnce(
+        Engine::Delegate<void()>::Bind(this, &InventoryUI::BackAction));
     backSubscribed_ = true;
 }
 
@@ -325,10 +326,14 @@ Engine::Template InventoryUI::GetItemPrefab(const Item* item) const {
     if (dynamic_cast<const BallItem*>(item)) return ballItemPrefab;
     if (const auto* gear = dynamic_cast<const GearItem*>(item)) {
         switch (gear->gearType) {
-            case GearType::Shoes: return shoesItemPrefab;
-            case GearType::Gloves: return glovesItemPrefab;
-            case GearType::Shirt: return shirtItemPrefab;
-            default: break;
+            case GearType::Shoes:
+                return shoesItemPrefab;
+            case GearType::Gloves:
+                return glovesItemPrefab;
+            case GearType::Shirt:
+                return shirtItemPrefab;
+            default:
+                break;
         }
     }
     return emptyItemPrefab;
@@ -426,8 +431,8 @@ void InventoryUI::UpdateInventoryTab() {
     const std::vector<ItemSummary> balls = model->GetAllEquippedBalls();
     for (size_t i = 0; i < ballTabEquippedDisplay.size(); ++i) {
         const ItemSummary* ball = i < balls.size() ? &balls[i] : nullptr;
-        GameObject* card =
-            ReplaceSlot(ballTabEquippedDisplay[i], ball ? ball->item.get() : nullptr, emptyItemPrefab);
+        GameObject* card = ReplaceSlot(ballTabEquippedDisplay[i], ball ? ball->item.get() : nullptr,
+                                       emptyItemPrefab);
         if (!card || !ball) continue;
         SetItemUI(card, *ball);
         const ItemSummary summary = *ball;
@@ -517,11 +522,11 @@ void InventoryUI::FillSectionWithItems(std::vector<ItemSummary> itemSummaries,
                 continue;
             }
             const ItemSummary summary = itemSummaries[next++];
-            GameObject* card = Engine::Instantiate(GetItemPrefab(summary.item.get()), row->transform());
+            GameObject* card =
+                Engine::Instantiate(GetItemPrefab(summary.item.get()), row->transform());
             if (!card) {
-                Engine::Debug::LogError("Inventory: no card template for item \"" +
-                                            summary.values.id + "\"",
-                                        this);
+                Engine::Debug::LogError(
+                    "Inventory: no card template for item \"" + summary.values.id + "\"", this);
                 continue;
             }
             invListItemFrames[summary.values.id] = card;
@@ -557,7 +562,8 @@ void InventoryUI::UpdateInventoryDisplay() {
                     const std::vector<ItemSummary>& items) {
         for (size_t i = 0; i < slots.size(); ++i) {
             const ItemSummary* item = i < items.size() ? &items[i] : nullptr;
-            GameObject* card = ReplaceSlot(slots[i], item ? item->item.get() : nullptr, emptyItemPrefab);
+            GameObject* card =
+                ReplaceSlot(slots[i], item ? item->item.get() : nullptr, emptyItemPrefab);
             if (!card || !item) continue;
             SetItemUI(card, *item);
             const ItemSummary summary = *item;
@@ -593,8 +599,10 @@ void InventoryUI::UpdateInventoryList(const ItemSummary& reference) {
         for (const auto& item : model->GearItems())
             if (item->gearType == gear->gearType) take(item->id);
     }
-    if (!inventoryListSections.empty()) FillSectionWithItems(unlocked, inventoryListSections[0].Get());
-    if (inventoryListSections.size() > 1) FillSectionWithItems(locked, inventoryListSections[1].Get());
+    if (!inventoryListSections.empty())
+        FillSectionWithItems(unlocked, inventoryListSections[0].Get());
+    if (inventoryListSections.size() > 1)
+        FillSectionWithItems(locked, inventoryListSections[1].Get());
 }
 
 // ---- focus card ----
@@ -602,8 +610,8 @@ void InventoryUI::UpdateInventoryList(const ItemSummary& reference) {
 void InventoryUI::UpdateItemFocus(const ItemSummary& itemSummary) {
     Inventory* model = Model();
     if (!model) return;
-    const ItemSummary* fresh = itemSummary.item ? model->GetItemSummary(itemSummary.item->id)
-                                                : nullptr;
+    const ItemSummary* fresh =
+        itemSummary.item ? model->GetItemSummary(itemSummary.item->id) : nullptr;
     if (!fresh) {
         Engine::Debug::LogError("Inventory: no item \"" + itemSummary.values.id + "\" to focus",
                                 this);
@@ -729,8 +737,8 @@ void InventoryUI::UpdateReplaceItem() {
     Engine::Ref<InventoryUI> self(this);
     for (size_t i = 0; i < inventoryReplaceBalls.size(); ++i) {
         const ItemSummary* ball = i < balls.size() ? &balls[i] : nullptr;
-        GameObject* card =
-            ReplaceSlot(inventoryReplaceBalls[i], ball ? ball->item.get() : nullptr, emptyItemPrefab);
+        GameObject* card = ReplaceSlot(inventoryReplaceBalls[i], ball ? ball->item.get() : nullptr,
+                                       emptyItemPrefab);
         if (!card || !ball) continue;
         SetItemUI(card, *ball);
         const int index = static_cast<int>(i);
@@ -758,25 +766,33 @@ void InventoryUI::OnReplaceSlot(int slotIndex) {
 
 int InventoryUI::VideosNeeded(Rarity rarity, float m) {
     switch (rarity) {
-        case Rarity::Common: return static_cast<int>(2 * m);
-        case Rarity::Rare: return static_cast<int>(4 * m);
-        case Rarity::Mythic: return static_cast<int>(6 * m);
-        default: return 0;
+        case Rarity::Common:
+            return static_cast<int>(2 * m);
+        case Rarity::Rare:
+            return static_cast<int>(4 * m);
+        case Rarity::Mythic:
+            return static_cast<int>(6 * m);
+        default:
+            return 0;
     }
 }
 
 int InventoryUI::GemsNeeded(Rarity rarity, float g) {
     switch (rarity) {
-        case Rarity::Common: return static_cast<int>(200 * g);
-        case Rarity::Rare: return static_cast<int>(600 * g);
-        case Rarity::Mythic: return static_cast<int>(1000 * g);
-        default: return 0;
+        case Rarity::Common:
+            return static_cast<int>(200 * g);
+        case Rarity::Rare:
+            return static_cast<int>(600 * g);
+        case Rarity::Mythic:
+            return static_cast<int>(1000 * g);
+        default:
+            return 0;
     }
 }
 
 void InventoryUI::UpdateBuyButtons(const ItemSummary& itemSummary) {
-    GameObject* area = inventoryFocusBuyRVButton ? ParentOf(inventoryFocusBuyRVButton->gameObject())
-                                                 : nullptr;
+    GameObject* area =
+        inventoryFocusBuyRVButton ? ParentOf(inventoryFocusBuyRVButton->gameObject()) : nullptr;
     SetActive(area, !itemSummary.isUnlocked);
     if (itemSummary.values.rarity == Rarity::Tournament) {
         SetActive(inventoryFocusBuyRVButton, false);
@@ -788,7 +804,8 @@ void InventoryUI::UpdateBuyButtons(const ItemSummary& itemSummary) {
     const Rarity rarity = itemSummary.values.rarity;
     const int videos =
         VideosNeeded(rarity, Multiplier(&MonetizationRemoteConfig::inventoryRVMultiplier));
-    const int gems = GemsNeeded(rarity, Multiplier(&MonetizationRemoteConfig::inventoryGemsMultiplier));
+    const int gems =
+        GemsNeeded(rarity, Multiplier(&MonetizationRemoteConfig::inventoryGemsMultiplier));
     PlayerInfos* infos = PlayerInfos::Instance();
     const int watched = infos ? infos->GetRVCount(itemSummary.values.id) : 0;
     const int remaining = videos - watched;
@@ -796,8 +813,7 @@ void InventoryUI::UpdateBuyButtons(const ItemSummary& itemSummary) {
         SetText(LabelAt(inventoryFocusBuyRVButton->gameObject(), {0}),
                 std::to_string(std::max(0, remaining)));
     if (inventoryFocusBuyGemsButton)
-        SetText(LabelAt(inventoryFocusBuyGemsButton->gameObject(), {0}),
-                std::to_string(gems));
+        SetText(LabelAt(inventoryFocusBuyGemsButton->gameObject(), {0}), std::to_string(gems));
     Engine::Ref<InventoryUI> self(this);
     OnClick(inventoryFocusBuyRVButton, [self, remaining] {
         if (self) self->OnBuyWithVideo(remaining);
@@ -877,9 +893,10 @@ void InventoryUI::UpdateAppearancePopin() {
         int mark;
         void (SkinManager::*set)(int);
     };
-    const Group groups[] = {{&hairColorButtons, indexes.hairIndex, 0, &SkinManager::SetHair},
-                            {&skinColorButtons, indexes.skinColorIndex, 0, &SkinManager::SetSkinColor},
-                            {&bodyTypeButtons, indexes.bodyType, 1, &SkinManager::SetBodyType}};
+    const Group groups[] = {
+        {&hairColorButtons, indexes.hairIndex, 0, &SkinManager::SetHair},
+        {&skinColorButtons, indexes.skinColorIndex, 0, &SkinManager::SetSkinColor},
+        {&bodyTypeButtons, indexes.bodyType, 1, &SkinManager::SetBodyType}};
     for (const Group& group : groups) {
         for (size_t i = 0; i < group.buttons->size(); ++i) {
             const auto& button = (*group.buttons)[i];

@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuUI.h"
+#include "game/match/modes/MainMenuUI.h"
 
 #include <string>
 
