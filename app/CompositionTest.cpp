@@ -250,6 +250,7 @@ std::vector<Slot> RegistrySlots() {
         {"PrivacyUtils", "privacyLinks",
          !Zantry::Moxel::Privacy::PrivacyUtils::GetAnalyticsPrivacyInfos().empty()},
         {"GameManager", "playButtonTakeOver", static_cast<bool>(GameManager::playButtonTakeOver())},
+        {"GameManager", "leagueMatchStart", static_cast<bool>(GameManager::leagueMatchStart())},
     };
 }
 

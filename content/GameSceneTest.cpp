@@ -194,7 +194,8 @@ TEST_F(GameSceneTest, OnlyTheMainCameraDrawsCharacterCreationAndTheTutorial) {
     ASSERT_NE(hub, nullptr);
     hub->LoadTutorial();
     world.Advance(2);
-    ASSERT_TRUE(hub->tutorialManager && hub->tutorialManager->laneObject);
+    auto* tutorial = dynamic_cast<TutorialManager*>(hub->tutorialManager.Get());
+    ASSERT_TRUE(tutorial && tutorial->laneObject);
     EXPECT_EQ(ScreenCamerasDrawingTheScene(), mainOnly) << "the tutorial";
 }
 

@@ -39,7 +39,7 @@ protected:
         world.Advance(0.6f);
         hub = GameManager::Instance();
         ASSERT_NE(hub, nullptr);
-        tutorial = hub->tutorialManager.Get();
+        tutorial = dynamic_cast<TutorialManager*>(hub->tutorialManager.Get());
         ASSERT_NE(tutorial, nullptr);
     }
     void Confirm() {

@@ -2,8 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
-#include "game/match/round/RoundManager.h"
-#include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameBuildSettings.h"
@@ -15,6 +13,7 @@
 #include "game/shell/PlayerConfig.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/TutorialGame.h"
 #include "game/shell/menu/MenuScreen.h"
 #include "sdk/replay/Ostrim.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -97,9 +96,7 @@ void GameManager::OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackRes
         // finished, the league match starts at once.
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayAmbiantSound();
         if (SkinCamera) SkinCamera->SetActive(false);
-        GameManager* hub = Instance();
-        if (hub && hub->roundManager) {
-            hub->roundManager->TransitionToGame(false, -1);
+        if (const auto& start = leagueMatchStart(); start && start()) {
             // The start panel still hides the menu: the wipe is already over it when the
             // panel goes, so the menu never shows before the match.
             if (uiManager) uiManager->PlaceLoadingScreen();
@@ -169,6 +166,11 @@ void GameManager::LoadTutorial() {
 std::function<bool()>& GameManager::playButtonTakeOver() {
     static std::function<bool()> takeOver;
     return takeOver;
+}
+
+std::function<bool()>& GameManager::leagueMatchStart() {
+    static std::function<bool()> start;
+    return start;
 }
 
 void GameManager::PressPlayButton() {

@@ -28,7 +28,7 @@ class PlayerInfos;
 class RoundManager;
 class Score;
 class SkinManager;
-class TutorialManager;
+class TutorialGame;
 class TutoSkills;
 class TutoUpgrade;
 
@@ -51,8 +51,8 @@ public:
     Engine::Ref<DifficultySettings> difficultySettings;
     Engine::Ref<EffectManager> effectManager;
     Engine::Ref<IInputTrail> inputTrail;
-    Engine::Ref<SkinManager> skinManager;  // the appearance service
-    Engine::Ref<TutorialManager> tutorialManager;
+    Engine::Ref<SkinManager> skinManager;       // the appearance service
+    Engine::Ref<TutorialGame> tutorialManager;  // the round's
     // The menu tutorials, read by the menu screens, the popups and the duel.
     Engine::Ref<TutoSkills> tutoSkills;
     Engine::Ref<TutoUpgrade> tutoUpgrade;
@@ -116,6 +116,9 @@ public:
     // The duel's take-over of the play button, registered by the duel (it sits above the
     // hub): true when it took the press.
     static std::function<bool()>& playButtonTakeOver();
+    // The start of a league match at load, registered by the round (it sits above the hub)
+    // when a round manager wakes: false when the scene has none to start.
+    static std::function<bool()>& leagueMatchStart();
     void OpenDiscord();
     // The match hands over the local player's ball when it sets up the player: the finger
     // trail follows it (the scene's trail when none is set).

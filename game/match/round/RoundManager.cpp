@@ -61,6 +61,13 @@ bool SkillTournamentEnabled() {
 }  // namespace
 
 void RoundManager::Awake() {
+    // The hub starts the league match of the load after the tutorial through the round.
+    GameManager::leagueMatchStart() = [] {
+        GameManager* hub = GameManager::Instance();
+        if (!hub || !hub->roundManager) return false;
+        hub->roundManager->TransitionToGame(false, -1);
+        return true;
+    };
     FindCollaborators();
 }
 

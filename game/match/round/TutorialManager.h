@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "game/match/modes/MapPack.h"
+#include "game/shell/TutorialGame.h"
 
 namespace Engine {
 class Animation;
@@ -30,7 +31,7 @@ class RoundManager;
 // the round's tutorial flag is left alone. Every pause is a delayed call filed under this
 // object; the hand's reminder is filed under the hand's object, so that a touch postpones
 // only the reminder. Main thread only.
-class TutorialManager : public Engine::Component {
+class TutorialManager : public TutorialGame {
 public:
     static constexpr float kTransitionDelay = 0.5f;  // the wipe covers the screen by then
     static constexpr float kMessageGrowDuration = 0.5f;
@@ -70,7 +71,7 @@ public:
     void OnDestroy() override;
 
     // Starts the lesson; ignored, with a log line, once a lesson has started in this scene.
-    virtual void TransitionToGame();
+    void TransitionToGame() override;
     // One pass of a gate of the current step.
     void GatePassed();
     void NextStep();
