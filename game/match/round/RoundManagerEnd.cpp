@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/LeagueItem.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/modes/PvpDuelOutcome.h"
 #include "game/match/round/CameraMovement.h"
@@ -16,6 +15,7 @@
 #include "game/match/round/IBall.h"
 #include "game/match/round/IEndRoundCharacter.h"
 #include "game/match/round/IEndRoundEffects.h"
+#include "game/match/round/LeagueItem.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/ActionScheduler.h"
