@@ -2,8 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
+#include "game/match/modes/LeagueSelectUI.h"
 #include "game/match/round/CameraMovement.h"
-#include "game/match/round/LeagueSelectUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/match/round/TutorialManager.h"
 #include "game/shell/ActionScheduler.h"

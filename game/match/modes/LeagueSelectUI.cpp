@@ -1,4 +1,4 @@
-#include "game/match/round/LeagueSelectUI.h"
+#include "game/match/modes/LeagueSelectUI.h"
 
 #include <string>
 #include <vector>
@@ -12,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "game/match/modes/LeagueManager.h"
 #include "game/match/modes/LeagueScreenParts.h"
+#include "game/match/modes/LeagueSelectItemUI.h"
 #include "game/match/modes/LeagueTexts.h"
-#include "game/match/round/LeagueSelectItemUI.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
