@@ -8,7 +8,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/match/modes/LeagueManager.h"
-#include "game/match/modes/PvpDuelOutcome.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
@@ -17,6 +16,7 @@
 #include "game/match/round/IEndRoundEffects.h"
 #include "game/match/round/LeagueItem.h"
 #include "game/match/round/Multiplayer.h"
+#include "game/match/round/PvpDuelOutcome.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/GameUIManager.h"
