@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/LeagueManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
@@ -15,6 +14,7 @@
 #include "game/match/round/IEndRoundCharacter.h"
 #include "game/match/round/IEndRoundEffects.h"
 #include "game/match/round/LeagueItem.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/PvpDuelOutcome.h"
 #include "game/match/round/RoundManager.h"
