@@ -14,7 +14,7 @@
 #include "game/match/ball/DifficultySettings.h"
 #include "game/match/ball/InputTrail.h"
 #include "game/match/ball/visuals/EffectManager.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/Player.h"
 #include "game/match/round/RoundManager.h"

@@ -18,7 +18,7 @@
 #include "game/match/ball/DifficultySettings.h"
 #include "game/match/ball/InputManager.h"
 #include "game/match/ball/InputTrail.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 
 using Engine::GameObject;
 using Engine::Vector3;

@@ -17,10 +17,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/match/modes/LeagueAssets.h"
+#include "game/match/modes/LeagueSelectItemUI.h"
+#include "game/match/modes/LeagueSelectUI.h"
 #include "game/match/modes/LeagueTabUI.h"
 #include "game/match/modes/LeagueUI.h"
-#include "game/match/round/LeagueSelectItemUI.h"
-#include "game/match/round/LeagueSelectUI.h"
 
 namespace Content::Leagues {
 

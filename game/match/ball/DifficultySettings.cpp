@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/PlayerInfos.h"
 
 namespace {

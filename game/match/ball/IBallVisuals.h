@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/match/modes/BallType.h"
+#include "game/match/round/BallType.h"
 
 class Ball;
 class BallItem;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/modes/BallType.h"
+#include "game/match/round/BallType.h"
 
 namespace Engine {
 class Transform;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match/modes/LeagueItem.h"
-#include "game/match/modes/MapPack.h"
+#include "game/match/round/LeagueItem.h"
+#include "game/match/round/MapPack.h"
 
 struct LootBoxItem;
 

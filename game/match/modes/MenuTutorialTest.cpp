@@ -9,9 +9,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/match/modes/LeagueManager.h"
 #include "game/match/modes/TutoSkills.h"
 #include "game/match/modes/TutoUpgrade.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/ShellTestSupport.h"
 #include "game/shell/economy/PlayerLevel.h"

@@ -1,7 +1,7 @@
 #include "game/match/modes/PvpDuelHooks.h"
 
 #include "engine/core/LoadStages.h"
-#include "game/match/modes/PvpDuelConfig.h"
+#include "game/match/round/PvpDuelConfig.h"
 
 void RegisterPvpDuelHooks() {
     // At once: the configuration loaded at start-up is read in the first load stage, and a

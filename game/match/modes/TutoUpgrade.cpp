@@ -1,7 +1,7 @@
 #include "game/match/modes/TutoUpgrade.h"
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/PlayerInfos.h"
 
 void TutoUpgrade::Start() {

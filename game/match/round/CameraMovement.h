@@ -8,8 +8,8 @@
 #include "engine/storage/Record.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
-#include "game/match/ball/IBallCamera.h"
-#include "game/match/lane/ILaneCamera.h"
+#include "game/match/round/IBallCamera.h"
+#include "game/match/round/ILaneCamera.h"
 
 namespace Engine {
 class Camera;

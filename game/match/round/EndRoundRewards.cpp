@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/match/modes/LeagueItem.h"
+#include "game/match/round/LeagueItem.h"
 
 namespace {
 

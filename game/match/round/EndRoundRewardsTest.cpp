@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/match/modes/LeagueItem.h"
 #include "game/match/round/EndRoundRewards.h"
+#include "game/match/round/LeagueItem.h"
 
 namespace {
 

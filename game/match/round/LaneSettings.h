@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "game/match/modes/BallType.h"
+#include "game/match/round/BallType.h"
 
 struct OnlinePlayer;
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/Localizer.h"
 #include "game/shell/PlayerInfos.h"

@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "game/match/modes/MapPack.h"
 #include "game/match/round/CubicBezierCurve.h"
+#include "game/match/round/MapPack.h"
 
 namespace Engine::UI {
 class ScrollView;

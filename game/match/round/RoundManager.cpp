@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/LeagueManager.h"
 #include "game/match/round/CameraMovement.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EquippedBallNotif.h"
@@ -13,6 +12,7 @@
 #include "game/match/round/IBall.h"
 #include "game/match/round/ILaneDriver.h"
 #include "game/match/round/ISkillPicker.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/match/round/Lobby.h"
 #include "game/match/round/MapSelector.h"
 #include "game/match/round/Multiplayer.h"

@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
-#include "game/match/modes/MapPack.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/EndRoundRewards.h"
+#include "game/match/round/MapPack.h"
 #include "game/match/round/OnlinePlayer.h"
 
 class CameraMovement;

@@ -1,8 +1,8 @@
 #include "game/match/round/SoloLane.h"
 
 #include "engine/core/Engine.h"
-#include "game/match/modes/MapPack.h"
 #include "game/match/round/ILaneDriver.h"
+#include "game/match/round/MapPack.h"
 #include "game/match/round/Multiplayer.h"
 #include "game/match/round/OnlinePlayer.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "game/match/modes/MapPack.h"
+#include "game/match/round/MapPack.h"
 #include "game/shell/TutorialGame.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Label.h"
-#include "game/match/modes/LeagueItem.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueItem.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/economy/LootBoxItem.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/match/ball/IBallVisuals.h"
-#include "game/match/modes/BallType.h"
+#include "game/match/round/BallType.h"
 
 namespace Engine {
 class Animation;

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "game/match/modes/MapPack.h"
+#include "game/match/round/MapPack.h"
 
 namespace Engine::UI {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/match/round/LeagueSelectUI.h"
+#include "game/match/modes/LeagueSelectUI.h"
 
 #include <string>
 #include <vector>
@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/match/modes/LeagueManager.h"
 #include "game/match/modes/LeagueScreenParts.h"
+#include "game/match/modes/LeagueSelectItemUI.h"
 #include "game/match/modes/LeagueTexts.h"
 #include "game/match/modes/MainMenuUI.h"
-#include "game/match/round/LeagueSelectItemUI.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"

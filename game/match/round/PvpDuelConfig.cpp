@@ -1,4 +1,4 @@
-#include "game/match/modes/PvpDuelConfig.h"
+#include "game/match/round/PvpDuelConfig.h"
 
 #include <algorithm>
 

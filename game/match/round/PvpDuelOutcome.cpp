@@ -1,8 +1,8 @@
-#include "game/match/modes/PvpDuelOutcome.h"
+#include "game/match/round/PvpDuelOutcome.h"
 
-#include "game/match/modes/PvpDuelConfig.h"
 #include "game/match/round/EndGameUI.h"
 #include "game/match/round/OnlinePlayer.h"
+#include "game/match/round/PvpDuelConfig.h"
 
 int PvpDuelOutcome::GetCoins(bool isVictory, const PvpDuelConfig& config) {
     return isVictory ? config.winCoins : config.loseCoins;

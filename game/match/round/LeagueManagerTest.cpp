@@ -6,7 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 #include "game/shell/LeagueRemoteConfig.h"
 #include "game/shell/PlayerInfos.h"
 #include "sdk/startup/ZantryMoxel.h"

@@ -1,4 +1,4 @@
-#include "game/match/round/LeagueSelectUI.h"
+#include "game/match/modes/LeagueSelectUI.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiHooks.h"
+#include "game/match/modes/LeagueSelectItemUI.h"
 #include "game/match/modes/MainMenuUI.h"
-#include "game/match/round/LeagueSelectItemUI.h"
 #include "game/match/round/RoundTestSupport.h"
 #include "game/shell/menu/TabBar.h"
 

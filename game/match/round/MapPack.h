@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Templates.h"
-#include "game/match/modes/BallType.h"
+#include "game/match/round/BallType.h"
 
 // An authored set of lane maps of one theme: one map template per frame, in play order.
 struct MapPack {

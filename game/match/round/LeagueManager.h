@@ -5,8 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/match/modes/LeagueItem.h"
-#include "game/match/modes/MapPack.h"
+#include "game/match/round/LeagueItem.h"
+#include "game/match/round/MapPack.h"
 
 namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;

@@ -1,4 +1,4 @@
-#include "game/match/modes/LeagueManager.h"
+#include "game/match/round/LeagueManager.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/modes/MapPack.h"
+#include "game/match/round/MapPack.h"
 
 struct LootBoxItem;
 
