@@ -281,11 +281,12 @@ void BuildGameScene() {
     GameObject* mainCamera = GameObject::Create("Main Camera");
     mainCamera->tag = "MainCamera";
     auto* mainView = mainCamera->AddComponent<Engine::Camera>();
-    hub->cameraMovement = mainCamera->AddComponent<CameraMovement>();
-    Content::Visuals::BuildCameraRig(hub->cameraMovement);
+    auto* rig = mainCamera->AddComponent<CameraMovement>();
+    hub->cameraMovement = rig;
+    Content::Visuals::BuildCameraRig(rig);
     // The menu opens on the home bowler, even while a menu tutorial holds the tab bar to
     // another tab (the home tab's camera move is then refused).
-    for (const CameraPositionMap& shot : hub->cameraMovement->cameraPositionMap)
+    for (const CameraPositionMap& shot : rig->cameraPositionMap)
         if (shot.preset == TargetPreset::MainMenu && shot.transform)
             mainCamera->transform()->SetPositionAndRotation(shot.transform->position(),
                                                             shot.transform->rotation());

@@ -419,7 +419,8 @@ protected:
         GameManager* hub = GameManager::Instance();
         RoundManager* round = hub ? hub->roundManager.Get() : nullptr;
         GameUIManager* ui = hub ? hub->uiManager.Get() : nullptr;
-        CameraMovement* rig = hub ? hub->cameraMovement.Get() : nullptr;
+        CameraMovement* rig =
+            hub ? dynamic_cast<CameraMovement*>(hub->cameraMovement.Get()) : nullptr;
         if (!round || !ui || !rig) return fail("the scene has no round, UI manager or camera rig");
         if (!Logged("RoundManager: TransitionToGame(False, -1)"))
             return fail("the league match did not start after init");
@@ -2246,7 +2247,8 @@ protected:
         FinishSdkInit();
         GameManager* hub = GameManager::Instance();
         RoundManager* round = hub ? hub->roundManager.Get() : nullptr;
-        CameraMovement* rig = hub ? hub->cameraMovement.Get() : nullptr;
+        CameraMovement* rig =
+            hub ? dynamic_cast<CameraMovement*>(hub->cameraMovement.Get()) : nullptr;
         if (!round || !rig) return fail("the scene has no round or camera rig");
         auto localBall = [round]() -> Ball* {
             return dynamic_cast<Ball*>(round->playerBall.Get());

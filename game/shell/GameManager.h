@@ -13,7 +13,7 @@ namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;
 }
 class Ball;
-class CameraMovement;
+class ShotCamera;
 class CreationScreen;
 class DifficultySettings;
 class EffectManager;
@@ -41,7 +41,7 @@ public:
     static GameManager* Instance();
 
     Engine::Ref<PlayerInfos> playerInfos;
-    Engine::Ref<CameraMovement> cameraMovement;
+    Engine::Ref<ShotCamera> cameraMovement;  // the round's rig: CameraMovement::Main()
     Engine::Ref<RoundManager> roundManager;
     // The match side: the local player's state holder, the HUD's score panel, the roster,
     // the opponents' difficulty, the match effects and the finger trail.

@@ -158,8 +158,10 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
         {"--autoplay", "--seconds", "120", "--data-dir", data.path(), "--content", content.path()},
         logs.path() + "/game.log");
     ASSERT_TRUE(run.started());
+    // The local ball's launch, not the autoplay's swipe: a swipe can throw nothing (one made
+    // while the skill card is up did), and the shots must see the ball roll.
     const bool thrown = run.WaitFor(
-        [](const std::string& l) { return l.find("Autoplay: throw") != std::string::npos; },
+        [](const std::string& l) { return l.find("BallMaxSpeed: ") != std::string::npos; },
         std::chrono::seconds(300));
     ASSERT_TRUE(thrown) << run.Log().substr(run.Log().size() > 3000 ? run.Log().size() - 3000 : 0);
     // The ball rolls over the strip: shots every tenth of a second for a second and a half.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "game/match/round/CameraMovement.h"
-#include "game/shell/GameManager.h"
 
 using Engine::Delegate;
 using Engine::Vector2;
@@ -91,8 +90,7 @@ void InputManager::EndHoldTouch(const Context&) {
 
 // The debug key shakes the match camera.
 void InputManager::DebugAction(const Context&) {
-    GameManager* hub = GameManager::Instance();
-    if (hub && hub->cameraMovement) hub->cameraMovement->Shake(0.2f, 0.5f);
+    if (CameraMovement* camera = CameraMovement::Main()) camera->Shake(0.2f, 0.5f);
 }
 
 void InputManager::TouchStart(const Context& context) {

@@ -12,7 +12,6 @@ RoundManager* LaneScene::Round() {
 }
 
 CameraMovement* LaneScene::Camera() {
-    GameManager* hub = GameManager::Instance();
-    if (hub && hub->cameraMovement) return hub->cameraMovement.Get();
+    if (CameraMovement* camera = CameraMovement::Main()) return camera;
     return Engine::FindFirstObjectByType<CameraMovement>(true);
 }

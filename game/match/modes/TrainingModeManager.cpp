@@ -9,7 +9,6 @@
 #include "game/match/round/SoloLane.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
 
 void TrainingModeManager::Start() {
@@ -19,8 +18,7 @@ void TrainingModeManager::Start() {
 }
 
 CameraMovement* TrainingModeManager::Camera() {
-    if (!cameraMovement)
-        if (GameManager* hub = GameManager::Instance()) cameraMovement = hub->cameraMovement;
+    if (!cameraMovement) cameraMovement = CameraMovement::Main();
     return cameraMovement.Get();
 }
 

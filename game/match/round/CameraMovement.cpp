@@ -11,6 +11,7 @@
 #include "game/match/round/IBall.h"
 #include "game/match/round/Player.h"
 #include "game/shell/ActionScheduler.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/PlayerConfig.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -54,6 +55,11 @@ void Shuffle(std::vector<TravellingPreset>& shots) {
 }
 
 }  // namespace
+
+CameraMovement* CameraMovement::Main() {
+    GameManager* hub = GameManager::Instance();
+    return hub ? dynamic_cast<CameraMovement*>(hub->cameraMovement.Get()) : nullptr;
+}
 
 void CameraMovement::Awake() {
     if (!camera) camera = GetComponent<Engine::Camera>();

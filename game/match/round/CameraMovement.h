@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/match/round/IBallCamera.h"
 #include "game/match/round/ILaneCamera.h"
+#include "game/shell/ShotCamera.h"
 
 namespace Engine {
 class Camera;
@@ -20,26 +21,6 @@ namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;
 }
 class IBall;
-
-// The named shots of the camera rig.
-enum class TargetPreset {
-    Loading = 0,
-    Idle = 1,
-    IdleOpponent = 2,
-    IdleZoomed = 3,
-    AlleyEnd = 4,
-    RoundEnd = 5,
-    RoundEndLoser = 6,
-    MainMenu = 7,
-    InventoryMenu = 8,
-    LargeAlleyEnd = 9,
-    GameStartTransition = 10,
-    CharacterCreation = 11,
-    LootboxOpening = 12
-};
-ENGINE_ENUM(TargetPreset, Loading, Idle, IdleOpponent, IdleZoomed, AlleyEnd, RoundEnd,
-            RoundEndLoser, MainMenu, InventoryMenu, LargeAlleyEnd, GameStartTransition,
-            CharacterCreation, LootboxOpening)
 
 // One authored shot: where the camera stands, how it is turned, and the ease of moves to it.
 struct CameraPositionMap {
@@ -57,8 +38,11 @@ struct TravellingPreset {
 // The rig of the scene's main camera, shared by the menus and the match: moves to named
 // shots, follows the local player's ball, watches the ball in hand between throws, runs the
 // travelling shots behind the end screens, and shakes on top of all that.
-class CameraMovement : public Engine::Component, public ILaneCamera, public IBallCamera {
+class CameraMovement : public ShotCamera, public ILaneCamera, public IBallCamera {
 public:
+    // The hub's rig, or null.
+    static CameraMovement* Main();
+
     // Editor-set.
     Engine::Ref<Engine::Camera> camera;  // the camera on this object when unset
     std::vector<CameraPositionMap> cameraPositionMap;
@@ -91,7 +75,7 @@ public:
     void LateUpdate() override;
 
     // `duration` 0 cuts; `laneDelta` adds the lane offset to a cut (timed moves always add it).
-    virtual void MoveToTarget(TargetPreset preset, float duration, bool laneDelta = false);
+    void MoveToTarget(TargetPreset preset, float duration, bool laneDelta = false) override;
     void FollowBall() override;
     // The Idle shot over `duration` seconds (the ball's reset).
     void MoveToIdle(float duration, bool laneDelta) override;

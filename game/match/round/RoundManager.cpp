@@ -82,7 +82,7 @@ void RoundManager::FindCollaborators() {
     GameManager* hub = GameManager::Instance();
     if (!uiManager && hub) uiManager = hub->uiManager;
     if (!uiManager) uiManager = Engine::FindFirstObjectByType<GameUIManager>(true);
-    if (!cameraMovement && hub) cameraMovement = hub->cameraMovement;
+    if (!cameraMovement) cameraMovement = CameraMovement::Main();
     if (!cameraMovement) cameraMovement = Engine::FindFirstObjectByType<CameraMovement>(true);
     if (!player) player = Player::Instance();
     if (!score) score = Score::Instance();

@@ -2,10 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
-#include "game/match/round/CameraMovement.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
+#include "game/shell/ShotCamera.h"
 #include "game/shell/economy/SkinManager.h"
 #include "game/shell/menu/MobileKeyboard.h"
 
@@ -42,7 +42,7 @@ SkinManager* CharacterCreation::Skins() const {
     return skinManager ? skinManager.Get() : SkinManager::Instance();
 }
 
-CameraMovement* CharacterCreation::Camera() const {
+ShotCamera* CharacterCreation::Camera() const {
     if (cameraMovement) return cameraMovement.Get();
     GameManager* hub = GameManager::Instance();
     return hub && hub->cameraMovement ? hub->cameraMovement.Get() : nullptr;
@@ -64,7 +64,7 @@ void CharacterCreation::Awake() {
         confirmButton->onClick.AddListener([self] {
             PlayClick();
             if (!self) return;
-            if (CameraMovement* camera = self->Camera())
+            if (ShotCamera* camera = self->Camera())
                 camera->MoveToTarget(TargetPreset::MainMenu, kCameraMove);
             self->Show(false);
         });
@@ -77,7 +77,7 @@ void CharacterCreation::Show(bool show) {
     if (uiManager) uiManager->SetMenuActive(!show, false);
     if (!show) return;
     UpdateAppearancePopin();
-    if (CameraMovement* camera = Camera())
+    if (ShotCamera* camera = Camera())
         camera->MoveToTarget(TargetPreset::CharacterCreation, kCameraMove, true);
 }
 
@@ -88,7 +88,7 @@ void CharacterCreation::SetConfirmAction(std::function<void()> action) {
     confirmButton->onClick.AddListener([self, action = std::move(action)] {
         PlayClick();
         if (self)
-            if (CameraMovement* camera = self->Camera())
+            if (ShotCamera* camera = self->Camera())
                 camera->MoveToTarget(TargetPreset::MainMenu, 0);
         if (action) action();
     });

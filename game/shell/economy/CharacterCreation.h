@@ -12,7 +12,7 @@ namespace Engine::UI {
 class Button;
 class Label;
 }  // namespace Engine::UI
-class CameraMovement;
+class ShotCamera;
 class GameUIManager;
 class MobileKeyboard;
 class SkinManager;
@@ -33,7 +33,7 @@ public:
     Engine::Ref<Engine::GameObject> sceneBackground;
     Engine::Ref<Engine::GameObject> characterCreationUI;
     Engine::Ref<SkinManager> skinManager;        // the scene's when unset
-    Engine::Ref<CameraMovement> cameraMovement;  // the hub's when unset
+    Engine::Ref<ShotCamera> cameraMovement;      // the hub's when unset
     Engine::Ref<MobileKeyboard> mobileKeyboard;  // the scene's when unset
     Engine::Ref<GameUIManager> uiManager;        // found on its own object at creation
 
@@ -48,5 +48,5 @@ public:
 
 private:
     SkinManager* Skins() const;
-    CameraMovement* Camera() const;
+    ShotCamera* Camera() const;
 };

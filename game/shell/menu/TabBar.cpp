@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutElement.h"
-#include "game/match/round/CameraMovement.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/PlayerInfos.h"
 #include "game/shell/RemoteConfig.h"
+#include "game/shell/ShotCamera.h"
 #include "game/shell/menu/MenuScreen.h"
 #include "sdk/startup/ZantryMoxel.h"
 
@@ -91,7 +91,7 @@ bool TabBar::NewItemUnlocked() const {
     return infos && infos->newItemUnlocked;
 }
 
-CameraMovement* TabBar::Camera() const {
+ShotCamera* TabBar::Camera() const {
     if (cameraMovement) return cameraMovement.Get();
     GameManager* hub = GameManager::Instance();
     return hub && hub->cameraMovement ? hub->cameraMovement.Get() : nullptr;
@@ -109,7 +109,7 @@ void TabBar::ShowTab(int index) {
         // Home and inventory look at the same bowler: between the two the camera travels.
         const bool between = (previous == kHomeTab && index == kInventoryTab) ||
                              (previous == kInventoryTab && index == kHomeTab);
-        if (CameraMovement* camera = Camera())
+        if (ShotCamera* camera = Camera())
             camera->MoveToTarget(
                 index == kInventoryTab ? TargetPreset::InventoryMenu : TargetPreset::MainMenu,
                 between ? kCameraMove : 0.0f, true);

@@ -10,7 +10,7 @@
 namespace Zantry::Moxel {
 struct ZantryMoxelInitCallbackResult;
 }
-class CameraMovement;
+class ShotCamera;
 class MenuScreen;
 enum class MenuTab;
 
@@ -37,7 +37,7 @@ public:
     int currentTab = kHomeTab;
     int desiredTab = -1;  // the forced tab, or -1
 
-    Engine::Ref<CameraMovement> cameraMovement;  // the hub's when unset
+    Engine::Ref<ShotCamera> cameraMovement;  // the hub's when unset
 
     Engine::Event<> onBackButtonPressed;
 
@@ -59,7 +59,7 @@ private:
     bool Badge(MenuTab tab) const;
     bool NewItemUnlocked() const;
     void ShowScreen(MenuTab tab, bool value) const;
-    CameraMovement* Camera() const;
+    ShotCamera* Camera() const;
 
     std::vector<Engine::Ref<MenuScreen>> screens_;
 };

@@ -14,7 +14,6 @@
 #include "game/match/round/SoloLane.h"
 #include "game/shell/ActionScheduler.h"
 #include "game/shell/AudioManager.h"
-#include "game/shell/GameManager.h"
 #include "game/shell/GameUIManager.h"
 #include "game/shell/IButtonAnimation.h"
 #include "game/shell/Localizer.h"
@@ -47,8 +46,7 @@ void SideModeManager::ClickSound() {
 }
 
 CameraMovement* SideModeManager::Camera() {
-    if (!cameraMovement)
-        if (GameManager* hub = GameManager::Instance()) cameraMovement = hub->cameraMovement;
+    if (!cameraMovement) cameraMovement = CameraMovement::Main();
     return cameraMovement.Get();
 }
 
