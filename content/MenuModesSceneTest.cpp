@@ -240,7 +240,8 @@ TEST_F(MenuModesSceneTest, TheUpgradeTutorialHighlightsTheGearTabAndHoldsTheBarT
     EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/SkillTree"));
     Press("GameCanvas/SafeArea/Menu/TabBar/Tab4");
     EXPECT_TRUE(Active("GameCanvas/SafeArea/Menu/Inventory"));
-    EXPECT_EQ(hub->tutoUpgrade->tutoStepIndex, 1);  // a tab is no profile change
+    EXPECT_EQ(dynamic_cast<TutoUpgrade&>(*hub->tutoUpgrade).tutoStepIndex,
+              1);  // a tab is no profile change
     world.Advance(1);
     Press("GameCanvas/SafeArea/Menu/TabBar/Tab2");
     EXPECT_TRUE(Active(kHome));

@@ -30,7 +30,7 @@ class Score;
 class SkinManager;
 class TutorialGame;
 class TutoSkills;
-class TutoUpgrade;
+class MenuTutorialSteps;
 
 // The game's scene hub: the one object through which the game's components reach the
 // scene's managers and screens, the game side of start-up, and the place where the single
@@ -55,7 +55,7 @@ public:
     Engine::Ref<TutorialGame> tutorialManager;  // the round's
     // The menu tutorials, read by the menu screens, the popups and the duel.
     Engine::Ref<TutoSkills> tutoSkills;
-    Engine::Ref<TutoUpgrade> tutoUpgrade;
+    Engine::Ref<MenuTutorialSteps> tutoUpgrade;  // the gear tutorial
     Engine::Ref<GameUIManager> uiManager;
     Engine::Ref<LoadingScreen> loadingScreen;
     // The home and the league selection (the modes' screens).

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/shell/menu/MenuTutorialSteps.h"
 
 class PlayerInfos;
 class PlayerLevel;
@@ -15,7 +16,7 @@ class TabBar;
 // every change of the player's profile. Whether to run is decided once, when the component
 // starts; every match ends with a scene reload, so the decision is made again after each.
 // Main thread only.
-class MenuTutorial : public Engine::Component {
+class MenuTutorial : public MenuTutorialSteps {
 public:
     // ---- authored ----
     Engine::Ref<PlayerLevel> playerLevel;  // the scene's when unset
@@ -29,13 +30,13 @@ public:
     int tutoStepIndex = 0;
     bool isTutoActive = false;
 
-    bool IsTutorialActive() const { return isTutoActive; }
+    bool IsTutorialActive() const override { return isTutoActive; }
 
     void OnDestroy() override;
 
     // Shows text and mask `tutoStepIndex` alone, then moves the index on. Ignored while the
     // tutorial is not active.
-    virtual void NextStep();
+    void NextStep() override;
 
 protected:
     // Holds the menu to `tab`, shows the panel and the first step.

@@ -13,7 +13,6 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "game/match/modes/TutoUpgrade.h"
 #include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
@@ -27,6 +26,7 @@
 #include "game/shell/economy/UpgradeProgression.h"
 #include "game/shell/economy/menu/ShopPopinUI.h"
 #include "game/shell/menu/ChildPath.h"
+#include "game/shell/menu/MenuTutorialSteps.h"
 #include "game/shell/menu/TabBar.h"
 #include "sdk/replay/Ostrim.h"
 #include "sdk/startup/ZantryMoxel.h"
@@ -139,7 +139,7 @@ Inventory* InventoryUI::Model() const {
     return Engine::FindFirstObjectByType<Inventory>();
 }
 
-TutoUpgrade* InventoryUI::Tutorial() const {
+MenuTutorialSteps* InventoryUI::Tutorial() const {
     if (tutoUpgrade) return tutoUpgrade.Get();
     GameManager* hub = GameManager::Instance();
     return hub && hub->tutoUpgrade ? hub->tutoUpgrade.Get() : nullptr;
@@ -154,12 +154,12 @@ SkinManager* InventoryUI::Skins() const {
 }
 
 bool InventoryUI::TutorialActive() const {
-    TutoUpgrade* tutorial = Tutorial();
+    MenuTutorialSteps* tutorial = Tutorial();
     return tutorial && tutorial->IsTutorialActive();
 }
 
 void InventoryUI::TutorialStep() const {
-    if (TutoUpgrade* tutorial = Tutorial()) tutorial->NextStep();
+    if (MenuTutorialSteps* tutorial = Tutorial()) tutorial->NextStep();
 }
 
 void InventoryUI::PlayClick() const {

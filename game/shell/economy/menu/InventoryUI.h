@@ -25,7 +25,7 @@ class Inventory;
 class ShopPopinUI;
 class SkinManager;
 class TabBar;
-class TutoUpgrade;
+class MenuTutorialSteps;
 
 enum class InventoryUIState {
     Hide = 0,
@@ -134,7 +134,7 @@ public:
     // ---- services (the scene's when unset) ----
     Engine::Ref<Inventory> inventory;
     Engine::Ref<SkinManager> skinManager;
-    Engine::Ref<TutoUpgrade> tutoUpgrade;
+    Engine::Ref<MenuTutorialSteps> tutoUpgrade;
     Engine::Ref<ShopPopinUI> shopPopinUI;
     Engine::Ref<TabBar> tabBar;  // on this object
 
@@ -180,7 +180,7 @@ public:
 
 private:
     Inventory* Model() const;
-    TutoUpgrade* Tutorial() const;
+    MenuTutorialSteps* Tutorial() const;
     TabBar* Tabs() const;
     SkinManager* Skins() const;
     bool TutorialActive() const;
