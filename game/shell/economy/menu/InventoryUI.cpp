@@ -13,7 +13,6 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "game/match/round/RoundManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/Localizer.h"
@@ -132,11 +131,8 @@ int Coins() {
 // ---- services ----
 
 Inventory* InventoryUI::Model() const {
-    if (inventory) return inventory.Get();
-    GameManager* hub = GameManager::Instance();
-    if (hub && hub->roundManager)
-        if (auto* model = hub->roundManager->gameObject()->GetComponent<Inventory>()) return model;
-    return Engine::FindFirstObjectByType<Inventory>();
+    // The scene's one inventory sits on the round manager's object.
+    return inventory ? inventory.Get() : Engine::FindFirstObjectByType<Inventory>();
 }
 
 MenuTutorialSteps* InventoryUI::Tutorial() const {
