@@ -282,10 +282,11 @@ TEST_F(CompressedFileSystemTest, KeyErrors) {
                         ::Engine::Crypto::ToHex(::Engine::Crypto::RandomBytes(22)));
     EXPECT_EQ(ReadBoth(fs, path), (Outcome{"", std::string("InvalidData: ") + kChecksumFailed}));
 
-    // A valid HMAC over a payload that does not decrypt.
+    // A valid HMAC over a payload that does not decrypt: it ends in a partial block. Random
+    // whole blocks would decrypt to valid padding about once in 256 runs.
     const std::string key = keychain->GetString(CompressedFileSystem::EncryptionKeyName, "");
     Bytes file = {1, 0x30, 3, 0, 0, 0};
-    const Bytes payload = ::Engine::Crypto::RandomBytes(32);
+    const Bytes payload = ::Engine::Crypto::RandomBytes(33);
     const auto sum = CompressedFileSystem::ComputeChecksum(file, payload, true, key);
     file.insert(file.end(), sum.begin(), sum.end());
     file.insert(file.end(), payload.begin(), payload.end());
