@@ -164,14 +164,18 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
         [](const std::string& l) { return l.find("BallMaxSpeed: ") != std::string::npos; },
         std::chrono::seconds(300));
     ASSERT_TRUE(thrown) << run.Log().substr(run.Log().size() > 3000 ? run.Log().size() - 3000 : 0);
-    // The ball rolls over the strip: shots every tenth of a second for a second and a half.
+    // The ball rolls over the strip: a shot every tenth of a second until one shows the
+    // strip's reflection, for at most eight seconds (a sanitizer build rolls it slowly).
     std::vector<Shot> shots;
-    for (int i = 0; i < 15; ++i) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    do {
         Shot shot;
         ASSERT_TRUE(Grab(shot));
+        const bool mirrors = shot.Count(0.3f, 0.7f, 0.55f, 0.95f, Cyan) >= 300;
         shots.push_back(std::move(shot));
+        if (mirrors) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    } while (std::chrono::steady_clock::now() < until);
     run.Stop(std::chrono::seconds(30));
     const std::string log = run.Log();
     EXPECT_EQ(CountIn(log, "PlanarReflection: no reflection camera"), 0u);
