@@ -81,6 +81,11 @@ TEST_F(RemoteConfigDiagnosticsEndToEndTest, TriggerRefreshAsksTheServiceAgainAnd
     const bool refreshed =
         run.WaitFor([&](const std::string&) { return configRequests().size() >= 2; },
                     std::chrono::seconds(240));
+    // The refresh's event is recorded once its answer is read, after the request arrived:
+    // the app is given that time before it is stopped.
+    if (refreshed)
+        run.WaitFor([&](const std::string&) { return !Named("rs_config_refresh").empty(); },
+                    std::chrono::seconds(30));
     // The event files are complete once the app has stopped.
     const int exitCode = run.Stop(std::chrono::seconds(60));
     const std::string log = run.Log();
