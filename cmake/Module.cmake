@@ -53,4 +53,6 @@ endfunction()
 function(bowling_links_alone name)
   add_executable(${name}_links_alone ${PROJECT_SOURCE_DIR}/cmake/LinksAloneMain.cpp)
   target_link_libraries(${name}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+  # Only the link's success matters: the debug info would cost a CI run gigabytes of disk.
+  target_link_options(${name}_links_alone PRIVATE -Wl,--strip-all)
 endfunction()
