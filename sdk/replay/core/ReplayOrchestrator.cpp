@@ -105,7 +105,10 @@ void ReplayOrchestrator::Prepare(const std::optional<std::string>& apiKey) {
             [this](std::exception_ptr failure) {
                 sentUploadsAllowed_.reset();
                 prepared_ = failure == nullptr;
+                prepareSettled_ = true;
                 SendUploadPolicy();
+                if (auto rules = std::move(rulesAwaitingPrepare_))
+                    OnEngine([&] { engine_.Apply(rules); });
             });
 }
 
@@ -183,6 +186,12 @@ void ReplayOrchestrator::Apply(const ReplayConfig* config, bool onWifi, bool inB
         TakeEnvironment(onWifi, inBackground);
         rules = ReplayRules::Off();
     }
+    // The first rules release the held events; met before the player is prepared, each
+    // would be skipped as "not ready", so they wait for the preparation to settle.
+    if (!prepareSettled_) {
+        rulesAwaitingPrepare_ = std::move(rules);
+        return;
+    }
     OnEngine([&] { engine_.Apply(rules); });
 }
 
@@ -210,6 +219,7 @@ void ReplayOrchestrator::Resume(bool onWifi, bool inBackground) {
 
 void ReplayOrchestrator::Disable(bool onWifi, bool inBackground) {
     TakeEnvironment(onWifi, inBackground);
+    rulesAwaitingPrepare_.reset();
     OnEngine([&] { engine_.Disable(); });
 }
 

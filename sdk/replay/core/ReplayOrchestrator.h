@@ -143,7 +143,8 @@ private:
     std::optional<std::deque<PendingReplay>> resuming_;
     std::optional<std::deque<Engine::Guid>> abandoning_;
     bool resumeRequested_ = false, flush_ = false, busy_ = false, prepared_ = false,
-         retired_ = false;
+         prepareSettled_ = false, retired_ = false;
+    std::shared_ptr<const ReplayRules> rulesAwaitingPrepare_;
     bool onWifi_ = true;
     std::optional<bool> sentUploadsAllowed_;
     bool hasEnvironment_ = false, inBackground_ = false;

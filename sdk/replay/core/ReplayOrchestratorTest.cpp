@@ -219,6 +219,20 @@ TEST_F(ReplayOrchestratorTest, EachFailingCallHasItsOutcome) {
     }
 }
 
+TEST_F(ReplayOrchestratorTest, AHeldEventMeetsTheFirstRulesOnlyOnceThePlayerIsPrepared) {
+    // The configuration comes back before the module is prepared (a cached one, or a fast
+    // answer): the event held until then still starts its replay.
+    orchestrator = Make();
+    orchestrator->OnEvent("game_launch");
+    const ReplayConfig config = Config();
+    orchestrator->Apply(&config, true, false);
+    EXPECT_TRUE(orchestrator->Engine().State()->As<OstrimCore::Idle>());
+    ASSERT_TRUE(Pump([&] { return native->UploadsAllowed().has_value(); }));
+    Tick();
+    EXPECT_TRUE(orchestrator->Engine().State()->As<Recording>());
+    EXPECT_TRUE(logs.empty()) << logs.front();
+}
+
 TEST_F(ReplayOrchestratorTest, PrepareFailureSkipsEveryReplay) {
     native->Script(Op::Prepare, Outcome{true, true, {}});
     orchestrator = Make();
