@@ -3,6 +3,8 @@
 // they choose.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // GCC 12 warns inside <regex> itself under -O1 with the sanitizers (a false positive).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -71,6 +73,7 @@ TEST_F(PicturesSceneTest, EveryPictureOfTheScreensIsDrawnAndPrizesAndStagesEachH
         {"the tournament's reward stages", "/StageWrap[1-4]/(NotPlayed|Lost|Won)/Art$", 12, false},
         {"the tutorial's hand", "/TutorialHand/Finger$", 1, false},
         {"the 100-pin prizes", "/OneHundredPinEnd/.*RewardWrap/Reward[1-4]/Icon$", 4, true},
+        {"the pin-survival prizes", "/PinSurvivalEnd/Reward[1-8]/Icon$", 8, false},
     };
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.what);
@@ -86,6 +89,29 @@ TEST_F(PicturesSceneTest, EveryPictureOfTheScreensIsDrawnAndPrizesAndStagesEachH
         }
         if (p.ownPictures) {
             EXPECT_EQ(sprites.size(), found.size()) << "a picture is shared";
+        }
+    }
+
+    // Each side mode's prizes are tiles apart from their end screen's panel, earned or not.
+    const struct {
+        const char* panel;
+        const char* tiles;
+        size_t count;
+    } ends[] = {{"/OneHundredPinEnd$", "/OneHundredPinEnd/RewardWrap/Reward[1-4]$", 4},
+                {"/PinSurvivalEnd$", "/PinSurvivalEnd/Reward[1-8]$", 8}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.panel);
+        const std::vector<Found> panel = ImagesAt(end.panel);
+        ASSERT_EQ(panel.size(), 1u);
+        const Engine::Color back = panel[0].image->color;
+        const std::vector<Found> tiles = ImagesAt(end.tiles);
+        EXPECT_EQ(tiles.size(), end.count);
+        for (const Found& tile : tiles) {
+            const Engine::Color c = tile.image->color;
+            EXPECT_GT(c.a, 0.5f) << tile.path << " is see-through";
+            EXPECT_GT(std::abs(c.r - back.r) + std::abs(c.g - back.g) + std::abs(c.b - back.b),
+                      0.3f)
+                << tile.path << " has its panel's colour";
         }
     }
 

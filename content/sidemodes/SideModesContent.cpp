@@ -41,6 +41,8 @@ using namespace Content::Menu::Widgets;
 constexpr Color kHundred{0.95f, 0.55f, 0.12f, 1};
 constexpr Color kSurvival{0.55f, 0.25f, 0.85f, 1};
 constexpr Color kSliderBack{0.1f, 0.12f, 0.2f, 1};
+// A reward's tile before it is earned: light enough to read as a tile when drawn faint.
+constexpr Color kRewardTile{0.6f, 0.66f, 0.82f, 1};
 
 GameObject* ButtonObject(Engine::UI::Button* button) {
     return button->gameObject();
@@ -120,6 +122,21 @@ Engine::UI::Slider* NewSlider(const std::string& name, Transform* parent, Vector
     return slider;
 }
 
+// A bag's picture; a bag the assets lack still shows one.
+std::string BagPicture(const LootBoxItem* bag) {
+    return bag && !bag->icon.empty() ? bag->icon : "LootBags/Icons/bag_standard";
+}
+
+// A prize tile's picture over its name.
+void PictureOverName(Transform* tile, const std::string& picture, const std::string& name,
+                     int fontSize) {
+    Box("Icon", tile, {100, 100}, {0, 30}, Engine::Color::white(), picture)
+        ->gameObject()
+        ->GetComponent<Engine::UI::Image>()
+        ->raycastTarget = false;
+    Text("Text", tile, name, fontSize, true)->rectTransform()->SetAnchors({0, 0}, {1, 0.33f});
+}
+
 // Four stretches side by side: 0-30, 30-60, 60-90, 90-100 pins.
 std::vector<SliderSettings> Stretches(Transform* parent, float y) {
     const int limits[] = {0, 30, 60, 90, 100};
@@ -176,21 +193,12 @@ OneHundredPinManager* BuildHundredPins(GameUIManager* ui, const Match::MatchObje
     RectTransform* wrap = Holder("RewardWrap", end, {900, 200}, {0, -100});
     const char* rewards[] = {"1 SKILL POINT", "200 GEMS", "1 TICKET", "LOOT BAG"};
     const std::string pictures[] = {"UI/SkillPoint", "UI/Gem", "UI/Ticket",
-                                    mode->lootbox && !mode->lootbox->icon.empty()
-                                        ? mode->lootbox->icon
-                                        : "LootBags/Icons/bag_standard"};
+                                    BagPicture(mode->lootbox.get())};
     for (int i = 0; i < 4; ++i) {
         const float x = -337.5f + 225.0f * static_cast<float>(i);
         RectTransform* item =
             Box("Reward" + std::to_string(i + 1), wrap->transform(), {200, 180}, {x, 0}, kAccent);
-        // The prize's picture over its name.
-        Box("Icon", item->transform(), {100, 100}, {0, 30}, Engine::Color::white(), pictures[i])
-            ->gameObject()
-            ->GetComponent<Engine::UI::Image>()
-            ->raycastTarget = false;
-        Text("Text", item->transform(), rewards[i], 28, true)
-            ->rectTransform()
-            ->SetAnchors({0, 0}, {1, 0.33f});
+        PictureOverName(item->transform(), pictures[i], rewards[i], 28);
         item->gameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(0.3f);
         // The separators between the items (children 1, 3 and 5).
         if (i < 3)
@@ -252,14 +260,21 @@ PinSurvivalManager* BuildPinSurvival(GameUIManager* ui, const Match::MatchObject
     Transform* end = EndScreen(mode, root, "PinSurvivalEnd");
     const char* rewards[] = {"500 COINS",     "200 XP",   "2000 COINS", "20 GEMS",
                              "1 SKILL POINT", "1 TICKET", "125 GEMS",   "MYTHIC BAG"};
+    // Experience shows the skill-point star, as on the league screens.
+    const std::string pictures[] = {
+        "UI/Coin",       "UI/SkillPoint", "UI/Coin", "UI/Gem",
+        "UI/SkillPoint", "UI/Ticket",     "UI/Gem",  BagPicture(mode->mythicLootbox.get())};
     for (int i = 0; i < 8; ++i) {
         const float x = -337.5f + 225.0f * static_cast<float>(i % 4);
         const float y = i < 4 ? 250.0f : 30.0f;
+        // Every reward is a tile; the mode lights the earned ones and leaves the rest faint.
         RectTransform* item =
-            Box("Reward" + std::to_string(i + 1), end, {200, 190}, {x, y}, kPanel);
+            Box("Reward" + std::to_string(i + 1), end, {200, 190}, {x, y}, kRewardTile);
         RectTransform* mark = Box("Unlocked", item->transform(), {200, 190}, {0, 0}, kGreen);
         Hidden(mark->gameObject());
-        Text("Text", item->transform(), rewards[i], 26, true);
+        PictureOverName(item->transform(), pictures[i], rewards[i], 26);
+        item->gameObject()->AddComponent<Engine::UI::CanvasGroup>()->SetAlpha(
+            PinSurvivalManager::kLockedRewardOpacity);
         mode->endGameRewardItems.push_back(item->gameObject());
     }
 

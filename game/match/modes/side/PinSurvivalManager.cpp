@@ -239,9 +239,7 @@ void PinSurvivalManager::EndGame() {
     ShowEndScreen("Menu.Survival.EndGame.Title", cleared);
     Engine::Debug::Log("PinSurvival: EndGame " + std::to_string(cleared) + " stages");
 
-    for (const auto& item : endGameRewardItems)
-        if (item && item->transform()->childCount() > 0)
-            item->transform()->GetChild(0)->gameObject()->SetActive(false);
+    for (const auto& item : endGameRewardItems) ShowRewardEarned(item.Get(), false);
     Engine::Ref<PinSurvivalManager> self(this);
     const int items = static_cast<int>(endGameRewardItems.size());
     for (int i = 0; i < cleared && i < items; ++i) {
@@ -272,12 +270,20 @@ void PinSurvivalManager::UnlockRewardSequence(GameObject* rewardItem, float dura
                                               float scaleFactor) {
     if (!rewardItem) return;
     rewardItem->SetActive(true);
-    if (rewardItem->transform()->childCount() > 0)
-        rewardItem->transform()->GetChild(0)->gameObject()->SetActive(true);
+    ShowRewardEarned(rewardItem, true);
     Engine::Tweening::Tweens::PunchScale(rewardItem->transform(),
                                          Engine::Vector3::one() * scaleFactor, duration, 5, 0.5f)
         ->SetEase(Engine::Tweening::Ease::OutBack)
         .SetTarget(this);
+}
+
+void PinSurvivalManager::ShowRewardEarned(GameObject* rewardItem, bool earned) {
+    if (!rewardItem) return;
+    if (rewardItem->transform()->childCount() > 0)
+        rewardItem->transform()->GetChild(0)->gameObject()->SetActive(earned);
+    auto* group = rewardItem->GetComponent<Engine::UI::CanvasGroup>();
+    if (!group) group = rewardItem->AddComponent<Engine::UI::CanvasGroup>();
+    group->SetAlpha(earned ? 1.0f : kLockedRewardOpacity);
 }
 
 void PinSurvivalManager::GetRewards() {

@@ -31,6 +31,8 @@ public:
     static constexpr float kBannerFade = 0.3f;
     static constexpr float kBannerRise = 0.05f;  // of the screen height
     static constexpr float kRevealStep = 0.15f;
+    // A reward not earned in this game stays on its tile, drawn faint.
+    static constexpr float kLockedRewardOpacity = 0.3f;
 
     // ---- authored ----
     Engine::Ref<PlayerLevel> playerLevel;
@@ -40,7 +42,7 @@ public:
     Engine::Ref<Engine::UI::Label> pinTotalText;
     Engine::Ref<Engine::UI::Label> ballsLeftText;
     std::vector<Engine::Ref<Engine::GameObject>> stageTitles;
-    // One per stage; child 0 of each is its unlocked mark.
+    // One per stage; child 0 of each is its unlocked mark. Each is drawn faint until earned.
     std::vector<Engine::Ref<Engine::GameObject>> endGameRewardItems;
     Engine::Ref<Engine::GameObject> extraChancePopup;
     Engine::Ref<Engine::GameObject> extraChanceBackgroud;
@@ -81,6 +83,7 @@ private:
     void OnExtraChanceVideo(bool rewarded);
     void SubscribeBall(bool on);
     void OpenRareLootbox();
+    static void ShowRewardEarned(Engine::GameObject* rewardItem, bool earned);
 
     bool lastRackCleared_ = false;
     int stagesCleared_ = 0;

@@ -426,6 +426,18 @@ protected:
             shown += item->transform()->GetChild(0)->gameObject()->activeSelf() ? 1 : 0;
         return shown;
     }
+    // The first `earned` reward tiles are lit, the others stay on the screen, faint.
+    void ExpectLitTiles(int earned) const {
+        for (int i = 0; i < static_cast<int>(mode->endGameRewardItems.size()); ++i) {
+            SCOPED_TRACE("tile " + std::to_string(i));
+            GameObject* item = mode->endGameRewardItems[i].Get();
+            EXPECT_TRUE(item->activeSelf());
+            auto* group = item->GetComponent<Engine::UI::CanvasGroup>();
+            ASSERT_NE(group, nullptr);
+            EXPECT_FLOAT_EQ(group->alpha(),
+                            i < earned ? 1.0f : PinSurvivalManager::kLockedRewardOpacity);
+        }
+    }
 
     PinSurvivalManager* mode = nullptr;
 };
@@ -459,6 +471,7 @@ TEST_F(PinSurvivalTest, AFullRunClimbsEveryRackAndOpensTheMythicBag) {
     EXPECT_EQ(mode->StagesCleared(), 8);
     world.Advance(2.0f);
     EXPECT_EQ(Marks(), 8);
+    ExpectLitTiles(8);
     EXPECT_TRUE(mode->endGameOpenButton->activeSelf());
     EXPECT_FALSE(mode->endGamePlayAgainButton->activeSelf());
     EXPECT_EQ(infos->coins - coins, 2500);
@@ -492,6 +505,7 @@ TEST_F(PinSurvivalTest, RewardsByStageAndTheExtraChanceOncePerGame) {
         EXPECT_EQ(mode->StagesCleared(), c.stagesCleared);
         world.Advance(2.0f);
         EXPECT_EQ(Marks(), c.stagesCleared);
+        ExpectLitTiles(c.stagesCleared);
         EXPECT_EQ(infos->coins - coins, c.coins);
         EXPECT_EQ(infos->gems - gems, c.gems);
         EXPECT_EQ(Logged("PinSurvival: rewards for stage " + std::to_string(c.stagesCleared)),
