@@ -230,6 +230,8 @@ bool TextWhite(Rgb c) {
 }
 // The HUD's score panel, (0.16, 0.22, 0.45) at 0.95 over the scene.
 const auto kHudPanel = Near({0.16f, 0.22f, 0.45f, 1}, 0.05f);
+// The menu's dark panels.
+const auto kDarkPanel = Near({0.08f, 0.11f, 0.24f, 1}, 0.03f);
 // The scene's UI colours: the menu blue, the accent orange of buttons, badges and totals.
 const Color kMenuBlue{0.11f, 0.16f, 0.33f, 1};
 const Color kAccent{0.98f, 0.62f, 0.11f, 1};
@@ -994,11 +996,27 @@ TEST_F(Screenshots, TheMenuTabsSettingsAndCharacterCreationAreDrawnInsideTheSafe
         EXPECT_GT(Share(*shot, tabBand(tab, tab), Near(kAccent)), 0.6f) << "its tab, open";
         EXPECT_LT(Share(*shot, tabBand(2, tab), Near(kAccent)), 0.05f) << "home, closed";
         if (tab == 1 || tab == 3) continue;  // their own screens, below
-        // The screen's title panel in the upper half; no play button.
-        EXPECT_GT(Count(*shot, kUpperHalf, kHudPanel), 20000) << "the screen's panel";
+        // The screen's panels in the upper half (the tournament's lock panel is a dark one);
+        // no play button.
+        const auto panels = [tab](Rgb c) { return kHudPanel(c) || (tab == 0 && kDarkPanel(c)); };
+        EXPECT_GT(Count(*shot, kUpperHalf, panels), 20000) << "the screen's panels";
         EXPECT_LT(
             Count(*shot, {kW / 4, kSafeBottom + 150, kW * 3 / 4, kSafeBottom + 260}, Near(kAccent)),
             500);
+    }
+    {
+        SCOPED_TRACE("the tournament's gaps");
+        auto shot = Load(File("tab0"));
+        ASSERT_NE(shot, nullptr);
+        // The bands above and below the stage tiles, between the lock panel and the play
+        // block, and the left margin beside the tiles: the screen's blue, not the hall.
+        const int mid = (kSafeBottom + kSafeTop) / 2;
+        for (const Region gap :
+             {Region{0, mid + 84, kW, mid + 94}, Region{0, mid - 35, kW, mid - 25},
+              Region{0, mid - 35, 10, mid + 94}})
+            EXPECT_GT(Share(*shot, gap, menuBlue), 0.95f)
+                << "rows " << gap.y0 << " to " << gap.y1 << ", columns " << gap.x0 << " to "
+                << gap.x1;
     }
     // A strip at the left edge of the shop's sections, outside the popin.
     const Region shopEdge{22, kH / 4, 40, kH * 3 / 4};

@@ -123,6 +123,10 @@ void BuildScreen(TournamentUI* ui, Transform* menu) {
     root->transform()->SetAsFirstSibling();
     ui->tournamentUI = Hidden(root->gameObject());
     Transform* t = root->transform();
+    // The panels leave gaps: without a backdrop the menu's bowler shows through between them.
+    RectTransform* backdrop = Box("Backdrop", t, {0, 0}, {0, 0}, kMenuBlue);
+    backdrop->SetAnchors({0, 0}, {1, 1});
+    ImageOf(backdrop)->raycastTarget = false;
     RectTransform* title = Box("Title", t, {960, 120}, {0, 760}, kPanel, kRoundedSprite);
     Text("Label", title->transform(), "TOURNAMENT", 72, true);
 
