@@ -237,6 +237,37 @@ TEST_F(TournamentSceneTest, TheTicketVideoGrantsATicketOnlyWhenWatched) {
     EXPECT_FALSE(Active(popin.c_str()));
 }
 
+// A popup left open when the player takes another tab closes with the screen, and so does
+// its back button; the next popup opens on its own.
+TEST_F(TournamentSceneTest, TakingAnotherTabClosesTheOpenPopupAndItsBackButton) {
+    Open(6, 0);
+    Press("GameCanvas/SafeArea/Menu/TournamentUnlocked/Panel/CloseButton");
+    const struct {
+        const char* opener;
+        const char* popup;
+    } cases[] = {
+        {"GameCanvas/SafeArea/Menu/Tournament/StatsWrap/RulesButton",
+         "GameCanvas/SafeArea/Menu/TournamentRules"},
+        {"GameCanvas/SafeArea/Menu/Tournament/StatsWrap/LeaderBoardButton",
+         "GameCanvas/SafeArea/Menu/LeaderBoard"},
+        {"GameCanvas/SafeArea/Menu/Tournament/ButtonBG/StartMatchButton",
+         "GameCanvas/SafeArea/Menu/TournamentTicketPopin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        OpenTab();
+        Press(c.opener);
+        ASSERT_TRUE(Active(c.popup));
+        ASSERT_TRUE(Active("GameCanvas/SafeArea/Menu/BackButton"));
+        Press("GameCanvas/SafeArea/Menu/TabBar/Tab2");
+        world.Advance(0.5f);
+        EXPECT_FALSE(Active(c.popup));
+        EXPECT_FALSE(Active("GameCanvas/SafeArea/Menu/BackButton"));
+        EXPECT_FALSE(Active(kScreen));
+    }
+    EXPECT_TRUE(log->errors.empty()) << log->errors.front();
+}
+
 TEST_F(TournamentSceneTest, DecliningTheLastChanceEndsTheRun) {
     Open(6);
     Press("GameCanvas/SafeArea/Menu/TournamentUnlocked/Panel/CloseButton");

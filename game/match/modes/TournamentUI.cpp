@@ -169,7 +169,20 @@ void TournamentUI::OnInitFinished(const Zantry::Moxel::ZantryMoxelInitCallbackRe
 
 void TournamentUI::Show(bool value) {
     UpdatePlayButton();
+    if (!value) CloseOpenPopups();
     SetActive(tournamentUI, value);
+}
+
+// The popups stand beside the screen, not in it: leaving the tab closes them with their back
+// actions, or they would stay over the next tab.
+void TournamentUI::CloseOpenPopups() {
+    const auto open = [](const Engine::Ref<Engine::GameObject>& popup) {
+        return popup && popup->activeSelf();
+    };
+    if (open(rulesAndRewardsUI)) CloseRulesAndRewards();
+    if (leaderBoardUI && open(leaderBoardUI->leaderBoardPanel)) CloseLeaderBoard();
+    if (open(buyTicketPopin)) CloseBuyTicketPopin();
+    if (open(lastChancePopin)) CloseLastChancePopin();
 }
 
 int TournamentUI::UnlockLeagueIndex() {

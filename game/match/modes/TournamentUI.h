@@ -135,6 +135,7 @@ private:
     void CloseLastChancePopin();
     void CloseLeaderBoard();
     void CloseRulesAndRewards();
+    void CloseOpenPopups();
     void AddBackAction(void (TournamentUI::*action)());
     void RemoveBackAction(void (TournamentUI::*action)());
     std::string Localized(const std::string& key) const;
