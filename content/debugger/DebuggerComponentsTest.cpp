@@ -20,6 +20,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiHooks.h"
 #include "sdk/core/services/ZantryMoxelServices.h"
@@ -259,6 +260,50 @@ public:
         Show(flag);
     }
 };
+
+// On a screen half the canvas's reference size every value line of a row is drawn at its
+// name's scale and inside the row, which grows for more values than one line's height.
+TEST_F(DebuggerComponentsTest, ARowHoldsEveryValueLineAtItsNamesScale) {
+    Engine::Screen::SetSize(540, 960);
+    Engine::Screen::SetSafeArea(Engine::Rect(0, 0, 540, 960));
+    DebugRowLabel *one = nullptr, *four = nullptr, *after = nullptr;
+    DebugCustomUtility::Register("RowsPage", [&] {
+        return std::make_shared<BuiltPage>([&](Screen& s) {
+            one = s.RowLabel("ZM Version", "1.0.0");
+            four = s.RowLabel("Ad Network",
+                              std::vector<std::string>{"iOS", "Adapter", "Android", "Adapter"});
+            after = s.RowLabel("Last", "2026-12-28");
+        });
+    });
+    DebuggerCanvas* canvas = Open();
+    auto* page = PageOf<CustomDebuggerScreen>(canvas);
+    ASSERT_NE(page, nullptr);
+    Debugger::Show(page);
+    world.Step(2);
+    ASSERT_TRUE(one && four && after);
+    const auto rectOf = [](const Engine::Component* c) {
+        return c->GetComponent<RectTransform>()->ScreenRect();
+    };
+    for (DebugRowLabel* row : {one, four, after}) {
+        const Engine::Rect r = rectOf(row);
+        const float nameScale = row->rowName->transform()->lossyScale().x;
+        Engine::Transform* values = row->rowValuesParent->transform();
+        for (int i = 0; i < values->childCount(); ++i) {
+            Engine::GameObject* line = values->GetChild(i)->gameObject();
+            if (!line->activeSelf()) continue;
+            SCOPED_TRACE(row->rowName->text + " / " +
+                         line->GetComponent<Engine::UI::Label>()->text);
+            EXPECT_NEAR(line->transform()->lossyScale().x, nameScale, 1e-4f);
+            const Engine::Rect v = rectOf(line->transform());
+            EXPECT_GE(v.x, r.x - 0.5f);
+            EXPECT_LE(v.xMax(), r.xMax() + 0.5f);
+            EXPECT_GE(v.y, r.y - 0.5f);
+            EXPECT_LE(v.yMax(), r.yMax() + 0.5f);
+        }
+    }
+    EXPECT_GT(rectOf(four).height, rectOf(one).height);
+    EXPECT_LE(rectOf(after).yMax(), rectOf(four).y + 0.5f) << "the next row starts below it";
+}
 
 TEST_F(DebuggerComponentsTest, AToggleComponentShowsItsDefaultStateAtStartAndOnUpdate) {
     auto* page = Engine::Templates::Instantiate(Content::DebuggerTemplates::kCustomScreen)

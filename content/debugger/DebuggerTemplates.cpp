@@ -173,6 +173,10 @@ GameObject* BuildRowLabel() {
     auto* group = values->gameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     group->childControlWidth = true;
     group->childControlHeight = true;
+    // A single value stands level with the name; more are stacked around its middle.
+    group->childAlignment = Align::MiddleRight;
+    group->padding.top = group->padding.bottom = 8;
+    group->padding.right = 12;
     w->rowValuesParent = values;
     Label* value = Text("Value", values->transform(), {0, 0}, {1, 0}, 28, Align::MiddleRight);
     value->gameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredHeight = 34;
@@ -408,11 +412,11 @@ void DebuggerTemplates::Register() {
                         [] { return Page<CustomDebuggerScreen>("CustomDebuggerScreen"); });
     Templates::Register(kGeneralInfo, [] {
         return ListedPage<GeneralInfoDebugScreen>("GeneralInfoDebugScreen", "General",
-                                                      Color(0.3f, 0.7f, 1, 1), 0);
+                                                  Color(0.3f, 0.7f, 1, 1), 0);
     });
     Templates::Register(kOptions, [] {
         return ListedPage<OptionsDebugScreen>("OptionsDebugScreen", "Options",
-                                                  Color(0.8f, 0.8f, 0.8f, 1), 1);
+                                              Color(0.8f, 0.8f, 0.8f, 1), 1);
     });
     Templates::Register(kTabButton, &BuildTabButton);
     Templates::Register(kInstructionPopup, &BuildInstructionPopup);

@@ -220,6 +220,46 @@ TEST_F(ObjectModel, TemplatesAndCopiesAreAwakenedAfterPlacement) {
     EXPECT_EQ(Templates::Instantiate("noSuchTemplate"), nullptr);
 }
 
+TEST_F(ObjectModel, ACopyUnderAParentKeepsTheOriginalsLocalPlacementUnlessAskedForTheWorldOne) {
+    Testing::TestWorld world;
+    auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; };
+    // The original sits in a plain list; the copy goes into one drawn at half size, as a
+    // row's template is copied into a scaled canvas.
+    auto* list = GameObject::Create("List");
+    list->transform()->SetPosition({10, 0, 0});
+    auto* row = GameObject::Create("Row");
+    row->transform()->SetParent(list->transform(), false);
+    row->transform()->SetLocalPosition({0, 3, 0});
+    row->transform()->SetLocalRotation(Quaternion::Euler(0, 0, 30));
+    auto* text = GameObject::Create("Text");
+    text->transform()->SetParent(row->transform(), false);
+    text->transform()->SetLocalPosition({1, 0, 0});
+    auto* scaled = GameObject::Create("Scaled");
+    scaled->transform()->SetPosition({-5, 0, 0});
+    scaled->transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+
+    GameObject* copy = Templates::Instantiate(row, scaled->transform());
+    ASSERT_NE(copy, nullptr);
+    Transform* t = copy->transform();
+    EXPECT_EQ(t->parent(), scaled->transform());
+    EXPECT_TRUE(near(t->localPosition(), {0, 3, 0}));
+    EXPECT_TRUE(near(t->localScale(), {1, 1, 1}));
+    EXPECT_TRUE(near(t->lossyScale(), {0.5f, 0.5f, 0.5f}));
+    EXPECT_TRUE(near(t->localRotation().eulerAngles(), {0, 0, 30}));
+    EXPECT_TRUE(near(t->Find("Text")->localPosition(), {1, 0, 0}));
+
+    GameObject* kept = Templates::Instantiate(row, scaled->transform(), true);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(near(kept->transform()->position(), row->transform()->position()));
+    EXPECT_TRUE(near(kept->transform()->lossyScale(), {1, 1, 1}));
+    EXPECT_TRUE(near(kept->transform()->Find("Text")->position(), text->transform()->position()));
+
+    GameObject* loose = Templates::Instantiate(row);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->transform()->parent(), nullptr);
+    EXPECT_TRUE(near(loose->transform()->position(), {10, 3, 0}));
+}
+
 TEST(TransformMath, ParentingKeepsOrSetsWorldPlacement) {
     Testing::TestWorld world;
     auto* parent = GameObject::Create("parent");

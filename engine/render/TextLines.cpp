@@ -7,6 +7,9 @@ std::vector<TextLine> BreakTextLines(const std::vector<uint32_t>& codepoints,
     std::vector<TextLine> lines;
     size_t begin = 0, lastSpace = SIZE_MAX;
     float width = 0;
+    const auto passes = [&](size_t i) {
+        return maxWidth > 0 && width + advances[i] > maxWidth + 0.5f;
+    };
     for (size_t i = 0; i < codepoints.size(); ++i) {
         const uint32_t cp = codepoints[i];
         if (cp == '\n') {
@@ -16,8 +19,7 @@ std::vector<TextLine> BreakTextLines(const std::vector<uint32_t>& codepoints,
             lastSpace = SIZE_MAX;
             continue;
         }
-        if (maxWidth > 0 && width + advances[i] > maxWidth + 0.5f && cp != ' ' &&
-            lastSpace != SIZE_MAX) {
+        if (cp != ' ' && passes(i) && lastSpace != SIZE_MAX) {
             float head = 0;
             for (size_t k = begin; k < lastSpace; ++k) head += advances[k];
             lines.push_back({begin, lastSpace, head});
@@ -25,6 +27,12 @@ std::vector<TextLine> BreakTextLines(const std::vector<uint32_t>& codepoints,
             width = 0;
             for (size_t k = begin; k < i; ++k) width += advances[k];
             lastSpace = SIZE_MAX;
+        }
+        // A word wider than the line on its own is broken where it reaches the edge.
+        if (cp != ' ' && passes(i) && i > begin) {
+            lines.push_back({begin, i, width});
+            begin = i;
+            width = 0;
         }
         if (cp == ' ') lastSpace = i;
         width += advances[i];

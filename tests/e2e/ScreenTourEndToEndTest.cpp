@@ -52,6 +52,29 @@ std::vector<std::string> ScreenFaults(const TourRun& run, const TourResult& resu
     return out;
 }
 
+// Texts drawn outside their own rectangle, or cut by the screen's side: a long address not
+// broken inside its row, a copied row drawn at the wrong scale.
+std::vector<std::string> OverflowFaults(const std::string& shot, const nlohmann::json& report) {
+    std::vector<std::string> out;
+    const double width = report.value("view", nlohmann::json::array({0, 0}))[0].get<double>();
+    for (const auto& l : report.value("labels", nlohmann::json::array())) {
+        const nlohmann::json box = l.value("box", nlohmann::json());
+        const nlohmann::json rect = l.value("rect", nlohmann::json());
+        if (l.value("hidden", false) || !box.is_array() || !rect.is_array()) continue;
+        const double left = box[0].get<double>(), right = left + box[2].get<double>();
+        const double rectLeft = rect[0].get<double>();
+        const double rectRight = rectLeft + rect[2].get<double>();
+        const std::string what = shot + ": text \"" + l.value("text", "").substr(0, 40) + "\" (" +
+                                 l.value("path", "") + ")";
+        if (left < rectLeft - 1 || right > rectRight + 1)
+            out.push_back(what + " runs past its box " + std::to_string(rectLeft) + ".." +
+                          std::to_string(rectRight));
+        else if ((rectRight > width + 1 && right >= width - 1) || (rectLeft < -1 && left <= 1))
+            out.push_back(what + " is cut by the side of the screen");
+    }
+    return out;
+}
+
 // Plays the run and checks its screens; what it left, for more checks.
 TourResult Tour(const TourRun& run) {
     const TourResult result = Play(run, BOWLING_TOUR_DIR);
@@ -244,18 +267,36 @@ TEST(ScreenTourEndToEndTest, PinSurvivalAndOneHundredPins) {
     Tour(run);
 }
 
-// The debugger opened over the home screen through the SDK host: its home page.
+// The debugger opened over the home screen through the SDK host: its home page, then the
+// pages of rows and of long values (addresses, ids, settings records) and the options.
 TEST(ScreenTourEndToEndTest, TheDebuggersHome) {
     TourRun run;
     run.name = "debugger";
-    run.script = {"shot:debugger-home@ZantryDebugger(Clone)/Body/HomeDebugScreen(Clone)"};
+    const std::string body = "ZantryDebugger(Clone)/Body/";
+    run.script = {"shot:debugger-home@" + body + "HomeDebugScreen(Clone)",
+                  "label:SDK List",
+                  "shot:debugger-sdk-list@" + body + "SDKListDebugScreen(Clone)",
+                  "Header/Back",
+                  "label:ZantrySettings",
+                  "shot:debugger-settings@" + body + "ZantrySettingsDebugScreen(Clone)",
+                  "Header/Back",
+                  "label:General",
+                  "shot:debugger-general@" + body + "GeneralInfoDebugScreen(Clone)",
+                  "Header/Back",
+                  "label:Options",
+                  "shot:debugger-options@" + body + "OptionsDebugScreen(Clone)"};
     run.state = [](Engine::PrefsStore& prefs) {
         prefs.SetInt("SavedLevelId", 3);
         prefs.SetInt("HasTriggeredUpgradeTutorial", 0);
     };
     run.extraArgs = {"--open-debugger"};
     run.wallLimit = std::chrono::seconds(240);
-    Tour(run);
+    const TourResult result = Tour(run);
+    std::vector<std::string> faults;
+    for (const std::string& shot : ShotsOf(run.script))
+        if (const auto report = ReportOf(result, shot))
+            for (const std::string& f : OverflowFaults(shot, *report)) faults.push_back(f);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " texts out of place:" << Lines(faults, "");
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "sdk/debugger/framework/DebugWidgets.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/core/utils/StringExtension.h"
 
 namespace Zantry::Moxel::Debugger {
@@ -204,6 +207,13 @@ void DebugRowLabel::Setup(const std::string& name, const std::vector<std::string
         copy->SetActive(true);
         if (auto* l = copy->GetComponent<Engine::UI::Label>()) l->text = v;
     }
+    // One line per value: the row grows until every line is inside it.
+    auto* element = gameObject()->GetComponent<Engine::UI::LayoutElement>();
+    auto* group = rowValuesParent->gameObject()->GetComponent<Engine::UI::LayoutGroup>();
+    auto* row = gameObject()->GetComponent<Engine::UI::RectTransform>();
+    if (!element || element->preferredHeight < 0 || !group || !row) return;
+    const float margin = row->rect().height - rowValuesParent->rect().height;
+    element->preferredHeight = std::max(element->preferredHeight, group->PreferredSize(1) + margin);
 }
 
 std::vector<std::string> DebugRowLabel::Values() const {
