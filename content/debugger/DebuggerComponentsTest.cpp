@@ -305,6 +305,43 @@ TEST_F(DebuggerComponentsTest, ARowHoldsEveryValueLineAtItsNamesScale) {
     EXPECT_LE(rectOf(after).yMax(), rectOf(four).y + 0.5f) << "the next row starts below it";
 }
 
+// A page with more rows than the body holds is dragged up to its last row, which then lies
+// inside the body; the first row has left it.
+TEST_F(DebuggerComponentsTest, APageTallerThanTheBodyIsDraggedToItsLastRow) {
+    Engine::Screen::SetSize(540, 960);
+    Engine::Screen::SetSafeArea(Engine::Rect(0, 0, 540, 960));
+    std::vector<DebugRowLabel*> rows;
+    DebugCustomUtility::Register("LongPage", [&] {
+        return std::make_shared<BuiltPage>([&](Screen& s) {
+            for (int i = 0; i < 30; ++i)
+                rows.push_back(s.RowLabel("Row " + std::to_string(i), "value"));
+        });
+    });
+    DebuggerCanvas* canvas = Open();
+    auto* page = PageOf<CustomDebuggerScreen>(canvas);
+    ASSERT_NE(page, nullptr);
+    Debugger::Show(page);
+    world.Step(2);
+    ASSERT_EQ(rows.size(), 30u);
+    const auto rectOf = [](const Engine::Component* c) {
+        return c->GetComponent<RectTransform>()->ScreenRect();
+    };
+    const Engine::Rect body = canvas->_bodyRoot->GetComponent<RectTransform>()->ScreenRect();
+    const auto inside = [&](const Engine::Rect& r) {
+        return r.y >= body.y - 0.5f && r.yMax() <= body.yMax() + 0.5f;
+    };
+    ASSERT_TRUE(inside(rectOf(rows.front())));
+    ASSERT_FALSE(inside(rectOf(rows.back()))) << "the last row starts below the body";
+
+    for (int i = 0; i < 8 && !inside(rectOf(rows.back())); ++i) {
+        Engine::Input::ScriptedInput::Swipe({270, body.y + 80}, {270, body.yMax() - 80}, 0.3f);
+        world.StepUntil([] { return Engine::Input::ScriptedInput::IsIdle(); }, 240);
+        world.Advance(1.0f);
+    }
+    EXPECT_TRUE(inside(rectOf(rows.back())));
+    EXPECT_FALSE(inside(rectOf(rows.front())));
+}
+
 TEST_F(DebuggerComponentsTest, AToggleComponentShowsItsDefaultStateAtStartAndOnUpdate) {
     auto* page = Engine::Templates::Instantiate(Content::DebuggerTemplates::kCustomScreen)
                      ->GetComponent<Screen>();

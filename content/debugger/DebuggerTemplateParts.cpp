@@ -1,6 +1,8 @@
 #include "content/debugger/DebuggerTemplateParts.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Content::DebuggerParts {
 
@@ -65,6 +67,19 @@ RectTransform* PageRoot(const std::string& name, Engine::Transform* parent, Engi
     RectTransform* rt = Area(name, parent, min, max);
     VerticalList(rt, 10)->padding = {20, 20, 20, 20};
     return rt;
+}
+
+RectTransform* ScrollingRows(RectTransform* page) {
+    // Clear but hit, so a drag between the rows still moves them.
+    Fill(page, Engine::Color::clear());
+    auto* scroll = page->gameObject()->AddComponent<Engine::UI::ScrollView>();
+    scroll->horizontal = false;
+    RectTransform* rows = PageRoot("Rows", page->transform(), {0, 1}, {1, 1});
+    rows->SetPivot({0.5f, 1});
+    rows->gameObject()->AddComponent<Engine::UI::ContentSizeFitter>()->verticalFit =
+        Engine::UI::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rows;
+    return rows;
 }
 
 }  // namespace Content::DebuggerParts

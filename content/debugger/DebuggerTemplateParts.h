@@ -52,17 +52,29 @@ Engine::UI::VerticalLayoutGroup* VerticalList(Engine::UI::RectTransform* rt, flo
 Engine::UI::RectTransform* PageRoot(const std::string& name, Engine::Transform* parent = nullptr,
                                     Engine::Vector2 min = {0, 0}, Engine::Vector2 max = {1, 1});
 
+// A page over the whole body whose rows scroll when they are taller than it: its builders
+// put their widgets into the returned list, not onto the page itself.
+Engine::UI::RectTransform* ScrollingRows(Engine::UI::RectTransform* page);
+
+template <class S>
+S* ScrollingPage(const std::string& name) {
+    Engine::UI::RectTransform* rt = Area(name, nullptr, {0, 0}, {1, 1});
+    Engine::UI::RectTransform* rows = ScrollingRows(rt);
+    auto* screen = rt->gameObject()->template AddComponent<S>();
+    screen->SetParent(rows->transform());
+    return screen;
+}
+
 // A page the home menu lists under `title`, with its icon's colour and its place in the order.
 template <class S>
 Engine::GameObject* ListedPage(const std::string& name, const std::string& title,
                                Engine::Color color, int order) {
-    Engine::UI::RectTransform* rt = PageRoot(name);
-    auto* screen = rt->gameObject()->template AddComponent<S>();
+    auto* screen = ScrollingPage<S>(name);
     screen->title = title;
     screen->image = "debugger/" + name;
     screen->imageColor = color;
     screen->orderIndex = order;
-    return rt->gameObject();
+    return screen->gameObject();
 }
 
 }  // namespace Content::DebuggerParts

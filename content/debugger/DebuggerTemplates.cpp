@@ -53,9 +53,7 @@ RectTransform* Row(const std::string& name, float height, Color background = kRo
 // A page: a vertical list from the top of the body.
 template <class T>
 GameObject* Page(const std::string& name) {
-    RectTransform* rt = PageRoot(name);
-    rt->gameObject()->AddComponent<T>();
-    return rt->gameObject();
+    return ScrollingPage<T>(name)->gameObject();
 }
 
 // A text pair whose value is too long to stand beside its key (a request address) takes a

@@ -82,13 +82,13 @@ TEST(DebuggerAdsEndToEndTest, ShowInterstitialFromTheAdsPageRunsTheAdAndReportsI
     const std::vector<Step> steps = {
         {"the debugger opens", "Opening the debugger through the SDK host"},
         {"the ads item is pressed",
-         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/HomeDebugScreen(Clone)/"
+         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/HomeDebugScreen(Clone)/Rows/"
          "DebugMenuItemButton"},
         {"a section of the ads page is folded",
-         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/AdsDebugScreen(Clone)/"
+         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/AdsDebugScreen(Clone)/Rows/"
          "DebugHideableSection"},
         {"the show button is pressed",
-         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/AdsDebugScreen(Clone)/"
+         "Autoplay: scripted tap ZantryDebugger(Clone)/Body/AdsDebugScreen(Clone)/Rows/"
          "DebugButtonWithInputField"},
         {"the popup reports the shown ad", popup},
     };
