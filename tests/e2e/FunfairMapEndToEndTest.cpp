@@ -165,9 +165,10 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
         std::chrono::seconds(300));
     ASSERT_TRUE(thrown) << run.Log().substr(run.Log().size() > 3000 ? run.Log().size() - 3000 : 0);
     // The ball rolls over the strip: a shot every tenth of a second until one shows the
-    // strip's reflection, for at most eight seconds (a sanitizer build rolls it slowly).
+    // strip's reflection, for at most twenty seconds (a sanitizer build on a loaded machine
+    // rolls it slowly: after eight its reflection had only begun to show).
     std::vector<Shot> shots;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     do {
         Shot shot;
         ASSERT_TRUE(Grab(shot));
@@ -202,8 +203,8 @@ TEST(FunfairMapEndToEndTest, InAWindowTheLaneShowsTheRopesAndTheLocalMirrorsRefl
         first.SavePpm(std::string(dir) + "/funfair_aiming.ppm");
         shots[best].SavePpm(std::string(dir) + "/funfair_mirror.ppm");
     }
-    std::printf("[ note ] rope %d, polished %d, mirrored %d pixels (shot %zu)\n", rope, polished,
-                mirrored, best);
+    std::printf("[ note ] rope %d, polished %d, mirrored %d pixels (shot %zu of %zu)\n", rope,
+                polished, mirrored, best, shots.size());
 }
 
 }  // namespace
