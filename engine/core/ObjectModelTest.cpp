@@ -220,7 +220,7 @@ TEST_F(ObjectModel, TemplatesAndCopiesAreAwakenedAfterPlacement) {
     EXPECT_EQ(Templates::Instantiate("noSuchTemplate"), nullptr);
 }
 
-TEST_F(ObjectModel, ACopyUnderAParentKeepsTheOriginalsLocalPlacementUnlessAskedForTheWorldOne) {
+TEST_F(ObjectModel, ACopyUnderAParentKeepsTheOriginalsLocalPlacement) {
     Testing::TestWorld world;
     auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; };
     // The original sits in a plain list; the copy goes into one drawn at half size, as a
@@ -247,12 +247,6 @@ TEST_F(ObjectModel, ACopyUnderAParentKeepsTheOriginalsLocalPlacementUnlessAskedF
     EXPECT_TRUE(near(t->lossyScale(), {0.5f, 0.5f, 0.5f}));
     EXPECT_TRUE(near(t->localRotation().eulerAngles(), {0, 0, 30}));
     EXPECT_TRUE(near(t->Find("Text")->localPosition(), {1, 0, 0}));
-
-    GameObject* kept = Templates::Instantiate(row, scaled->transform(), true);
-    ASSERT_NE(kept, nullptr);
-    EXPECT_TRUE(near(kept->transform()->position(), row->transform()->position()));
-    EXPECT_TRUE(near(kept->transform()->lossyScale(), {1, 1, 1}));
-    EXPECT_TRUE(near(kept->transform()->Find("Text")->position(), text->transform()->position()));
 
     GameObject* loose = Templates::Instantiate(row);
     ASSERT_NE(loose, nullptr);

@@ -73,8 +73,7 @@ GameObject* Templates::Instantiate(const std::string& name, Vector3 position, Qu
     return root;
 }
 
-GameObject* Templates::Instantiate(const GameObject* original, Transform* parent,
-                                   bool inWorldSpace) {
+GameObject* Templates::Instantiate(const GameObject* original, Transform* parent) {
     if (!original || !original->IsAlive()) {
         Debug::LogError("Instantiate: the object to copy is null or destroyed");
         return nullptr;
@@ -83,19 +82,14 @@ GameObject* Templates::Instantiate(const GameObject* original, Transform* parent
     GameObject* root = CloneTree(original, nullptr);
     root->name = original->name + "(Clone)";
     Transform* t = root->transform();
-    const Transform* from = original->transform();
-    if (parent && !inWorldSpace) {
+    if (parent) {
         // Under a parent the copy keeps the original's local placement, as a row copied
         // into a list must: a world placement kept would carry the template's scale in.
         t->SetParent(parent, false);
         return root;
     }
-    t->SetPosition(from->position());
-    t->SetRotation(from->rotation());
-    if (parent) {
-        t->SetLocalScale(from->lossyScale());
-        t->SetParent(parent, true);
-    }
+    t->SetPosition(original->transform()->position());
+    t->SetRotation(original->transform()->rotation());
     return root;
 }
 

@@ -30,11 +30,9 @@ public:
                                    Transform* parent = nullptr);
     // A copy of a live object and its children. Components are copied with their copy
     // constructors; references they hold still point where the original's did. Under a
-    // parent the copy keeps the original's local position, rotation and scale, or with
-    // `inWorldSpace` its world ones; without one it takes the original's world position
-    // and rotation.
-    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
-                                   bool inWorldSpace = false);
+    // parent the copy keeps the original's local position, rotation and scale; without one
+    // it takes the original's world position and rotation.
+    static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     static GameObject* Instantiate(const GameObject* original, Vector3 position,
                                    Quaternion rotation, Transform* parent = nullptr);
 
