@@ -40,9 +40,10 @@ struct AppState {
     std::vector<std::tuple<std::string, std::string, LogType>> queuedLogs;
     bool inLogRaise = false;
 };
+// Never destroyed: pool threads still draining at exit log through it.
 AppState& A() {
-    static AppState s;
-    return s;
+    static AppState* s = new AppState;
+    return *s;
 }
 
 // Set during static initialisation, which runs on the thread that starts the program;

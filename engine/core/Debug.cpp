@@ -10,13 +10,14 @@ namespace Engine {
 bool Debug::logEnabled = true;
 
 namespace {
+// Never destroyed: pool threads still draining at exit log through them.
 std::mutex& HandlerMutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex* m = new std::mutex;
+    return *m;
 }
 std::shared_ptr<ILogHandler>& Handler() {
-    static std::shared_ptr<ILogHandler> h = std::make_shared<ConsoleLogHandler>();
-    return h;
+    static auto* h = new std::shared_ptr<ILogHandler>(std::make_shared<ConsoleLogHandler>());
+    return *h;
 }
 
 void Emit(LogType type, const std::string& message, const Object* context) {

@@ -1,6 +1,6 @@
 // The Blackboard's file must survive the process being killed at any moment of a save: a
 // child process saves in a loop and is killed at varying moments; each time, the next load
-// must find a whole table.
+// must find a whole table. A process that ends while a save runs must end cleanly.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Exceptions.h"
+#include "engine/sys/ThreadPool.h"
 #include "engine/testing/TestWorld.h"
 #include "sdk/core/blackboard/PersistentData.h"
 #include "sdk/core/testing/SdkCoreTestEnvironment.h"
@@ -90,6 +92,44 @@ TEST(BlackboardCrashTest, KillingTheProcessDuringSavesNeverLosesTheFile) {
                 << name;
         }
     }
+}
+
+
+constexpr const char* kExitVariable = "ZANTRY_BLACKBOARD_EXIT_FOLDER";
+
+// A write that is still going when the process returns from main, and then fails, so the
+// save loop logs during exit.
+class SlowFailingFileIO final : public FileIO {
+public:
+    using FileIO::FileIO;
+    void WriteTemporary(const std::string&) override {
+        std::this_thread::sleep_for(300ms);
+        throw ::Engine::IOException("disk full");
+    }
+};
+
+// Runs only inside the child the test below starts. The pool exists before the store, as
+// in a process where other work used it first.
+TEST(BlackboardExitChild, DISABLED_EndsWhileASaveRuns) {
+    const char* folder = std::getenv(kExitVariable);
+    if (!folder) GTEST_SKIP() << "started by BlackboardCrashTest only";
+    ::Engine::ThreadPool::Shared();
+    auto data = std::make_shared<PersistentData>(
+        std::make_shared<SlowFailingFileIO>(std::string(folder) + "/" + FileIO::FileName));
+    data->Set("a", "1");
+}
+
+TEST(BlackboardCrashTest, EndingTheProcessWhileASaveRunsEndsCleanly) {
+    Engine::Testing::TestWorld world;
+    const pid_t child = Core::Testing::StartTestChild("BlackboardExitChild.DISABLED_EndsWhileASaveRuns",
+                                                      kExitVariable, world.dataPath());
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    // Under the address sanitizer, a save that logs on a logger already destroyed makes the
+    // child exit with an error.
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/sys/EngineShutdown.h"
 #include "engine/sys/ThreadPool.h"
 #include "sdk/core/diagnostics/BlackboardLogger.h"
 
@@ -10,9 +11,16 @@ namespace Zantry::Moxel::Common {
 using Core::Diagnostics::BlackboardLogger;
 
 PersistentData::PersistentData(std::shared_ptr<FileIO> fileIO) : fileIO_(std::move(fileIO)) {
-    // Made before the first save can start, so the loop never logs on a category that
-    // static destruction already took away.
-    BlackboardLogger::Main();
+    // A save can still run when the process ends, and static destruction takes the logger
+    // away in the reverse order things were made. So the pool, then the logger are made, and
+    // only then is a drain of the pool registered for exit: it runs before the logger goes.
+    static const bool drainedBeforeTheLoggerGoes = [] {
+        ::Engine::ThreadPool::Shared();
+        BlackboardLogger::Main();
+        ::Engine::EngineShutdown::Register([] { ::Engine::ThreadPool::Shared().Drain(); });
+        return true;
+    }();
+    (void)drainedBeforeTheLoggerGoes;
     data_ = fileIO_->Load();
 }
 
