@@ -91,6 +91,15 @@ protected:
         Debugger::TryOpen();
         return Debugger::GetOrCreateDebugger();
     }
+    // Opens the debugger on the registered custom page and lets it build; null when the
+    // canvas has no such page.
+    CustomDebuggerScreen* ShowCustomPage() {
+        auto* page = PageOf<CustomDebuggerScreen>(Open());
+        if (!page) return nullptr;
+        Debugger::Show(page);
+        world.Step(2);
+        return page;
+    }
     void TapOn(const Engine::Component* target) {
         const Engine::Rect at = target->GetComponent<RectTransform>()->ScreenRect();
         Engine::Input::ScriptedInput::Tap(at.center());
@@ -211,11 +220,7 @@ TEST_F(DebuggerComponentsTest, TextTypedOnTheKeyboardReachesTheInputWidgetsCallb
             number = s.ButtonWithIntegerInput("Level", 1, [&](int v) { numbers.push_back(v); });
         });
     });
-    DebuggerCanvas* canvas = Open();
-    auto* page = PageOf<CustomDebuggerScreen>(canvas);
-    ASSERT_NE(page, nullptr);
-    Debugger::Show(page);
-    world.Step(2);
+    ASSERT_NE(ShowCustomPage(), nullptr);
     ASSERT_TRUE(withInput && field && number);
 
     TapOn(withInput->_inputField.Get());
@@ -275,11 +280,7 @@ TEST_F(DebuggerComponentsTest, ARowHoldsEveryValueLineAtItsNamesScale) {
             after = s.RowLabel("Last", "2026-12-28");
         });
     });
-    DebuggerCanvas* canvas = Open();
-    auto* page = PageOf<CustomDebuggerScreen>(canvas);
-    ASSERT_NE(page, nullptr);
-    Debugger::Show(page);
-    world.Step(2);
+    ASSERT_NE(ShowCustomPage(), nullptr);
     ASSERT_TRUE(one && four && after);
     const auto rectOf = [](const Engine::Component* c) {
         return c->GetComponent<RectTransform>()->ScreenRect();
@@ -317,16 +318,13 @@ TEST_F(DebuggerComponentsTest, APageTallerThanTheBodyIsDraggedToItsLastRow) {
                 rows.push_back(s.RowLabel("Row " + std::to_string(i), "value"));
         });
     });
-    DebuggerCanvas* canvas = Open();
-    auto* page = PageOf<CustomDebuggerScreen>(canvas);
-    ASSERT_NE(page, nullptr);
-    Debugger::Show(page);
-    world.Step(2);
+    ASSERT_NE(ShowCustomPage(), nullptr);
     ASSERT_EQ(rows.size(), 30u);
     const auto rectOf = [](const Engine::Component* c) {
         return c->GetComponent<RectTransform>()->ScreenRect();
     };
-    const Engine::Rect body = canvas->_bodyRoot->GetComponent<RectTransform>()->ScreenRect();
+    const Engine::Rect body =
+        Debugger::GetOrCreateDebugger()->_bodyRoot->GetComponent<RectTransform>()->ScreenRect();
     const auto inside = [&](const Engine::Rect& r) {
         return r.y >= body.y - 0.5f && r.yMax() <= body.yMax() + 0.5f;
     };

@@ -94,7 +94,6 @@ TEST(BlackboardCrashTest, KillingTheProcessDuringSavesNeverLosesTheFile) {
     }
 }
 
-
 constexpr const char* kExitVariable = "ZANTRY_BLACKBOARD_EXIT_FOLDER";
 
 // A write that is still going when the process returns from main, and then fails, so the
@@ -121,8 +120,8 @@ TEST(BlackboardExitChild, DISABLED_EndsWhileASaveRuns) {
 
 TEST(BlackboardCrashTest, EndingTheProcessWhileASaveRunsEndsCleanly) {
     Engine::Testing::TestWorld world;
-    const pid_t child = Core::Testing::StartTestChild("BlackboardExitChild.DISABLED_EndsWhileASaveRuns",
-                                                      kExitVariable, world.dataPath());
+    const pid_t child = Core::Testing::StartTestChild(
+        "BlackboardExitChild.DISABLED_EndsWhileASaveRuns", kExitVariable, world.dataPath());
     ASSERT_GT(child, 0);
     int status = 0;
     ::waitpid(child, &status, 0);
